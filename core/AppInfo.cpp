@@ -1,0 +1,10 @@
+#include "core/AppInfo.h"
+
+namespace varnix {
+
+std::string MainCaption()
+{
+    return kProductName + " " + kVersion;
+}
+
+} // namespace varnix

@@ -1,0 +1,46 @@
+// The parts of the model object that belong to no larger piece: the about message, and
+// the members whose work comes with the reader, the writer, the simplifier and the model
+// window.
+#include "lpmodel/LPModel.h"
+
+#include "platform/Prompts.h"
+
+namespace quillet {
+
+void LPModel::DisplayAuthor()
+{
+    platform::MsgBox("Version 1.2, February 2003", platform::Buttons::OK, platform::Icon::None,
+                     "Authors of Quillet Object");
+}
+
+// Reading, writing and simplifying are not built yet: each reports that it did nothing.
+std::int16_t LPModel::ReadMPSFile()
+{
+    return 0;
+}
+
+std::int16_t LPModel::StartFileReding()
+{
+    return 0;
+}
+
+std::int16_t LPModel::SaveAsMPSFile()
+{
+    return 0;
+}
+
+std::int16_t LPModel::SaveMPSFile(const std::string&)
+{
+    return 1;
+}
+
+void LPModel::SimplifyMPSModel() {}
+
+// The model window is not built yet: the viewing members show nothing.
+void LPModel::ViewEquations(bool) {}
+void LPModel::ViewCol(std::int32_t, bool) {}
+void LPModel::ViewRow(std::int32_t, bool) {}
+void LPModel::ViewNonBindingRow(std::int32_t, bool) {}
+void LPModel::ViewBindingRow(std::int32_t, bool) {}
+
+} // namespace quillet

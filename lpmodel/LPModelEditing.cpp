@@ -1,0 +1,239 @@
+// The members that change the model. None raises an error for bad input of its own: each
+// refuses with a message box or a 0 result and then changes nothing.
+#include "lpmodel/LPModel.h"
+
+#include "platform/Prompts.h"
+
+namespace quillet {
+
+namespace {
+
+const char* const kTitle = "Quillet";
+constexpr std::int16_t kRefused = 0;
+
+bool hasBlank(const std::string& name)
+{
+    return name.find(' ') != std::string::npos;
+}
+
+// Length in characters of a UTF-8 text.
+size_t characterCount(const std::string& s)
+{
+    size_t n = 0;
+    for (unsigned char c : s)
+        n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+} // namespace
+
+void LPModel::message(const std::string& text) const
+{
+    platform::MsgBox(text, platform::Buttons::OK, platform::Icon::None, kTitle);
+}
+
+void LPModel::warnLongName(const std::string& name)
+{
+    if (mLongNameWarned || characterCount(name) <= 8)
+        return;
+    message("The name you entered had more than 8 characters.  In a standard MPS file, names can be no longer "
+            "than 8 characters.  If you wish your model to be standard, please reset the name to have 8 or "
+            "fewer characters");
+    mLongNameWarned = true;
+}
+
+void LPModel::SetColUpperBound(std::int32_t j, const Variant& NewBound)
+{
+    if (colOutside(j))
+        return message("Invalid Column number when attempting to SetColUpperBound()");
+    mCols[j].Upper = NewBound.toDouble();
+}
+
+void LPModel::SetColLowerBound(std::int32_t j, const Variant& NewBound)
+{
+    if (colOutside(j))
+        return message("Invalid Column number when attempting to SetColLowerBound()");
+    mCols[j].Lower = NewBound.toDouble();
+}
+
+void LPModel::SetRowUpperBound(std::int32_t i, const Variant& NewBound)
+{
+    if (rowOutside(i))
+        return message("Invalid Row number when attempting to SetRowUpperBound()");
+    mRows[i].Upper = NewBound.toDouble();
+}
+
+void LPModel::SetRowLowerBound(std::int32_t i, const Variant& NewBound)
+{
+    if (rowOutside(i))
+        return message("Invalid Row number when attempting to SetRowLowerBound()");
+    mRows[i].Lower = NewBound.toDouble();
+}
+
+void LPModel::SetColName(std::int32_t col, const Variant& newname)
+{
+    if (colOutside(col))
+        return message("Invalid Column number when attempting to SetColName()");
+    std::string name = newname.toString();
+    if (hasBlank(name))
+        return message("Spaces are not allowed in column names");
+    if (name.empty())
+        return message("Invalid Name");
+    if (mColNames.contains(name))
+        return message("That name is already in use");
+    mColNames.erase(mCols[col].Name);
+    mCols[col].Name = name;
+    mColNames.add(name, col);
+}
+
+void LPModel::SetRowName(std::int32_t row, const Variant& newname)
+{
+    if (rowOutside(row))
+        return message("Invalid Row number when attempting to SetRowName()");
+    std::string name = newname.toString();
+    if (hasBlank(name))
+        return message("Spaces are not allowed in row names");
+    if (name.empty())
+        return message("Invalid Name");
+    if (mRowNames.contains(name))
+        return message("That name is already in use");
+    mRowNames.erase(mRows[row].Name);
+    mRows[row].Name = name;
+    mRowNames.add(name, row);
+}
+
+void LPModel::SetColType(std::int32_t j, const Variant& NewType)
+{
+    if (colOutside(j))
+        return message("Invalid Column number when attempting to SetColType()");
+    std::string type = NewType.toString();
+    if (type != "R" && type != "I")
+        return message("Invalid Column Type");
+    mCols[j].Type = type;
+}
+
+void LPModel::SetRowType(std::int32_t i, const Variant& NewType)
+{
+    if (rowOutside(i))
+        return message("Invalid Row number when attempting to SetRowType()");
+    std::string type = NewType.toString();
+    if (type != "E" && type != "R" && type != "L" && type != "G" && type != "N")
+        return message("Invalid Row Type");
+    bool wasFree = mRows[i].Type == "N";
+    mRows[i].Type = type;
+    if (wasFree != (type == "N"))
+        RebuildRowIndexLists();
+}
+
+void LPModel::SetRowElementValue(std::int32_t row, std::int32_t rowele, const Variant& NewValue)
+{
+    if (rowOutside(row))
+        return message("Invalid Row number when attempting to SetRowElementValue()");
+    if (rowele < 0 || rowele >= mRows[row].NumElements())
+        return message("Invalid Element number when attempting to SetRowElementValue()");
+    double value = NewValue.toDouble();
+    ElementData& element = mRows[row].Elements[rowele];
+    auto& colList = mCols[element.Index].Elements;
+    colList[nthEntry(colList, row, occurrenceInRow(row, rowele))].Value = value;
+    element.Value = value;
+}
+
+void LPModel::SetModelDescription(const Variant& ModelDescription)
+{
+    mModelDescription = ModelDescription.toString();
+}
+
+void LPModel::SetModelName(const Variant& ModelName)
+{
+    mModelName = ModelName.toString();
+}
+
+void LPModel::appendRecord(std::vector<VectorData>& records, NameIndex& names, std::optional<VectorData>& placeholder,
+                           VectorData fresh)
+{
+    std::string name = fresh.Name;
+    if (placeholder && records.empty()) {
+        placeholder->Name = std::move(fresh.Name);
+        fresh = std::move(*placeholder);
+    }
+    placeholder.reset();
+    records.push_back(std::move(fresh));
+    names.add(name, static_cast<std::int32_t>(records.size()) - 1);
+}
+
+std::int16_t LPModel::AddRow(const std::string& RowName)
+{
+    if (hasBlank(RowName))
+        return message("Row not added:  spaces are not allowed in row names"), kRefused;
+    if (RowName.empty())
+        return message("Row not added:  empty name given"), kRefused;
+    if (mRowNames.contains(RowName))
+        return message("Row not added:  that name is already in use"), kRefused;
+    VectorData row;
+    row.Name = RowName;
+    appendRecord(mRows, mRowNames, mRowPlaceholder, std::move(row));
+    // A new row is last, and not of type "N": it joins the end of the binding list.
+    mBindingRowIndex.push_back(NumRows() - 1);
+    warnLongName(RowName);
+    return kStatusOK;
+}
+
+std::int16_t LPModel::AddColumn(const std::string& ColName)
+{
+    if (hasBlank(ColName))
+        return message("Column not added:  spaces are not allowed in column names"), kRefused;
+    if (ColName.empty())
+        return message("Column not added:  empty name given"), kRefused;
+    if (mColNames.contains(ColName))
+        return message("Column not added:  that name is already in use"), kRefused;
+    VectorData col;
+    col.Name = ColName;
+    col.Type = "R";
+    col.Upper = InfiniteBound;
+    appendRecord(mCols, mColNames, mColPlaceholder, std::move(col));
+    warnLongName(ColName);
+    return kStatusOK;
+}
+
+void LPModel::AddElement(std::int32_t row, std::int32_t col, double val)
+{
+    if (rowOutside(row) || colOutside(col))
+        return message("Invalid row or column given when attempting to AddElement()");
+    mRows[row].Elements.push_back(ElementData{col, val});
+    mCols[col].Elements.push_back(ElementData{row, val});
+    ++mNumElements;
+}
+
+std::int16_t LPModel::DeleteRow(std::int32_t row)
+{
+    if (NumRows() == 1) {
+        message("Cannot remove the only row.\r\nRename it instead of removing it and creating a new one.");
+        return kRefused;
+    }
+    if (rowOutside(row))
+        return kRefused;
+    RemoveRow(row);
+    return kStatusOK;
+}
+
+std::int16_t LPModel::DeleteColumn(std::int32_t col)
+{
+    if (NumCols() == 1) {
+        message("Cannot remove the only column.\r\nRename it instead of removing it and creating a new one.");
+        return kRefused;
+    }
+    if (colOutside(col))
+        return kRefused;
+    RemoveColumn(col);
+    return kStatusOK;
+}
+
+std::int16_t LPModel::DeleteElement(std::int32_t row, std::int32_t ele)
+{
+    if (rowOutside(row) || ele < 0 || ele >= mRows[row].NumElements())
+        return kRefused;
+    RemoveElement(row, ele);
+    return kStatusOK;
+}
+
+} // namespace quillet

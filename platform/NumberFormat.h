@@ -1,0 +1,29 @@
+#pragma once
+// Numbers as text, always in the C locale: the general number text, the digit patterns of
+// the number formats ("#.#####E+00", "0.####", "#########0.##########", "0.##%"), the
+// right-aligning text pattern ("@@@@@@@@@") and the reading of plain decimal numbers.
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// General number text: up to 15 significant digits, no trailing zeros, no leading blank,
+// exponent form ("1E+15", "2.5E-07") for magnitudes of 1E+15 and more or below 1E-04.
+std::string Text(double x);
+
+// A number through a digit pattern:
+//   "0" a digit always shown, "#" an optional digit, "." the decimal point (always written
+//   when the pattern has one), "E+00"/"E-00" an exponent (with "+" the sign is always shown;
+//   as many digits at least as there are "0"), "%" multiplies by 100 and writes a "%".
+// Numbers are rounded half away from zero at the last shown digit.
+std::string Format(double x, std::string_view pattern);
+
+// A text through a pattern of n "@": right-aligned in n characters, a longer text whole.
+std::string FormatText(std::string_view text, std::string_view pattern);
+
+// Reads a plain decimal number: optional sign, digits with an optional decimal point,
+// optional exponent ("E" or "e", optional sign, digits). Nothing else: no blanks, no "nan",
+// "inf" or hexadecimal forms, no value beyond the range of a double.
+bool ParseNumber(std::string_view text, double& value);
+
+} // namespace platform

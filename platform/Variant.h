@@ -1,0 +1,31 @@
+#pragma once
+// The value a caller passes to a put member: a number, a text or nothing. Members convert
+// it to what they store; a text that is no number fails with the type-mismatch error.
+#include <string>
+#include <variant>
+
+namespace platform {
+
+class Variant {
+public:
+    Variant() = default;
+    Variant(double v) : value_(v) {}
+    Variant(int v) : value_(static_cast<double>(v)) {}
+    Variant(bool v) : value_(v ? -1.0 : 0.0) {}
+    Variant(std::string v) : value_(std::move(v)) {}
+    Variant(const char* v) : value_(std::string(v)) {}
+
+    bool isEmpty() const { return std::holds_alternative<std::monostate>(value_); }
+    bool isText() const { return std::holds_alternative<std::string>(value_); }
+
+    // Empty converts to 0; a text converts when it is a plain decimal number.
+    double toDouble() const;
+    // Empty converts to ""; a number to its general number text.
+    std::string toString() const;
+    bool toBool() const { return toDouble() != 0.0; }
+
+private:
+    std::variant<std::monostate, double, std::string> value_;
+};
+
+} // namespace platform

@@ -1,11 +1,17 @@
 // The parts of the model object that belong to no larger piece: the about message, and
-// the members whose work comes with the reader, the writer, the simplifier and the model
+// the members whose work comes with the writer, the simplifier and the model
 // window.
 #include "lpmodel/LPModel.h"
+
+#include "lpmodel/frmProgress.h"
 
 #include "platform/Prompts.h"
 
 namespace quillet {
+
+LPModel::LPModel() = default;
+
+LPModel::~LPModel() = default;
 
 void LPModel::DisplayAuthor()
 {
@@ -13,17 +19,7 @@ void LPModel::DisplayAuthor()
                      "Authors of Quillet Object");
 }
 
-// Reading, writing and simplifying are not built yet: each reports that it did nothing.
-std::int16_t LPModel::ReadMPSFile()
-{
-    return 0;
-}
-
-std::int16_t LPModel::StartFileReding()
-{
-    return 0;
-}
-
+// Writing and simplifying are not built yet: each reports that it did nothing.
 std::int16_t LPModel::SaveAsMPSFile()
 {
     return 0;

@@ -15,6 +15,9 @@
 
 namespace quillet {
 
+class frmProgress;
+class MpsReader;
+
 // A bound of this magnitude means no limit on that side.
 inline constexpr double InfiniteBound = 1e10;
 
@@ -147,6 +150,8 @@ public:
     bool DefaultToPlusMinusInfinity() const { return mDefaultToPlusMinusInfinity; }
 
 private:
+    friend class MpsReader;
+
     bool rowOutside(std::int32_t i) const { return i < 0 || i >= NumRows(); }
     bool colOutside(std::int32_t j) const { return j < 0 || j >= NumCols(); }
     void checkRow(std::int32_t i) const;
@@ -181,6 +186,7 @@ private:
     std::vector<std::int32_t> mBindingRowIndex;
     std::vector<std::int32_t> mNonBindingRowIndex;
     std::unique_ptr<std::ofstream> mLog;
+    std::unique_ptr<frmProgress> progress_; // while a read runs
     bool mLongNameWarned = false;
     bool mDefaultToPlusMinusInfinity = false;
 };

@@ -76,10 +76,6 @@ void eraseRecords(std::vector<VectorData>& records, const std::vector<std::int32
 
 } // namespace
 
-LPModel::LPModel() = default;
-
-LPModel::~LPModel() = default;
-
 void LPModel::ClearModel()
 {
     mModelName.clear();

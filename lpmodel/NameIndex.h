@@ -1,6 +1,7 @@
 #pragma once
 // Finds a row or column by its exact name.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -14,14 +15,19 @@ public:
     void clear() { map_.clear(); }
     void reserve(size_t n) { map_.reserve(n); }
     // Adds `name` at `index` unless the name is there already; says whether it was added.
-    bool add(const std::string& name, std::int32_t index) { return map_.emplace(name, index).second; }
-    void erase(const std::string& name) { map_.erase(name); }
-    std::int32_t find(const std::string& name) const
+    bool add(std::string_view name, std::int32_t index) { return map_.emplace(name, index).second; }
+    void erase(std::string_view name)
+    {
+        auto it = map_.find(name);
+        if (it != map_.end())
+            map_.erase(it);
+    }
+    std::int32_t find(std::string_view name) const
     {
         auto it = map_.find(name);
         return it == map_.end() ? kNotFound : it->second;
     }
-    bool contains(const std::string& name) const { return map_.count(name) != 0; }
+    bool contains(std::string_view name) const { return map_.find(name) != map_.end(); }
     // Rebuilds the index from a list of records that have a Name.
     template <class Records> void rebuild(const Records& records)
     {
@@ -32,7 +38,11 @@ public:
     }
 
 private:
-    std::unordered_map<std::string, std::int32_t> map_;
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::int32_t, Hash, std::equal_to<>> map_;
 };
 
 } // namespace quillet

@@ -74,17 +74,24 @@ QString selectedFilter(const FileRequest& r)
 
 QString qtFilter(const std::string& filter)
 {
+    // File names here are case-sensitive: "*.MPS" also offers "*.mps", and the other way.
     QStringList parts = QString::fromStdString(filter).split('|');
     QStringList out;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         QString desc = parts[i];
-        QString patterns = parts[i + 1];
-        patterns.replace(';', ' ');
-        patterns.replace("*.*", "*");
-        desc.replace("*.*", "*");
-        if (!desc.contains('('))
-            desc += " (" + patterns + ")";
-        out << desc;
+        int paren = desc.indexOf('(');
+        if (paren >= 0)
+            desc = desc.left(paren);
+        QStringList patterns;
+        for (QString p : parts[i + 1].split(';', Qt::SkipEmptyParts)) {
+            p = p.trimmed();
+            if (p == "*.*")
+                p = "*";
+            for (const QString& variant : {p, p.toLower(), p.toUpper()})
+                if (!patterns.contains(variant))
+                    patterns << variant;
+        }
+        out << desc.trimmed() + " (" + patterns.join(' ') + ")";
     }
     return out.join(";;");
 }

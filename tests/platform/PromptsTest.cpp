@@ -68,6 +68,6 @@ TEST(ScriptedPrompts, RestoresThePreviousPrompts)
 TEST(QtFilter, ConvertsPairsOfDescriptionAndPatterns)
 {
     EXPECT_EQ(platform::qtFilter("MPS Files (*.mps)|*.mps|All Files (*.*)|*.*").toStdString(),
-              "MPS Files (*.mps);;All Files (*)");
-    EXPECT_EQ(platform::qtFilter("Text|*.txt;*.log").toStdString(), "Text (*.txt *.log)");
+              "MPS Files (*.mps *.MPS);;All Files (*)");
+    EXPECT_EQ(platform::qtFilter("Text|*.txt;*.log").toStdString(), "Text (*.txt *.TXT *.log *.LOG)");
 }

@@ -1,0 +1,94 @@
+#include "lpmodel/LineReader.h"
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace quillet {
+
+namespace {
+constexpr size_t kChunk = 1 << 22;
+}
+
+LineReader::LineReader(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        error_ = std::strerror(errno);
+        return;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        error_ = "it is a folder, not a file";
+        return;
+    }
+    file_ = std::fopen(path.c_str(), "rb");
+    if (!file_) {
+        error_ = std::strerror(errno);
+        return;
+    }
+    size_ = static_cast<std::int64_t>(st.st_size);
+    buffer_.resize(kChunk);
+}
+
+LineReader::~LineReader()
+{
+    if (file_)
+        std::fclose(file_);
+}
+
+bool LineReader::refill()
+{
+    if (eof_)
+        return false;
+    // Keep the unread tail at the front; grow when a single line fills the buffer.
+    size_t tail = end_ - begin_;
+    if (begin_ > 0 && tail > 0)
+        std::memmove(buffer_.data(), buffer_.data() + begin_, tail);
+    begin_ = 0;
+    end_ = tail;
+    if (end_ == buffer_.size())
+        buffer_.resize(buffer_.size() * 2);
+    size_t got = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, file_);
+    if (got == 0) {
+        eof_ = true;
+        return false;
+    }
+    end_ += got;
+    return true;
+}
+
+bool LineReader::next(std::string_view& line)
+{
+    if (!file_)
+        return false;
+    for (;;) {
+        if (skipLf_ && begin_ < end_) {
+            if (buffer_[begin_] == '\n')
+                ++begin_;
+            skipLf_ = false;
+        }
+        const char* start = buffer_.data() + begin_;
+        size_t avail = end_ - begin_;
+        // The first CR or LF.
+        const void* lf = std::memchr(start, '\n', avail);
+        size_t limit = lf ? static_cast<size_t>(static_cast<const char*>(lf) - start) : avail;
+        const void* cr = std::memchr(start, '\r', limit);
+        const void* hit = cr ? cr : lf;
+        if (hit) {
+            const char* p = static_cast<const char*>(hit);
+            line = std::string_view(start, static_cast<size_t>(p - start));
+            begin_ += line.size() + 1;
+            skipLf_ = *p == '\r';
+            return true;
+        }
+        if (!refill()) {
+            if (begin_ == end_)
+                return false;
+            line = std::string_view(buffer_.data() + begin_, end_ - begin_);
+            begin_ = end_;
+            return true;
+        }
+    }
+}
+
+} // namespace quillet

@@ -1,0 +1,40 @@
+#pragma once
+// Reads a text file line by line through a large buffer. A line ends at LF, CR LF or a lone
+// CR; the ends are not part of the line. Sizes are 64-bit, so files over 2 GiB read.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillet {
+
+class LineReader {
+public:
+    // Opens `path`; ok() tells whether it could be opened, error() why not.
+    explicit LineReader(const std::string& path);
+    ~LineReader();
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
+    bool ok() const { return file_ != nullptr; }
+    const std::string& error() const { return error_; }
+    std::int64_t size() const { return size_; }
+
+    // The next line, valid until the next call; false at the end of the file.
+    bool next(std::string_view& line);
+
+private:
+    bool refill();
+
+    std::FILE* file_ = nullptr;
+    std::string error_;
+    std::int64_t size_ = 0;
+    std::vector<char> buffer_;
+    size_t begin_ = 0; // first unread character
+    size_t end_ = 0;   // end of the characters in the buffer
+    bool eof_ = false;
+    bool skipLf_ = false; // the last line ended with CR: an LF right after it belongs to it
+};
+
+} // namespace quillet

@@ -1,0 +1,428 @@
+#include "lpmodel/MpsReader.h"
+
+#include "lpmodel/LPModelErrors.h"
+#include "lpmodel/LineReader.h"
+
+#include "platform/NumberFormat.h"
+#include "platform/Prompts.h"
+
+#include <cmath>
+
+namespace quillet {
+
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+
+namespace {
+
+const char* const kRead = "MPS file read error: ";
+constexpr std::int64_t kProgressEvery = 100;
+
+std::string_view trimBlanks(std::string_view s)
+{
+    size_t first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+void toUpper(std::string_view in, std::string& out)
+{
+    out.assign(in);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+}
+
+bool finiteLower(double lower)
+{
+    return lower > -InfiniteBound;
+}
+
+bool finiteUpper(double upper)
+{
+    return upper < InfiniteBound;
+}
+
+} // namespace
+
+void SplitTokens(std::string_view line, std::vector<std::string_view>& tokens)
+{
+    tokens.clear();
+    size_t i = 0, n = line.size();
+    while (i < n) {
+        while (i < n && line[i] == ' ')
+            ++i;
+        size_t start = i;
+        while (i < n && line[i] != ' ')
+            ++i;
+        if (i > start)
+            tokens.push_back(line.substr(start, i - start));
+    }
+}
+
+bool MpsReader::goOn(std::int32_t, const std::string& text)
+{
+    return platform::MsgBox(text + "\r\nWould you like to continue reading this MPS file?", Buttons::YesNo, Icon::None,
+                            "Error.  Continue Reading MPS File?")
+           == Answer::Yes;
+}
+
+bool MpsReader::goOnLine(std::int32_t number, const std::string& textBeforeLine, const char* after)
+{
+    return goOn(number, textBeforeLine + std::to_string(lineNumber_) + after);
+}
+
+bool MpsReader::goOnEmpty(const char* what, const std::string& name)
+{
+    return platform::MsgBox(std::string("Warning: no elements for ") + what + " " + name
+                                + "\r\nContinue reading MPS file?",
+                            Buttons::YesNo, Icon::Exclamation, "LPModel: reading MPS file...")
+           == Answer::Yes;
+}
+
+bool MpsReader::number(std::string_view token, double& value)
+{
+    return platform::ParseNumber(token, value);
+}
+
+void MpsReader::start()
+{
+    m_.ReadMPSFileErr_ = -1;
+    m_.mRows.clear();
+    m_.mRows.shrink_to_fit();
+    m_.mCols.clear();
+    m_.mCols.shrink_to_fit();
+    m_.mRowNames.clear();
+    m_.mColNames.clear();
+    m_.mRowPlaceholder.reset();
+    m_.mColPlaceholder.reset();
+    m_.mNumElements = 0;
+    m_.mBindingRowIndex.clear();
+    m_.mNonBindingRowIndex.clear();
+    m_.mModelName.clear();
+    m_.mModelDescription.clear();
+}
+
+ReadEnd MpsReader::read(const std::string& path)
+{
+    LineReader file(path);
+    if (!file.ok()) {
+        platform::MsgBox("The MPS file " + path + " could not be opened: " + file.error() + ".", Buttons::OK,
+                         Icon::Exclamation, "Quillet");
+        m_.ReadMPSFileErr_ = 0;
+        return ReadEnd::Refused;
+    }
+    start();
+    ReadEnd end = readLines(file);
+    if (end == ReadEnd::Refused)
+        m_.RebuildRowIndexLists(); // what was read stays, with every row listed once
+    return end;
+}
+
+ReadEnd MpsReader::readLines(LineReader& file)
+{
+    std::int64_t charsRead = 0;
+    std::string_view line;
+    while (file.next(line)) {
+        ++lineNumber_;
+        charsRead += static_cast<std::int64_t>(line.size());
+        if (lineNumber_ % kProgressEvery == 0) {
+            progress_.report(charsRead, file.size());
+            if (progress_.stopNow())
+                return ReadEnd::Stopped;
+        }
+        if (line.empty())
+            continue;
+        if (section_ == kNone && line[0] == '*') {
+            std::string_view comment = trimBlanks(line.substr(1));
+            if (!m_.mModelDescription.empty())
+                m_.mModelDescription += "\r\n";
+            m_.mModelDescription += comment;
+        }
+        toUpper(line, upper_);
+        SplitTokens(upper_, tokens_);
+        if (tokens_.empty()) {
+            if (!goOnLine(kErrTokenCount, std::string(kRead) + "line holds only blanks (line "))
+                return ReadEnd::Refused;
+            continue;
+        }
+        const std::string_view first = tokens_[0];
+        if (upper_[0] == first[0]) {
+            static const struct {
+                const char* keyword;
+                Section section;
+            } headers[] = {{"ROWS", kRows}, {"COLUMNS", kColumns}, {"RHS", kRhs}, {"RANGES", kRanges}, {"BOUNDS", kBounds}};
+            bool header = false;
+            for (const auto& h : headers)
+                if (first == h.keyword) {
+                    section_ = h.section;
+                    header = true;
+                }
+            if (header)
+                continue;
+            if (first == "ENDATA")
+                break;
+            if (first == "NAME" && tokens_.size() > 1)
+                m_.mModelName = std::string(tokens_[1]);
+        }
+        if (dataLine() == LineEnd::Refused)
+            return ReadEnd::Refused;
+    }
+    if (!checksAfterReading())
+        return ReadEnd::Refused;
+    deriveRowTypes();
+    m_.RebuildRowIndexLists();
+    return ReadEnd::Normal;
+}
+
+MpsReader::LineEnd MpsReader::dataLine()
+{
+    switch (section_) {
+    case kNone: return LineEnd::Done;
+    case kRows: return rowsLine();
+    case kColumns: return columnsLine();
+    case kRhs:
+    case kRanges: return rhsOrRangesLine();
+    case kBounds: return boundsLine();
+    }
+    return LineEnd::Done;
+}
+
+MpsReader::LineEnd MpsReader::rowsLine()
+{
+    const auto& t = tokens_;
+    if (t.size() != 2)
+        return goOnLine(kErrTooFewTokens, std::string(kRead) + "insufficent tokens in line ", "") ? LineEnd::Done
+                                                                                                  : LineEnd::Refused;
+    std::string_view type = t[0];
+    if (type != "E" && type != "G" && type != "L" && type != "N")
+        return goOnLine(kErrRowType, std::string(kRead) + "improper row type (line ") ? LineEnd::Done : LineEnd::Refused;
+    if (findRow(t[1]) != NameIndex::kNotFound)
+        return goOnLine(kErrDuplicateRow, std::string(kRead) + "row name appears for a second time (")
+                   ? LineEnd::Done
+                   : LineEnd::Refused;
+    VectorData row;
+    row.Name = std::string(t[1]);
+    row.Type = std::string(type);
+    switch (type[0]) {
+    case 'G': row.Lower = 0, row.Upper = InfiniteBound; break;
+    case 'L': row.Lower = -InfiniteBound, row.Upper = 0; break;
+    case 'E': row.Lower = 0, row.Upper = 0; break;
+    default: row.Lower = -InfiniteBound, row.Upper = InfiniteBound; break;
+    }
+    m_.mRowNames.add(row.Name, m_.NumRows());
+    m_.mRows.push_back(std::move(row));
+    return LineEnd::Done;
+}
+
+std::int32_t MpsReader::findColumn(std::string_view name)
+{
+    // Lines of one column usually follow each other.
+    if (lastColumn_ >= 0 && m_.mCols[lastColumn_].Name == name)
+        return lastColumn_;
+    std::int32_t c = m_.mColNames.find(name);
+    if (c != NameIndex::kNotFound)
+        lastColumn_ = c;
+    return c;
+}
+
+std::int32_t MpsReader::addColumn(std::string_view name)
+{
+    VectorData col;
+    col.Name = std::string(name);
+    col.Type = columnType_;
+    col.Lower = m_.mDefaultToPlusMinusInfinity ? -InfiniteBound : 0.0;
+    col.Upper = InfiniteBound;
+    lastColumn_ = m_.NumCols();
+    m_.mColNames.add(col.Name, lastColumn_);
+    m_.mCols.push_back(std::move(col));
+    return lastColumn_;
+}
+
+void MpsReader::addElement(std::int32_t row, std::int32_t col, double value)
+{
+    m_.mRows[row].Elements.push_back(ElementData{col, value});
+    m_.mCols[col].Elements.push_back(ElementData{row, value});
+    ++m_.mNumElements;
+}
+
+MpsReader::LineEnd MpsReader::columnsLine()
+{
+    const auto& t = tokens_;
+    auto refuse = [](bool yes) { return yes ? LineEnd::Done : LineEnd::Refused; };
+    if (t.size() != 3 && t.size() != 5)
+        return refuse(goOnLine(kErrTokenCount, std::string(kRead) + "improper number of tokens (line "));
+    if (m_.NumRows() == 0) {
+        goOnLine(kErrNoRowsYet, std::string(kRead) + "no rows yet, but reading columns (line ");
+        return LineEnd::Refused;
+    }
+    std::int32_t col = findColumn(t[0]);
+    if (col == NameIndex::kNotFound) {
+        if (t[1] == "'MARKER'") {
+            if (t[2] == "'INTORG'")
+                columnType_ = "I";
+            else if (t[2] == "'INTEND'")
+                columnType_ = "R";
+            return LineEnd::Done;
+        }
+        col = addColumn(t[0]);
+    }
+    double values[2] = {0, 0};
+    size_t pairs = t.size() == 5 ? 2 : 1;
+    for (size_t p = 0; p < pairs; ++p)
+        if (!number(t[2 + 2 * p], values[p]))
+            return refuse(goOnLine(kErrNotNumeric, std::string(kRead) + "needs numeric value (line "));
+    for (size_t p = 0; p < pairs; ++p) {
+        std::int32_t row = findRow(t[1 + 2 * p]);
+        if (row == NameIndex::kNotFound)
+            return refuse(goOnLine(kErrNoSuchRow, std::string(kRead) + "no match for row name (line "));
+        if (values[p] != 0.0)
+            addElement(row, col, values[p]);
+    }
+    return LineEnd::Done;
+}
+
+MpsReader::LineEnd MpsReader::rhsOrRangesLine()
+{
+    const auto& t = tokens_;
+    const bool ranges = section_ == kRanges;
+    auto refuse = [](bool yes) { return yes ? LineEnd::Done : LineEnd::Refused; };
+    if (t.size() != 3 && t.size() != 5)
+        return refuse(goOnLine(kErrTokenCount, std::string(kRead) + "improper number of tokens (line "));
+    if (m_.NumRows() == 0) {
+        goOnLine(kErrNoRowsYet, std::string(kRead) + "no rows yet, but reading " + (ranges ? "ranges" : "RHSs") + " (line ");
+        return LineEnd::Refused;
+    }
+    std::string& set = ranges ? rangesSet_ : rhsSet_;
+    bool& fixed = ranges ? rangesFixed_ : rhsFixed_;
+    if (!fixed) {
+        set = std::string(t[0]);
+        fixed = true;
+    } else if (t[0] != set) {
+        return LineEnd::Done; // only the first vector of the file is read
+    }
+    double values[2] = {0, 0};
+    size_t pairs = t.size() == 5 ? 2 : 1;
+    for (size_t p = 0; p < pairs; ++p)
+        if (!number(t[2 + 2 * p], values[p]))
+            return refuse(goOnLine(kErrNotNumeric, std::string(kRead) + "needs numeric value (line "));
+    for (size_t p = 0; p < pairs; ++p) {
+        std::int32_t r = findRow(t[1 + 2 * p]);
+        if (r == NameIndex::kNotFound)
+            return refuse(goOnLine(kErrNoSuchRow, std::string(kRead) + "no match for row name (line "));
+        VectorData& row = m_.mRows[r];
+        const double v = values[p];
+        const char type = row.Type[0];
+        if (!ranges) {
+            if (type == 'E')
+                row.Lower = row.Upper = v;
+            else if (type == 'L')
+                row.Upper = v, row.Lower = -InfiniteBound;
+            else if (type == 'G')
+                row.Lower = v, row.Upper = InfiniteBound;
+        } else if (type == 'G') {
+            row.Upper = row.Lower + std::abs(v);
+        } else if (type == 'L') {
+            row.Lower = row.Upper - std::abs(v);
+        } else if (type == 'E') {
+            if (v > 0)
+                row.Upper = row.Lower + v;
+            else if (v < 0)
+                row.Lower = row.Lower + v;
+        }
+    }
+    return LineEnd::Done;
+}
+
+MpsReader::LineEnd MpsReader::boundsLine()
+{
+    const auto& t = tokens_;
+    auto refuse = [](bool yes) { return yes ? LineEnd::Done : LineEnd::Refused; };
+    if (t.size() < 3)
+        return refuse(goOnLine(kErrTokenCount, std::string(kRead) + "improper number of tokens (line "));
+    if (m_.NumCols() == 0) {
+        goOnLine(kErrNoColumnsYet, std::string(kRead) + "no variables yet, but reading bounds (line ");
+        return LineEnd::Refused;
+    }
+    if (!boundsFixed_) {
+        boundsSet_ = std::string(t[1]);
+        boundsFixed_ = true;
+    } else if (t[1] != boundsSet_) {
+        return LineEnd::Done;
+    }
+    const std::string_view code = t[0];
+    const bool takesValue = code == "LO" || code == "UP" || code == "FX";
+    double value = 0;
+    if (takesValue) {
+        if (t.size() != 4)
+            return refuse(goOnLine(kErrTokenCount, "MPS file error: too few tokens (line "));
+        if (!number(t[3], value))
+            return refuse(goOnLine(kErrNotNumeric, std::string(kRead) + "needs numeric value (line "));
+    }
+    std::int32_t c = findColumn(t[2]);
+    if (c == NameIndex::kNotFound)
+        return refuse(goOnLine(kErrNoSuchColumn, std::string(kRead) + "no match for variable name (line "));
+    VectorData& col = m_.mCols[c];
+    if (code == "LO")
+        col.Lower = value;
+    else if (code == "UP")
+        col.Upper = value;
+    else if (code == "FX")
+        col.Lower = col.Upper = value;
+    else if (code == "FR")
+        col.Lower = -InfiniteBound, col.Upper = InfiniteBound;
+    else if (code == "MI")
+        col.Lower = -InfiniteBound;
+    else if (code == "PL")
+        col.Upper = InfiniteBound;
+    else
+        return refuse(goOnLine(kErrBoundCode, std::string(kRead) + "improper bounds code (line "));
+    return LineEnd::Done;
+}
+
+bool MpsReader::checksAfterReading()
+{
+    if (m_.NumRows() == 0 && !goOn(kErrNoRows, "Quillet.dll error: no rows"))
+        return false;
+    if (m_.NumCols() == 0 && !goOn(kErrNoColumns, "Quillet.dll error: no columns"))
+        return false;
+    if (m_.mNumElements == 0 && !goOn(kErrNoElements, "Quillet.dll error: no elements"))
+        return false;
+    for (VectorData& col : m_.mCols) {
+        if (col.Lower > col.Upper && !goOn(kErrColumnBoundsReversed, "Quillet.dll error: bounds reversed on variable " + col.Name))
+            return false;
+        if (col.Elements.empty()) {
+            if (!goOnEmpty("column", col.Name))
+                return false;
+            emptyVectors_ = true;
+        }
+        if (col.Type == "I" && col.Lower == 0.0 && col.Upper == 1.0)
+            col.Type = "B";
+    }
+    for (const VectorData& row : m_.mRows) {
+        if (row.Lower > row.Upper && !goOn(kErrRowBoundsReversed, "Quillet.dll error: bounds reversed on row " + row.Name))
+            return false;
+        if (row.Elements.empty()) {
+            if (!goOnEmpty("row", row.Name))
+                return false;
+            emptyVectors_ = true;
+        }
+    }
+    if (emptyVectors_
+        && !goOn(kErrEmptyRowsOrColumns, "Quillet.dll error: rows or columns with no elements, as noted in warnings."))
+        return false;
+    return true;
+}
+
+void MpsReader::deriveRowTypes()
+{
+    static const char* const kTypes[] = {"N", "G", "L", "E"};
+    for (VectorData& row : m_.mRows) {
+        int kind = (finiteLower(row.Lower) ? 1 : 0) + (finiteUpper(row.Upper) ? 2 : 0);
+        row.Type = kind == 3 && row.Lower != row.Upper ? "R" : kTypes[kind];
+    }
+}
+
+} // namespace quillet

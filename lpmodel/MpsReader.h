@@ -1,0 +1,76 @@
+#pragma once
+// Reads an MPS file into a model: sections, fields, codes, defaults, the checks after
+// reading and the derivation of row types. Every format error goes through the continue
+// question; progress is reported, and a stop request polled, every 100 lines.
+#include "lpmodel/LPModel.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillet {
+
+class LineReader;
+
+// What the reader tells the progress window, and asks it.
+class ReadProgress {
+public:
+    virtual ~ReadProgress() = default;
+    // Called every 100 lines: the characters read so far of the file's length. Pumps events.
+    virtual void report(std::int64_t charsRead, std::int64_t fileLength) = 0;
+    virtual bool stopNow() const = 0;
+};
+
+enum class ReadEnd { Normal, Stopped, Refused };
+
+// Splits a line at blanks; runs of blanks count as one; a tab belongs to its token.
+void SplitTokens(std::string_view line, std::vector<std::string_view>& tokens);
+
+class MpsReader {
+public:
+    MpsReader(LPModel& model, ReadProgress& progress) : m_(model), progress_(progress) {}
+
+    // Reads `path` into the model, which is emptied first; the outcome says how it ended.
+    ReadEnd read(const std::string& path);
+
+private:
+    enum Section { kNone = 1, kRows, kColumns, kRhs, kRanges, kBounds };
+    // What became of a data line.
+    enum class LineEnd { Done, Refused };
+
+    void start();
+    ReadEnd readLines(LineReader& file);
+    LineEnd dataLine();
+    LineEnd rowsLine();
+    LineEnd columnsLine();
+    LineEnd rhsOrRangesLine();
+    LineEnd boundsLine();
+    bool checksAfterReading();
+    void deriveRowTypes();
+
+    // The continue question for an error; true when the user goes on.
+    bool goOn(std::int32_t number, const std::string& text);
+    bool goOnLine(std::int32_t number, const std::string& textBeforeLine, const char* after = ")");
+    bool goOnEmpty(const char* what, const std::string& name);
+    bool number(std::string_view token, double& value);
+
+    std::int32_t findRow(std::string_view name) const { return m_.mRowNames.find(name); }
+    std::int32_t findColumn(std::string_view name);
+    std::int32_t addColumn(std::string_view name);
+    void addElement(std::int32_t row, std::int32_t col, double value);
+
+    LPModel& m_;
+    ReadProgress& progress_;
+    std::int64_t lineNumber_ = 0;
+    Section section_ = kNone;
+    std::string columnType_ = "R";
+    std::string rhsSet_, rangesSet_, boundsSet_;
+    bool rhsFixed_ = false, rangesFixed_ = false, boundsFixed_ = false;
+    bool emptyVectors_ = false;
+    std::int32_t lastColumn_ = -1;
+    std::string upper_;                    // the current line in upper case
+    std::vector<std::string_view> tokens_; // its tokens
+};
+
+} // namespace quillet

@@ -1,0 +1,316 @@
+// Reading MPS text: sections, fields, codes, defaults, the checks after reading, the
+// derivation of row types, and the continue question.
+#include "tests/lpmodel/ModelBuilders.h"
+#include "tests/lpmodel/ReaderSupport.h"
+#include "tests/support/ScriptedPrompts.h"
+
+#include <gtest/gtest.h>
+
+using namespace quillet_test;
+using platform::Answer;
+using quillet::InfiniteBound;
+using quillet::LPModel;
+using quillet::ReadEnd;
+using testing_support::ScriptedPrompts;
+
+namespace {
+
+const double kInf = InfiniteBound;
+
+std::string question(const std::string& error)
+{
+    return error + "\r\nWould you like to continue reading this MPS file?";
+}
+
+// A small model that uses most of the format.
+const char* const kFull = R"(* first comment
+*   second comment   
+NAME          DEMO
+ROWS
+ N  COST
+ L  LIM1
+ G  LIM2
+ E  MYEQN
+ E  EQPOS
+ E  EQNEG
+ G  GRNG
+ L  LRNG
+COLUMNS
+    X1        COST         1.0   LIM1         1.0
+    X1        LIM2         1.0
+    MARKER    'MARKER'     'INTORG'
+    X2        COST         2.0   LIM1         1.0
+    X2        MYEQN       -1.0
+    X3        COST        -1.0   MYEQN        1.0
+    MARKER    'MARKER'     'INTEND'
+    X4        EQPOS        1.0   EQNEG        1.0
+    X4        GRNG         1.0   LRNG         1.0
+    X1        GRNG         2.0
+RHS
+    RHS       COST        99.0   LIM1         4.0
+    RHS       LIM2         1.0   MYEQN        7.0
+    RHS       EQPOS       10.0   EQNEG       10.0
+    RHS       GRNG         3.0   LRNG         8.0
+RANGES
+    RNG       EQPOS        4.0   EQNEG       -4.0
+    RNG       GRNG        -2.0   LRNG         3.0
+    RNG       MYEQN        0.0   COST         5.0
+BOUNDS
+ UP BND       X1           4.0
+ LO BND       X2          -1.0
+ UP BND       X2           1.0
+ UP BND       X3           1.0
+ FR BND       X4
+ENDATA
+this line is never read
+)";
+
+} // namespace
+
+TEST(MpsReader, ReadsEverySectionAndDerivesRowTypes)
+{
+    LPModel m;
+    ASSERT_EQ(readText(m, kFull), ReadEnd::Normal);
+    EXPECT_EQ(m.ModelName(), "DEMO");
+    EXPECT_EQ(m.ModelDescription(), "first comment\r\nsecond comment");
+    EXPECT_EQ(rowNames(m), (std::vector<std::string>{"COST", "LIM1", "LIM2", "MYEQN", "EQPOS", "EQNEG", "GRNG", "LRNG"}));
+    EXPECT_EQ(colNames(m), (std::vector<std::string>{"X1", "X2", "X3", "X4"}));
+    EXPECT_EQ(m.NumberOfElements(), 13);
+    const struct {
+        const char* type;
+        double lower, upper;
+    } rows[] = {{"N", -kInf, kInf}, {"L", -kInf, 4}, {"G", 1, kInf}, {"E", 7, 7},
+                {"R", 10, 14},      {"R", 6, 10},    {"R", 3, 5},    {"R", 5, 8}};
+    for (int r = 0; r < 8; ++r) {
+        EXPECT_EQ(m.RowType(r), rows[r].type) << m.RowName(r);
+        EXPECT_EQ(m.RowLowerBound(r), rows[r].lower) << m.RowName(r);
+        EXPECT_EQ(m.RowUpperBound(r), rows[r].upper) << m.RowName(r);
+    }
+    // X2 is integer with bounds [-1, 1]; X3 integer with [0, 1] becomes binary.
+    const struct {
+        const char* type;
+        double lower, upper;
+    } cols[] = {{"R", 0, 4}, {"I", -1, 1}, {"B", 0, 1}, {"R", -kInf, kInf}};
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_EQ(m.ColType(c), cols[c].type) << m.ColName(c);
+        EXPECT_EQ(m.ColLowerBound(c), cols[c].lower) << m.ColName(c);
+        EXPECT_EQ(m.ColUpperBound(c), cols[c].upper) << m.ColName(c);
+    }
+    // X1's elements come in file order, the late GRNG line included.
+    ASSERT_EQ(m.ColNumberElements(0), 4);
+    EXPECT_EQ(m.ColElementrow(0, 3), 6);
+    EXPECT_EQ(m.ColElementvalue(0, 3), 2);
+    EXPECT_EQ(m.NumberOfNonBindingRows(), 1);
+    expectConsistent(m);
+}
+
+TEST(MpsReader, SectionsInAnyOrderCaseAndDefaults)
+{
+    // Ranges before the right-hand sides work on the bounds as they stand then; lower case
+    // is read as upper case; an integer column with default bounds stays "I".
+    const char* text = "name small\n"
+                       "rows\n n obj\n g c1\n l c2\n"
+                       "ranges\n r c1 2\n"
+                       "columns\n marker 'MARKER' 'INTORG'\n x c1 1 obj 1\n x c2 1\n marker 'MARKER' 'INTEND'\n"
+                       " y c1 1 c2 1\n"
+                       "rhs\n rhs c1 5 c2 6\n";
+    LPModel m;
+    m.SetDefaultToPlusMinusInfinity(true);
+    ASSERT_EQ(readText(m, text), ReadEnd::Normal);
+    EXPECT_EQ(m.ModelName(), "SMALL");
+    EXPECT_EQ(rowNames(m), (std::vector<std::string>{"OBJ", "C1", "C2"}));
+    EXPECT_EQ(m.RowType(1), "G") << "the right-hand side after the range resets the upper limit";
+    EXPECT_EQ(m.RowLowerBound(1), 5);
+    EXPECT_EQ(m.RowUpperBound(1), kInf);
+    EXPECT_EQ(m.ColType(0), "I");
+    EXPECT_EQ(m.ColLowerBound(0), -kInf) << "default lower bound chosen as minus infinity";
+    EXPECT_EQ(m.ColType(1), "R");
+    expectConsistent(m);
+}
+
+TEST(MpsReader, DuplicatePairsAndZeroCoefficients)
+{
+    const char* text = "ROWS\n N OBJ\n L R1\nCOLUMNS\n X R1 2 R1 3\n X OBJ 0\n Y OBJ 1\nRHS\n B R1 1\n";
+    LPModel m;
+    ASSERT_EQ(readText(m, text), ReadEnd::Normal);
+    EXPECT_EQ(m.NumberOfElements(), 3);
+    EXPECT_EQ(m.RowNumberElements(1), 2);
+    EXPECT_EQ(m.ColNumberElements(0), 2) << "the zero on OBJ stores nothing";
+    expectConsistent(m);
+}
+
+TEST(MpsReader, LinesAfterEndataAndMissingEndata)
+{
+    LPModel m;
+    ASSERT_EQ(readText(m, "ROWS\n N OBJ\nCOLUMNS\n X OBJ 1\nENDATA\nCOLUMNS\n Y OBJ 1\n"), ReadEnd::Normal);
+    EXPECT_EQ(m.NumberOfColumns(), 1);
+    ASSERT_EQ(readText(m, "ROWS\r\n N OBJ\r\nCOLUMNS\r\n X OBJ 1\r\n Y OBJ 1"), ReadEnd::Normal);
+    EXPECT_EQ(m.NumberOfColumns(), 2) << "no ENDATA, CR LF ends, no final line end";
+    EXPECT_EQ(m.ColName(1), "Y");
+}
+
+TEST(MpsReader, SecondRhsSetIsSkippedSilently)
+{
+    const char* text = "ROWS\n N OBJ\n L R1\nCOLUMNS\n X OBJ 1 R1 1\nRHS\n RHS1 R1 4\n RHS2 R1 abc\n RHS2 NOROW 1\n RHS1 R1 5\n"
+                       "BOUNDS\n UP B1 X 3\n UP B2 X 9\n";
+    LPModel m;
+    ASSERT_EQ(readText(m, text), ReadEnd::Normal);
+    EXPECT_EQ(m.RowUpperBound(1), 5);
+    EXPECT_EQ(m.ColUpperBound(0), 3);
+}
+
+TEST(MpsReader, EmptyRowsAndColumnsAreWarnedAbout)
+{
+    // Column Z has only a zero; row R2 has nothing.
+    const char* text = "ROWS\n N OBJ\n L R1\n G R2\nCOLUMNS\n X OBJ 1 R1 1\n Z R1 0\n";
+    LPModel m;
+    ScriptedPrompts prompts;
+    prompts.answer(Answer::Yes, "Warning: no elements for column Z\r\nContinue reading MPS file?")
+        .answer(Answer::Yes, "Warning: no elements for row R2\r\nContinue reading MPS file?")
+        .answer(Answer::Yes, question("Quillet.dll error: rows or columns with no elements, as noted in warnings."));
+    ASSERT_EQ(readText(m, text), ReadEnd::Normal);
+    EXPECT_EQ(prompts.shown()[0].title, "LPModel: reading MPS file...");
+    EXPECT_EQ(prompts.shown()[0].icon, platform::Icon::Exclamation);
+    EXPECT_EQ(prompts.shown()[0].buttons, platform::Buttons::YesNo);
+    EXPECT_EQ(prompts.shown()[2].title, "Error.  Continue Reading MPS File?");
+    EXPECT_EQ(prompts.shown()[2].icon, platform::Icon::None);
+
+    ScriptedPrompts refuse;
+    refuse.answer(Answer::No, "Warning: no elements for column Z\r\nContinue reading MPS file?");
+    LPModel n;
+    EXPECT_EQ(readText(n, text), ReadEnd::Refused);
+    EXPECT_EQ(n.RowType(2), "G") << "row types stay as read";
+    expectConsistent(n);
+}
+
+TEST(MpsReader, ChecksAfterReadingInOrder)
+{
+    // Reversed column bounds: UP below the default lower bound 0.
+    const char* text = "ROWS\n E R1\nCOLUMNS\n X R1 1\nRHS\n B R1 1\nRANGES\n G R1 -3\nBOUNDS\n UP B X -2\n";
+    LPModel m;
+    ScriptedPrompts prompts;
+    prompts.answer(Answer::Yes, question("Quillet.dll error: bounds reversed on variable X"));
+    ASSERT_EQ(readText(m, text), ReadEnd::Normal);
+    EXPECT_EQ(m.ColLowerBound(0), 0);
+    EXPECT_EQ(m.ColUpperBound(0), -2) << "bounds kept";
+
+    LPModel nothing;
+    prompts.answer(Answer::Yes, question("Quillet.dll error: no rows"))
+        .answer(Answer::Yes, question("Quillet.dll error: no columns"))
+        .answer(Answer::No, question("Quillet.dll error: no elements"));
+    EXPECT_EQ(readText(nothing, "* nothing but a comment\n"), ReadEnd::Refused);
+}
+
+struct LineError {
+    const char* name;
+    const char* text;     // a model with one faulty line
+    const char* message;  // the error text
+    int rowsIfYes;        // rows after answering Yes (-1: the read ends all the same)
+};
+
+class ReaderLineErrors : public ::testing::TestWithParam<LineError> {};
+
+TEST_P(ReaderLineErrors, AskAndGoOnOrEnd)
+{
+    const LineError& c = GetParam();
+    {
+        LPModel m;
+        ScriptedPrompts prompts;
+        prompts.answer(Answer::Yes, question(c.message));
+        ReadEnd end = readText(m, c.text);
+        if (c.rowsIfYes < 0) {
+            EXPECT_EQ(end, ReadEnd::Refused) << c.name;
+        } else {
+            EXPECT_EQ(end, ReadEnd::Normal) << c.name;
+            EXPECT_EQ(m.NumberOfRows(), c.rowsIfYes) << c.name;
+        }
+        expectConsistent(m);
+    }
+    LPModel m;
+    ScriptedPrompts prompts;
+    prompts.answer(Answer::No, question(c.message));
+    EXPECT_EQ(readText(m, c.text), ReadEnd::Refused) << c.name;
+    expectConsistent(m);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryLineError, ReaderLineErrors,
+    ::testing::Values(
+        LineError{"RowTokens", "ROWS\n N OBJ\n L\nCOLUMNS\n X OBJ 1\n", "MPS file read error: insufficent tokens in line 3", 1},
+        LineError{"TabInRowLine", "ROWS\n N OBJ\n L\tR1\nCOLUMNS\n X OBJ 1\n", "MPS file read error: insufficent tokens in line 3", 1},
+        LineError{"RowType", "ROWS\n N OBJ\n X R1\nCOLUMNS\n X OBJ 1\n", "MPS file read error: improper row type (line 3)", 1},
+        LineError{"CommentAfterRows", "ROWS\n N OBJ\n* comment\nCOLUMNS\n X OBJ 1\n",
+                  "MPS file read error: improper row type (line 3)", 1},
+        LineError{"IndentedHeader", "ROWS\n N OBJ\n COLUMNS\nCOLUMNS\n X OBJ 1\n",
+                  "MPS file read error: insufficent tokens in line 3", 1},
+        LineError{"DuplicateRow", "ROWS\n N OBJ\n L OBJ\nCOLUMNS\n X OBJ 1\n",
+                  "MPS file read error: row name appears for a second time (3)", 1},
+        LineError{"ColumnTokens", "ROWS\n N OBJ\nCOLUMNS\n X OBJ 1 OBJ\n X OBJ 1\n",
+                  "MPS file read error: improper number of tokens (line 4)", 1},
+        LineError{"BlankName", "ROWS\n N OBJ\nCOLUMNS\n X Y OBJ 1\n X OBJ 1\n",
+                  "MPS file read error: improper number of tokens (line 4)", 1},
+        LineError{"OnlyBlanks", "ROWS\n N OBJ\n   \nCOLUMNS\n X OBJ 1\n",
+                  "MPS file read error: line holds only blanks (line 3)", 1},
+        LineError{"ColumnsBeforeRows", "COLUMNS\n X OBJ 1\n", "MPS file read error: no rows yet, but reading columns (line 2)", -1},
+        LineError{"RhsBeforeRows", "RHS\n B OBJ 1\n", "MPS file read error: no rows yet, but reading RHSs (line 2)", -1},
+        LineError{"RangesBeforeRows", "RANGES\n B OBJ 1\n", "MPS file read error: no rows yet, but reading ranges (line 2)", -1},
+        LineError{"UnknownRow", "ROWS\n N OBJ\nCOLUMNS\n X OBJ 1 NOPE 2\n", "MPS file read error: no match for row name (line 4)", 1},
+        LineError{"NotNumeric", "ROWS\n N OBJ\nCOLUMNS\n X OBJ nan\n X OBJ 1\n", "MPS file read error: needs numeric value (line 4)", 1},
+        LineError{"RhsNotNumeric", "ROWS\n N OBJ\nCOLUMNS\n X OBJ 1\nRHS\n B OBJ 1e\n",
+                  "MPS file read error: needs numeric value (line 6)", 1},
+        LineError{"BoundsBeforeColumns", "ROWS\n N OBJ\nBOUNDS\n UP B X 1\n",
+                  "MPS file read error: no variables yet, but reading bounds (line 4)", -1},
+        LineError{"BoundTokens", "ROWS\n N OBJ\nCOLUMNS\n X OBJ 1\nBOUNDS\n UP B\n",
+                  "MPS file read error: improper number of tokens (line 6)", 1},
+        LineError{"BoundValueMissing", "ROWS\n N OBJ\nCOLUMNS\n X OBJ 1\nBOUNDS\n UP B X\n",
+                  "MPS file error: too few tokens (line 6)", 1},
+        LineError{"UnknownColumn", "ROWS\n N OBJ\nCOLUMNS\n X OBJ 1\nBOUNDS\n UP B Y 1\n",
+                  "MPS file read error: no match for variable name (line 6)", 1},
+        LineError{"BoundCode", "ROWS\n N OBJ\nCOLUMNS\n X OBJ 1\nBOUNDS\n BV B X\n",
+                  "MPS file read error: improper bounds code (line 6)", 1}),
+    [](const ::testing::TestParamInfo<LineError>& info) { return std::string(info.param.name); });
+
+TEST(MpsReader, RefusedReadKeepsWhatWasRead)
+{
+    // "No" to the unknown row on line 6: X (created by line 6) and Y's element stay.
+    const char* text = "ROWS\n N OBJ\n L R1\nCOLUMNS\n Y OBJ 2\n X R1 1 NOPE 2\n Z OBJ 1\n";
+    LPModel m;
+    ScriptedPrompts prompts;
+    prompts.answer(Answer::No, question("MPS file read error: no match for row name (line 6)"));
+    ASSERT_EQ(readText(m, text), ReadEnd::Refused);
+    EXPECT_EQ(colNames(m), (std::vector<std::string>{"Y", "X"}));
+    EXPECT_EQ(m.NumberOfElements(), 2);
+    EXPECT_EQ(m.RowLowerBound(1), -kInf) << "bounds as read, types not derived";
+    expectConsistent(m);
+}
+
+TEST(MpsReader, StopIsSeenEveryHundredLines)
+{
+    std::string text = "ROWS\n N OBJ\nCOLUMNS\n";
+    for (int i = 0; i < 400; ++i)
+        text += " C" + std::to_string(i) + " OBJ 1\n";
+    {
+        LPModel m;
+        FakeProgress progress(2); // asks to stop from the second report on
+        EXPECT_EQ(readText(m, text, &progress), ReadEnd::Stopped);
+        EXPECT_EQ(progress.reports, 2);
+        EXPECT_EQ(m.NumberOfColumns(), 196) << "lines 4 to 199";
+    }
+    {
+        LPModel m;
+        FakeProgress progress(5); // the fifth report would be at line 500: never seen
+        EXPECT_EQ(readText(m, text, &progress), ReadEnd::Normal);
+        EXPECT_EQ(progress.reports, 4);
+        EXPECT_EQ(progress.length, static_cast<std::int64_t>(text.size()));
+        EXPECT_EQ(m.NumberOfColumns(), 400);
+    }
+}
+
+TEST(SplitTokens, BlanksSeparateTabsDoNot)
+{
+    std::vector<std::string_view> t;
+    quillet::SplitTokens("  A  B\tC   D ", t);
+    EXPECT_EQ(t, (std::vector<std::string_view>{"A", "B\tC", "D"}));
+    quillet::SplitTokens("    ", t);
+    EXPECT_TRUE(t.empty());
+}

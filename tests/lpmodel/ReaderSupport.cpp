@@ -1,0 +1,22 @@
+#include "tests/lpmodel/ReaderSupport.h"
+
+#include <fstream>
+
+namespace quillet_test {
+
+TextFile::TextFile(const std::string& text, const std::string& name)
+    : path_(dir_.filePath(QString::fromStdString(name)).toStdString())
+{
+    std::ofstream out(path_, std::ios::binary);
+    out << text;
+}
+
+quillet::ReadEnd readText(quillet::LPModel& model, const std::string& text, FakeProgress* progress)
+{
+    TextFile file(text);
+    FakeProgress own;
+    quillet::MpsReader reader(model, progress ? *progress : own);
+    return reader.read(file.path());
+}
+
+} // namespace quillet_test

@@ -176,8 +176,8 @@ private:
     std::int32_t mNumElements = 0;
     std::vector<VectorData> mRows;
     std::vector<VectorData> mCols;
-    NameIndex mRowNames;
-    NameIndex mColNames;
+    NameIndex mRowNames{mRows};
+    NameIndex mColNames{mCols};
     // MakeNewModel leaves one uncounted record for each side; the first AddRow or
     // AddColumn after it takes the record over.
     std::optional<VectorData> mRowPlaceholder;

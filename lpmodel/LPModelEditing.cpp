@@ -81,9 +81,8 @@ void LPModel::SetColName(std::int32_t col, const Variant& newname)
         return message("Invalid Name");
     if (mColNames.contains(name))
         return message("That name is already in use");
-    mColNames.erase(mCols[col].Name);
     mCols[col].Name = name;
-    mColNames.add(name, col);
+    mColNames.rebuild();
 }
 
 void LPModel::SetRowName(std::int32_t row, const Variant& newname)
@@ -97,9 +96,8 @@ void LPModel::SetRowName(std::int32_t row, const Variant& newname)
         return message("Invalid Name");
     if (mRowNames.contains(name))
         return message("That name is already in use");
-    mRowNames.erase(mRows[row].Name);
     mRows[row].Name = name;
-    mRowNames.add(name, row);
+    mRowNames.rebuild();
 }
 
 void LPModel::SetColType(std::int32_t j, const Variant& NewType)
@@ -151,14 +149,13 @@ void LPModel::SetModelName(const Variant& ModelName)
 void LPModel::appendRecord(std::vector<VectorData>& records, NameIndex& names, std::optional<VectorData>& placeholder,
                            VectorData fresh)
 {
-    std::string name = fresh.Name;
     if (placeholder && records.empty()) {
         placeholder->Name = std::move(fresh.Name);
         fresh = std::move(*placeholder);
     }
     placeholder.reset();
     records.push_back(std::move(fresh));
-    names.add(name, static_cast<std::int32_t>(records.size()) - 1);
+    names.add(static_cast<std::int32_t>(records.size()) - 1);
 }
 
 std::int16_t LPModel::AddRow(const std::string& RowName)

@@ -5,6 +5,7 @@
 #include "lpmodel/frmProgress.h"
 #include "lpmodel/frmSetDefaultBounds.h"
 
+#include "platform/DoEvents.h"
 #include "platform/Prompts.h"
 
 #include <QApplication>
@@ -14,7 +15,14 @@ namespace quillet {
 
 namespace {
 const char* const kReadingCaption = "Progress: Reading MPS File";
-}
+
+// The progress of a read that no window shows: nobody can press Stop, events are pumped.
+class UnseenProgress : public ReadProgress {
+public:
+    void report(std::int64_t, std::int64_t) override { platform::DoEvents(); }
+    bool stopNow() const override { return false; }
+};
+} // namespace
 
 std::int16_t LPModel::ReadMPSFile()
 {
@@ -51,13 +59,10 @@ std::int16_t LPModel::ReadMPSFile()
 
 std::int16_t LPModel::StartFileReding()
 {
-    // Called directly by a client, the read uses a progress window that is never shown.
-    bool ownWindow = !progress_;
-    if (ownWindow) {
-        progress_ = std::make_unique<frmProgress>();
-        progress_->setCaption(kReadingCaption);
-    }
-    MpsReader reader(*this, *progress_);
+    // Called directly by a client, the read shows no window.
+    UnseenProgress unseen;
+    ReadProgress& progress = progress_ ? static_cast<ReadProgress&>(*progress_) : unseen;
+    MpsReader reader(*this, progress);
     switch (reader.read(strMPSFile_)) {
     case ReadEnd::Normal:
         ReadMPSFileErr_ = -1;
@@ -70,11 +75,10 @@ std::int16_t LPModel::StartFileReding()
         ReadMPSFileErr_ = 0;
         break;
     }
-    progress_->StopNow = true;
-    if (ownWindow)
-        progress_.reset();
-    else
+    if (progress_) {
+        progress_->StopNow = true;
         progress_->accept();
+    }
     return 0;
 }
 

@@ -128,7 +128,7 @@ void LPModel::RemoveRows(const std::vector<std::int32_t>& rows)
     std::vector<std::int32_t> newNumber = renumbering(NumRows(), rows);
     eraseRecords(mRows, newNumber);
     mNumElements -= static_cast<std::int32_t>(dropAndRenumber(mCols, newNumber));
-    mRowNames.rebuild(mRows);
+    mRowNames.rebuild();
     RebuildRowIndexLists();
 }
 
@@ -161,7 +161,7 @@ void LPModel::RemoveColumn(std::int32_t c)
     std::vector<std::int32_t> newNumber = renumbering(NumCols(), {c});
     eraseRecords(mCols, newNumber);
     mNumElements -= static_cast<std::int32_t>(dropAndRenumber(mRows, newNumber));
-    mColNames.rebuild(mCols);
+    mColNames.rebuild();
 
     std::vector<std::int32_t> emptied;
     for (std::int32_t r : touched)

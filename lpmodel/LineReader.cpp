@@ -1,5 +1,6 @@
 #include "lpmodel/LineReader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -27,7 +28,7 @@ LineReader::LineReader(const std::string& path)
         return;
     }
     size_ = static_cast<std::int64_t>(st.st_size);
-    buffer_.resize(kChunk);
+    buffer_.resize(std::min<size_t>(kChunk, static_cast<size_t>(size_) + 1));
 }
 
 LineReader::~LineReader()

@@ -27,12 +27,26 @@ std::string_view trimBlanks(std::string_view s)
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-void toUpper(std::string_view in, std::string& out)
+// SplitTokens and upper case in one pass: the tokens are copied, in upper case, into
+// `buffer`, and `tokens` views them there.
+void splitUpper(std::string_view line, std::string& buffer, std::vector<std::string_view>& tokens)
 {
-    out.assign(in);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
+    tokens.clear();
+    if (buffer.size() < line.size())
+        buffer.resize(line.size());
+    char* out = buffer.data();
+    size_t i = 0, n = line.size();
+    while (i < n) {
+        while (i < n && line[i] == ' ')
+            ++i;
+        char* start = out;
+        for (; i < n && line[i] != ' '; ++i) {
+            char c = line[i];
+            *out++ = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+        }
+        if (out > start)
+            tokens.emplace_back(start, static_cast<size_t>(out - start));
+    }
 }
 
 bool finiteLower(double lower)
@@ -116,8 +130,14 @@ ReadEnd MpsReader::read(const std::string& path)
     }
     start();
     ReadEnd end = readLines(file);
-    if (end == ReadEnd::Refused)
-        m_.RebuildRowIndexLists(); // what was read stays, with every row listed once
+    if (end == ReadEnd::Stopped)
+        return end;
+    distributeElements();
+    if (end == ReadEnd::Normal && !checksAfterReading())
+        end = ReadEnd::Refused;
+    if (end == ReadEnd::Normal)
+        deriveRowTypes();
+    m_.RebuildRowIndexLists(); // after a refusal too: what was read stays, every row listed once
     return end;
 }
 
@@ -141,15 +161,15 @@ ReadEnd MpsReader::readLines(LineReader& file)
                 m_.mModelDescription += "\r\n";
             m_.mModelDescription += comment;
         }
-        toUpper(line, upper_);
-        SplitTokens(upper_, tokens_);
+        splitUpper(line, upper_, tokens_);
         if (tokens_.empty()) {
             if (!goOnLine(kErrTokenCount, std::string(kRead) + "line holds only blanks (line "))
                 return ReadEnd::Refused;
             continue;
         }
         const std::string_view first = tokens_[0];
-        if (upper_[0] == first[0]) {
+        // A header starts in column 1: its first token begins with the line's first character.
+        if (line[0] != ' ') {
             static const struct {
                 const char* keyword;
                 Section section;
@@ -170,10 +190,6 @@ ReadEnd MpsReader::readLines(LineReader& file)
         if (dataLine() == LineEnd::Refused)
             return ReadEnd::Refused;
     }
-    if (!checksAfterReading())
-        return ReadEnd::Refused;
-    deriveRowTypes();
-    m_.RebuildRowIndexLists();
     return ReadEnd::Normal;
 }
 
@@ -212,8 +228,8 @@ MpsReader::LineEnd MpsReader::rowsLine()
     case 'E': row.Lower = 0, row.Upper = 0; break;
     default: row.Lower = -InfiniteBound, row.Upper = InfiniteBound; break;
     }
-    m_.mRowNames.add(row.Name, m_.NumRows());
     m_.mRows.push_back(std::move(row));
+    m_.mRowNames.add(m_.NumRows() - 1);
     return LineEnd::Done;
 }
 
@@ -236,16 +252,32 @@ std::int32_t MpsReader::addColumn(std::string_view name)
     col.Lower = m_.mDefaultToPlusMinusInfinity ? -InfiniteBound : 0.0;
     col.Upper = InfiniteBound;
     lastColumn_ = m_.NumCols();
-    m_.mColNames.add(col.Name, lastColumn_);
     m_.mCols.push_back(std::move(col));
+    m_.mColNames.add(lastColumn_);
     return lastColumn_;
 }
 
 void MpsReader::addElement(std::int32_t row, std::int32_t col, double value)
 {
-    m_.mRows[row].Elements.push_back(ElementData{col, value});
-    m_.mCols[col].Elements.push_back(ElementData{row, value});
+    elements_.push_back(Triplet{row, col, value});
     ++m_.mNumElements;
+}
+
+void MpsReader::distributeElements()
+{
+    std::vector<std::int32_t> perRow(m_.mRows.size()), perCol(m_.mCols.size());
+    for (const Triplet& t : elements_)
+        ++perRow[t.row], ++perCol[t.col];
+    for (size_t r = 0; r < perRow.size(); ++r)
+        m_.mRows[r].Elements.reserve(m_.mRows[r].Elements.size() + perRow[r]);
+    for (size_t c = 0; c < perCol.size(); ++c)
+        m_.mCols[c].Elements.reserve(m_.mCols[c].Elements.size() + perCol[c]);
+    for (const Triplet& t : elements_) {
+        m_.mRows[t.row].Elements.push_back(ElementData{t.col, t.value});
+        m_.mCols[t.col].Elements.push_back(ElementData{t.row, t.value});
+    }
+    elements_.clear();
+    elements_.shrink_to_fit();
 }
 
 MpsReader::LineEnd MpsReader::columnsLine()

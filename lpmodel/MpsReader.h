@@ -59,6 +59,8 @@ private:
     std::int32_t findColumn(std::string_view name);
     std::int32_t addColumn(std::string_view name);
     void addElement(std::int32_t row, std::int32_t col, double value);
+    // Moves the elements read so far into the row and column lists, each list sized once.
+    void distributeElements();
 
     LPModel& m_;
     ReadProgress& progress_;
@@ -69,8 +71,14 @@ private:
     bool rhsFixed_ = false, rangesFixed_ = false, boundsFixed_ = false;
     bool emptyVectors_ = false;
     std::int32_t lastColumn_ = -1;
-    std::string upper_;                    // the current line in upper case
-    std::vector<std::string_view> tokens_; // its tokens
+    struct Triplet {
+        std::int32_t row;
+        std::int32_t col;
+        double value;
+    };
+    std::vector<Triplet> elements_;        // in file order, until distributed
+    std::string upper_;                    // the current line's tokens in upper case
+    std::vector<std::string_view> tokens_; // views into upper_
 };
 
 } // namespace quillet

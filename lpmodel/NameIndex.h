@@ -1,48 +1,50 @@
 #pragma once
-// Finds a row or column by its exact name.
+// Finds a row or column by its exact name: an open-addressing table of record numbers over
+// the records themselves. A slot keeps a name of up to 8 characters whole (the usual MPS
+// name), and part of the hash of a longer one, so most look-ups never touch a record.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace quillet {
+
+struct VectorData;
 
 class NameIndex {
 public:
     static constexpr std::int32_t kNotFound = -1;
 
-    void clear() { map_.clear(); }
-    void reserve(size_t n) { map_.reserve(n); }
-    // Adds `name` at `index` unless the name is there already; says whether it was added.
-    bool add(std::string_view name, std::int32_t index) { return map_.emplace(name, index).second; }
-    void erase(std::string_view name)
-    {
-        auto it = map_.find(name);
-        if (it != map_.end())
-            map_.erase(it);
-    }
-    std::int32_t find(std::string_view name) const
-    {
-        auto it = map_.find(name);
-        return it == map_.end() ? kNotFound : it->second;
-    }
-    bool contains(std::string_view name) const { return map_.find(name) != map_.end(); }
-    // Rebuilds the index from a list of records that have a Name.
-    template <class Records> void rebuild(const Records& records)
-    {
-        map_.clear();
-        map_.reserve(records.size());
-        for (size_t i = 0; i < records.size(); ++i)
-            map_.emplace(records[i].Name, static_cast<std::int32_t>(i));
-    }
+    // `records` must outlive the index; the index follows its names.
+    explicit NameIndex(const std::vector<VectorData>& records) : records_(records) {}
+
+    void clear();
+    // Indexes the record just appended, `index` (the caller made sure its name is free).
+    void add(std::int32_t index);
+    std::int32_t find(std::string_view name) const;
+    bool contains(std::string_view name) const { return find(name) != kNotFound; }
+    // Indexes every record again (after records were removed or renamed).
+    void rebuild();
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    struct Slot {
+        std::uint64_t shortName = 0; // the name's bytes when it has 8 or fewer
+        std::uint32_t tag = 0;       // length (top byte) and part of the hash
+        std::int32_t index = kNotFound;
     };
-    std::unordered_map<std::string, std::int32_t, Hash, std::equal_to<>> map_;
+    struct Key {
+        std::uint64_t hash;
+        std::uint64_t shortName;
+        std::uint32_t tag;
+        bool whole; // shortName holds the whole name
+    };
+    static Key keyOf(std::string_view name);
+    void grow();
+    void place(const Key& key, std::int32_t index);
+
+    const std::vector<VectorData>& records_;
+    std::vector<Slot> slots_; // a power of two in size, at most half full
+    size_t used_ = 0;
 };
 
 } // namespace quillet

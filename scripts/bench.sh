@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs the benchmarks. Installs the two readers the reading benchmark
+# compares with (GLPK and CoinUtils) when they are missing.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${VARNIX_BUILD_DIR:-$root/build}"
+"$root/scripts/setup.sh"
+missing=()
+for p in libglpk-dev coinor-libcoinutils-dev; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""; [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --target bench
+"$build/bin/bench_lpmodel_build"
+"$build/bin/bench_mps_read" "$root/../shared/data/mps"

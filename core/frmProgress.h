@@ -1,0 +1,64 @@
+#pragma once
+// The progress window of every long operation: a bar, a message line and a Stop button.
+// One operation at a time uses it. The window refuses to close while StopNow is false, so an
+// operation sets StopNow before it unloads the window (ProgressRun, core/Progress.h, does both).
+#include "core/Progress.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace varnix {
+
+class frmProgress : public QWidget {
+    Q_OBJECT
+public:
+    // The one instance, loaded on first use (loading sets StopNow to false).
+    static frmProgress* Get();
+    static bool IsLoaded();
+    // Closes the window; refused (false) while StopNow is false.
+    static bool Unload();
+
+    // False while the operation may run on; true once Stop was pressed or the operation ended.
+    bool StopNow = false;
+
+    // The bar's range and value, in the caller's own units (steps).
+    void setRange(float minimum, float maximum);
+    void setValue(float value);
+    float value() const { return value_; }
+    void setMessage(const QString& text);
+
+    // Shows the window centred on the screen and in front, without a modal wait.
+    void showProgress();
+
+    void cmdStop_Click();
+
+    QProgressBar* progRegionAnalysis;
+    QLabel* lblMessage;
+    QPushButton* cmdStop;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+public:
+    ~frmProgress() override;
+
+private:
+    void forget();
+    frmProgress();
+    void updateBar();
+
+    float minimum_ = 0;
+    float maximum_ = 100;
+    float value_ = 0;
+};
+
+// The progress window as the display of every ProgressRun (core/Progress.h).
+ProgressDisplay& frmProgressDisplay();
+
+} // namespace varnix

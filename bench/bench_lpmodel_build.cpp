@@ -1,5 +1,5 @@
 // Builds a model through AddRow, AddColumn and AddElement, then evaluates every row at
-// one point with RowBodyValue; at two sizes, to show that both grow linearly.
+// one point with RowBodyValue; at several sizes, to show that both grow linearly.
 #include "lpmodel/LPModelFactory.h"
 
 #include <chrono>
@@ -58,16 +58,16 @@ Times run(int rows, int cols, long nonzeros)
 
 int main()
 {
-    std::printf("%-10s %-10s %-12s %12s %14s\n", "rows", "columns", "nonzeros", "build [s]", "evaluate [s]");
-    const struct { int rows, cols; long nnz; } sizes[] = {{10000, 10000, 100000}, {100000, 100000, 1000000}};
-    double perNonzero[2];
-    for (int s = 0; s < 2; ++s) {
-        Times t = run(sizes[s].rows, sizes[s].cols, sizes[s].nnz);
-        perNonzero[s] = (t.build + t.evaluate) / sizes[s].nnz;
-        std::printf("%-10d %-10d %-12ld %12.4f %14.6f   (checksum %.3g)\n", sizes[s].rows, sizes[s].cols,
-                    sizes[s].nnz, t.build, t.evaluate, t.checksum);
+    // 1e5 and 1e6 nonzeros as asked; 2e6 shows where the cost per nonzero settles once the
+    // model no longer fits in the processor's caches.
+    std::printf("%-10s %-10s %-12s %12s %14s %18s\n", "rows", "columns", "nonzeros", "build [s]", "evaluate [s]",
+                "ns per nonzero");
+    const struct { int rows, cols; long nnz; } sizes[] = {
+        {10000, 10000, 100000}, {100000, 100000, 1000000}, {200000, 200000, 2000000}};
+    for (const auto& size : sizes) {
+        Times t = run(size.rows, size.cols, size.nnz);
+        std::printf("%-10d %-10d %-12ld %12.4f %14.6f %18.1f   (checksum %.3g)\n", size.rows, size.cols, size.nnz,
+                    t.build, t.evaluate, (t.build + t.evaluate) / size.nnz * 1e9, t.checksum);
     }
-    std::printf("time per nonzero grows by a factor of %.2f from 1e5 to 1e6 nonzeros (1.0 is linear)\n",
-                perNonzero[1] / perNonzero[0]);
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "core/frmMain.h"
 
+#include "access/MpsRoad.h"
+
 #include "access/Unload.h"
 #include "core/AppInfo.h"
 #include "core/Busy.h"
@@ -388,7 +390,7 @@ void frmMain::mnuFileStartMPS_Click()
 {
     if (RefuseWhileBusy())
         return;
-    RunModelRoad(kSysMps);
+    LoadMpsModel();
 }
 
 void frmMain::mnuFileTraceOpen_Click()

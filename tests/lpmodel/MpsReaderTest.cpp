@@ -314,3 +314,22 @@ TEST(SplitTokens, BlanksSeparateTabsDoNot)
     quillet::SplitTokens("    ", t);
     EXPECT_TRUE(t.empty());
 }
+
+TEST(MpsReader, ExampleModelsReadWithoutAQuestion)
+{
+    const struct {
+        const char* file;
+        int rows, columns, objectives;
+    } examples[] = {{"diet.mps", 5, 6, 1}, {"production.mps", 7, 5, 2}, {"transport.mps", 6, 6, 1}};
+    for (const auto& e : examples) {
+        LPModel m;
+        ScriptedPrompts none;
+        FakeProgress progress;
+        quillet::MpsReader reader(m, progress);
+        ASSERT_EQ(reader.read(std::string(VARNIX_EXAMPLES) + "/" + e.file), ReadEnd::Normal) << e.file;
+        EXPECT_EQ(m.NumberOfRows(), e.rows) << e.file;
+        EXPECT_EQ(m.NumberOfColumns(), e.columns) << e.file;
+        EXPECT_EQ(m.NumberOfNonBindingRows(), e.objectives) << e.file;
+        EXPECT_FALSE(m.ModelDescription().empty()) << e.file;
+    }
+}

@@ -100,8 +100,9 @@ TEST(ParseNumber, PlainDecimalNumbersOnly)
     for (const auto& c : cases) {
         double v = -99;
         EXPECT_EQ(ParseNumber(c.text, v), c.ok) << '"' << c.text << '"';
-        if (c.ok)
+        if (c.ok) {
             EXPECT_DOUBLE_EQ(v, c.value) << c.text;
+        }
     }
 }
 

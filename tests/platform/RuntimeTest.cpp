@@ -38,8 +38,9 @@ TEST(DoEvents, PumpsPendingEventsButNotTooOften)
     sinceNow.start();
     QTimer::singleShot(0, [&] { ran = true; });
     platform::DoEvents();
-    if (sinceNow.elapsed() < 20)
+    if (sinceNow.elapsed() < 20) {
         EXPECT_FALSE(ran) << "pumped again right after a pump";
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     platform::DoEvents();
     EXPECT_TRUE(ran);

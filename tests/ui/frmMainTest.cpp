@@ -221,6 +221,8 @@ TEST_F(frmMainTest, PanelClicksWithoutAModel)
     // The model panel runs the source's command whether or not a model is loaded.
     const char* sources[] = {"mnuFileStartAmpl", "mnuFileStartGams", "mnuFileStartMPL",
                              "mnuFileStartMPS"};
+    ScriptedPrompts prompts;
+    prompts.answerOpenFile(std::nullopt); // the MPS road's file dialog
     for (std::int16_t sys = kSysAmpl; sys <= kSysMps; ++sys) {
         ModelingSys = sys;
         EXPECT_EQ(window->sbStatus_PanelClick("ModelLoaded"), sources[sys - 1]);
@@ -235,6 +237,8 @@ TEST_F(frmMainTest, TheModelPanelRunsTheSourceReadFromTheSettingsFile)
     std::ofstream(home.filePath("settings.vrx").toStdString(), std::ios::binary) << "4\r\n";
     window = std::make_unique<frmMain>();
     EXPECT_EQ(ModelingSys, kSysMps);
+    ScriptedPrompts prompts;
+    prompts.answerOpenFile(std::nullopt);
     EXPECT_EQ(window->sbStatus_PanelClick("ModelLoaded"), "mnuFileStartMPS");
 }
 
@@ -242,6 +246,8 @@ TEST_F(frmMainTest, PanelClicksWithAModel)
 {
     ModelIsLoaded = true;
     ModelingSys = kSysMps;
+    ScriptedPrompts prompts;
+    prompts.answer(Answer::No, "Starting MPS will unload the current model.\r\nAre you sure you want to do this?");
     EXPECT_EQ(window->sbStatus_PanelClick("ModelLoaded"), "mnuFileStartMPS");
     EXPECT_EQ(window->sbStatus_PanelClick("SelVariable"), "mnuWSVariables");
     EXPECT_EQ(window->sbStatus_PanelClick("SelConstraint"), "mnuWSConstraints");

@@ -1,0 +1,159 @@
+#include "access/MpsModelCopy.h"
+
+#include "core/ModelStore.h"
+
+#include <string>
+#include <vector>
+
+namespace varnix {
+
+namespace {
+
+std::int32_t buildRowMap(std::vector<std::int32_t>& map, bool objectives)
+{
+    map.clear();
+    const std::int32_t rows = MpsModel->NumberOfRows();
+    for (std::int32_t r = 0; r < rows; ++r)
+        if ((MpsModel->RowType(r) == "N") == objectives)
+            map.push_back(r);
+    return static_cast<std::int32_t>(map.size());
+}
+
+void fillVars(FuncData& f, std::int32_t row)
+{
+    f.NumVars = MpsModel->RowNumberElements(row);
+    f.VarList.resize(static_cast<size_t>(f.NumVars));
+    for (std::int32_t k = 0; k < f.NumVars; ++k)
+        f.VarList[static_cast<size_t>(k)] = MpsModel->RowElementCol(row, k);
+}
+
+std::int32_t countNonzeros(const std::vector<std::int32_t>& map)
+{
+    std::int32_t count = 0;
+    for (std::int32_t r : map) {
+        const std::int32_t n = MpsModel->RowNumberElements(r);
+        for (std::int32_t k = 0; k < n; ++k)
+            count += MpsModel->RowElementValue(r, k) != 0.0;
+    }
+    return count;
+}
+
+// Copies column j into Vars(j); says whether an original bound is infinite.
+bool copyVariable(std::int32_t j)
+{
+    VarData& v = Vars[static_cast<size_t>(j)];
+    v.Name = MpsModel->ColName(j);
+    v.TempLwrBnd = v.OrigLwrBnd = MpsModel->ColLowerBound(j);
+    v.TempUprBnd = v.OrigUprBnd = MpsModel->ColUpperBound(j);
+    v.VarType = MpsColTypeCode(j);
+    bool unbounded = false;
+    if (v.OrigLwrBnd <= -kInfinity) {
+        v.OrigLwrBnd = -kInfinity;
+        unbounded = true;
+    }
+    if (v.OrigUprBnd >= kInfinity) {
+        v.OrigUprBnd = kInfinity;
+        unbounded = true;
+    }
+    return unbounded;
+}
+
+} // namespace
+
+std::int32_t BuildConRowMap()
+{
+    return buildRowMap(ConRowMap, false);
+}
+
+std::int32_t BuildObjRowMap()
+{
+    return buildRowMap(ObjRowMap, true);
+}
+
+std::int16_t MpsColTypeCode(std::int32_t j)
+{
+    const std::string type = MpsModel->ColType(j);
+    if (type == "R")
+        return c_Real;
+    if (type == "I")
+        return c_Integer;
+    if (type == "B")
+        return c_Binary;
+    return 0;
+}
+
+std::int16_t MpsRowTypeCode(std::int32_t r)
+{
+    const std::string type = MpsModel->RowType(r);
+    if (type == "L")
+        return c_LessThan;
+    if (type == "G")
+        return c_GreaterThan;
+    if (type == "E")
+        return c_Equality;
+    if (type == "R")
+        return c_Interval;
+    return 0;
+}
+
+void FillMpsConVars(std::int32_t i)
+{
+    fillVars(Cons[static_cast<size_t>(i)], ConRowMap[static_cast<size_t>(i)]);
+}
+
+void FillMpsObjVars(std::int32_t k)
+{
+    fillVars(Objs[static_cast<size_t>(k)], ObjRowMap[static_cast<size_t>(k)]);
+}
+
+std::int32_t CountConNonzeros()
+{
+    return countNonzeros(ConRowMap);
+}
+
+std::int32_t CountObjNonzeros()
+{
+    return countNonzeros(ObjRowMap);
+}
+
+bool CopyMpsModel()
+{
+    ModelStats.n_var = MpsModel->NumberOfColumns();
+    ModelStats.n_con = BuildConRowMap();
+    ModelStats.n_obj = BuildObjRowMap();
+    Vars.assign(static_cast<size_t>(ModelStats.n_var), VarData{});
+    Cons.assign(static_cast<size_t>(ModelStats.n_con), FuncData{});
+    Objs.assign(static_cast<size_t>(ModelStats.n_obj), FuncData{});
+
+    bool unbounded = false;
+    for (std::int32_t j = 0; j < ModelStats.n_var; ++j)
+        unbounded = copyVariable(j) || unbounded;
+    for (std::int32_t i = 0; i < ModelStats.n_con; ++i) {
+        FuncData& c = Cons[static_cast<size_t>(i)];
+        const std::int32_t r = ConRowMap[static_cast<size_t>(i)];
+        c.Name = MpsModel->RowName(r);
+        c.BoundType = MpsRowTypeCode(r);
+        FillMpsConVars(i);
+        c.RhsLow = MpsModel->RowLowerBound(r);
+        c.RhsHigh = MpsModel->RowUpperBound(r);
+        c.AlgShape = c_Linear;
+    }
+    for (std::int32_t k = 0; k < ModelStats.n_obj; ++k) {
+        FuncData& o = Objs[static_cast<size_t>(k)];
+        const std::int32_t r = ObjRowMap[static_cast<size_t>(k)];
+        o.Name = MpsModel->RowName(r);
+        o.BoundType = c_Minimize;
+        FillMpsObjVars(k);
+        o.AlgShape = c_Linear;
+        o.RhsLow = MpsModel->RowLowerBound(r);
+        o.RhsHigh = MpsModel->RowUpperBound(r);
+    }
+    return unbounded;
+}
+
+void ReleaseMpsModel()
+{
+    MpsModel.reset();
+}
+
+} // namespace varnix

@@ -1,0 +1,153 @@
+#include "access/MpsRoad.h"
+
+#include "access/ModelDerivations.h"
+#include "access/MpsModelCopy.h"
+#include "access/Unload.h"
+#include "access/frmSetObjectiveSense.h"
+#include "core/AppPath.h"
+#include "core/Busy.h"
+#include "core/MainWindowHooks.h"
+#include "core/ModelStore.h"
+#include "core/StatusBar.h"
+#include "core/Trace.h"
+#include "core/Windows.h"
+#include "lpmodel/LPModelFactory.h"
+#include "platform/Error.h"
+#include "platform/Prompts.h"
+
+#include <QApplication>
+#include <filesystem>
+#include <system_error>
+
+namespace varnix {
+
+namespace {
+
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+
+bool MpsUnbounded = false;
+
+bool userKeepsCurrentModel()
+{
+    return ModelIsLoaded
+           && platform::MsgBox("Starting MPS will unload the current model.\r\nAre you sure you want to do this?",
+                               Buttons::YesNo, Icon::Question, "Are you sure?")
+                  == Answer::No;
+}
+
+void leaveCurrentModel()
+{
+    UnloadModel();
+    UnloadAllForms();
+    if (!TraceFileName.empty())
+        CloseTraceFile();
+    main_window::DisableMenus();
+    main_window::DisableAllTrace();
+}
+
+void showNameAndDescription()
+{
+    const std::string description = MpsModel->ModelDescription();
+    if (description.empty())
+        return;
+    platform::MsgBox("Model Name:  " + MpsModel->ModelName() + "\r\nDescription:  " + description, Buttons::OK,
+                     Icon::None, "Model Name and Description:");
+}
+
+void warnMissingFunctions()
+{
+    if (ModelStats.n_con == 0)
+        platform::MsgBox("No Constraints found", Buttons::OK, Icon::Exclamation, "Varnix");
+    if (ModelStats.n_obj == 0)
+        platform::MsgBox("No Objectives found", Buttons::OK, Icon::Exclamation, "Varnix");
+}
+
+void finishLoad()
+{
+    ModelIsLoaded = true;
+    SetStatusPanelText("ModelLoaded", "Model loaded.");
+    main_window::EnableMenus();
+    main_window::EnableOpenTraceMenu();
+    main_window::EnableGettingAModel();
+    main_window::ShowStatistics();
+}
+
+void offerUnboundedVariables()
+{
+    // The variables workshop, filtered to these variables, opens here once it exists.
+    platform::MsgBox("WARNING. The model has at least one unbounded variable, which may cause problems in analyzing "
+                     "functions. It is strongly recommended that you use the Variable Workshop to set smaller "
+                     "temporary bounds.\r\n Do you wish to see the list of unbounded variables?",
+                     Buttons::YesNo, Icon::Question, "Varnix");
+}
+
+// Reads the file into a new library object and copies it into the store; false when the read
+// was cancelled or failed (the road then ends).
+bool readIntoStore()
+{
+    MpsModel = quillet::CreateObject(quillet::kLPModelClassId);
+    std::int16_t read = MpsModel->ReadMPSFile();
+    if (read == 1)
+        return false;
+    if (read == 0) {
+        platform::MsgBox("Unknown error.  Loading of MPS model aborted", Buttons::OK, Icon::None, "Varnix");
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::current_path(AppPath(), ec);
+    showNameAndDescription();
+    MpsUnbounded = CopyMpsModel();
+    warnMissingFunctions();
+    if (ModelStats.n_obj > 0) {
+        frmSetObjectiveSense sense(QApplication::activeWindow());
+        sense.exec();
+    }
+    ModelStats.nzo = CountObjNonzeros();
+    ModelStats.nzc = CountConNonzeros();
+    InitDerivedModelFields();
+    BuildVariableFunctionLinks();
+    return true;
+}
+
+// Leaves the store empty after a failed read; the library object stays until the next unload.
+void emptyStore()
+{
+    Vars.clear();
+    Cons.clear();
+    Objs.clear();
+    ConRowMap.clear();
+    ObjRowMap.clear();
+    ClearModelStats();
+}
+
+} // namespace
+
+void LoadMpsModel()
+{
+    MpsUnbounded = false;
+    if (userKeepsCurrentModel())
+        return;
+    BusyScope busy("A model is being loaded. Wait until it is done.");
+    leaveCurrentModel();
+    ModelingSys = kSysMps;
+    try {
+        if (!readIntoStore())
+            return;
+    } catch (const platform::Error& e) {
+        emptyStore();
+        platform::MsgBox("Loading of MPS model aborted:\r\n" + e.description(), Buttons::OK, Icon::Exclamation, "Varnix");
+        return;
+    } catch (const std::exception& e) {
+        emptyStore();
+        platform::MsgBox(std::string("Loading of MPS model aborted:\r\n") + e.what(), Buttons::OK, Icon::Exclamation,
+                         "Varnix");
+        return;
+    }
+    finishLoad();
+    if (MpsUnbounded)
+        offerUnboundedVariables();
+}
+
+} // namespace varnix

@@ -1,0 +1,48 @@
+#include "bench/MpsGenerator.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+// A fixed-form MPS file: `rows` rows (the first the objective), `cols` columns, about
+// `nonzeros` coefficients, with right-hand sides, ranges and bounds.
+void writeMpsModel(const std::string& path, int rows, int cols, long nonzeros)
+{
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    std::mt19937 gen(11);
+    std::uniform_int_distribution<int> anyRow(1, rows - 1);
+    std::uniform_real_distribution<double> coef(-100, 100);
+    std::fprintf(f, "NAME          BENCH\nROWS\n N  R0000000\n");
+    for (int i = 1; i < rows; ++i)
+        std::fprintf(f, " %c  R%07d\n", "LGE"[i % 3], i);
+    std::fprintf(f, "COLUMNS\n");
+    long perCol = nonzeros / cols;
+    for (int j = 0; j < cols; ++j) {
+        // The objective, one row that makes sure every row gets an element, and distinct others.
+        std::vector<int> rowsOfCol{0, j % (rows - 1) + 1};
+        while (static_cast<long>(rowsOfCol.size()) < perCol) {
+            int r = anyRow(gen);
+            if (std::find(rowsOfCol.begin(), rowsOfCol.end(), r) == rowsOfCol.end())
+                rowsOfCol.push_back(r);
+        }
+        for (size_t k = 0; k < rowsOfCol.size(); k += 2) {
+            if (k + 1 < rowsOfCol.size())
+                std::fprintf(f, "    C%07d  R%07d  %12.6f   R%07d  %12.6f\n", j, rowsOfCol[k], coef(gen), rowsOfCol[k + 1],
+                             coef(gen));
+            else
+                std::fprintf(f, "    C%07d  R%07d  %12.6f\n", j, rowsOfCol[k], coef(gen));
+        }
+    }
+    std::fprintf(f, "RHS\n");
+    for (int i = 1; i < rows; i += 2)
+        std::fprintf(f, "    RHS       R%07d  %12.4f\n", i, coef(gen));
+    std::fprintf(f, "RANGES\n");
+    for (int i = 1; i < rows; i += 17)
+        std::fprintf(f, "    RNG       R%07d  %12.4f\n", i, 5.0);
+    std::fprintf(f, "BOUNDS\n");
+    for (int j = 0; j < cols; j += 3)
+        std::fprintf(f, " UP BND       C%07d  %12.4f\n", j, 50.0);
+    std::fprintf(f, "ENDATA\n");
+    std::fclose(f);
+}

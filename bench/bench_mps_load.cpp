@@ -1,0 +1,57 @@
+// Loading an MPS model into the model store, against reading the file itself, at two sizes:
+// the copy must grow linearly and cost less than the read.
+#include "access/ModelDerivations.h"
+#include "access/MpsModelCopy.h"
+#include "bench/MpsGenerator.h"
+#include "core/ModelStore.h"
+#include "lpmodel/LPModel.h"
+
+#include <QApplication>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double since(Clock::time_point t0)
+{
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::printf("%-10s %-10s %-10s %10s %10s %12s\n", "rows", "columns", "nonzeros", "read [s]", "load [s]",
+                "load / read");
+    const struct {
+        int rows, cols;
+        long nnz;
+    } sizes[] = {{10000, 20000, 100000}, {100000, 200000, 1000000}};
+    for (const auto& s : sizes) {
+        std::string path = (std::filesystem::temp_directory_path() / "varnix_bench_load.mps").string();
+        writeMpsModel(path, s.rows, s.cols, s.nnz);
+        auto model = std::make_shared<quillet::LPModel>();
+        model->put_strMPSFile(path);
+        auto t0 = Clock::now();
+        model->StartFileReding();
+        double read = since(t0);
+        std::filesystem::remove(path);
+
+        varnix::ResetModelStore();
+        varnix::MpsModel = model;
+        t0 = Clock::now();
+        varnix::CopyMpsModel();
+        varnix::ModelStats.nzo = varnix::CountObjNonzeros();
+        varnix::ModelStats.nzc = varnix::CountConNonzeros();
+        varnix::InitDerivedModelFields();
+        varnix::BuildVariableFunctionLinks();
+        double load = since(t0);
+        std::printf("%-10d %-10d %-10ld %10.3f %10.3f %12.2f\n", s.rows, s.cols, s.nnz, read, load, load / read);
+    }
+    return 0;
+}

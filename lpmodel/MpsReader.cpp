@@ -76,16 +76,30 @@ void SplitTokens(std::string_view line, std::vector<std::string_view>& tokens)
     }
 }
 
-bool MpsReader::goOn(std::int32_t, const std::string& text)
+bool MpsReader::goOn(const std::string& text)
 {
     return platform::MsgBox(text + "\r\nWould you like to continue reading this MPS file?", Buttons::YesNo, Icon::None,
                             "Error.  Continue Reading MPS File?")
            == Answer::Yes;
 }
 
-bool MpsReader::goOnLine(std::int32_t number, const std::string& textBeforeLine, const char* after)
+MpsReader::LineEnd MpsReader::notNumeric()
 {
-    return goOn(number, textBeforeLine + std::to_string(lineNumber_) + after);
+    return lineError(std::string(kRead) + "needs numeric value (line ");
+}
+
+MpsReader::LineEnd MpsReader::lineError(const std::string& textBeforeLine, const char* after)
+{
+    return goOn(textBeforeLine + std::to_string(lineNumber_) + after) ? LineEnd::Done : LineEnd::Refused;
+}
+
+bool MpsReader::pairValues(double (&values)[2], size_t& pairs) const
+{
+    pairs = tokens_.size() == 5 ? 2 : 1;
+    for (size_t p = 0; p < pairs; ++p)
+        if (!platform::ParseNumber(tokens_[2 + 2 * p], values[p]))
+            return false;
+    return true;
 }
 
 bool MpsReader::goOnEmpty(const char* what, const std::string& name)
@@ -94,11 +108,6 @@ bool MpsReader::goOnEmpty(const char* what, const std::string& name)
                                 + "\r\nContinue reading MPS file?",
                             Buttons::YesNo, Icon::Exclamation, "LPModel: reading MPS file...")
            == Answer::Yes;
-}
-
-bool MpsReader::number(std::string_view token, double& value)
-{
-    return platform::ParseNumber(token, value);
 }
 
 void MpsReader::start()
@@ -163,7 +172,7 @@ ReadEnd MpsReader::readLines(LineReader& file)
         }
         splitUpper(line, upper_, tokens_);
         if (tokens_.empty()) {
-            if (!goOnLine(kErrTokenCount, std::string(kRead) + "line holds only blanks (line "))
+            if (lineError(std::string(kRead) + "line holds only blanks (line ") == LineEnd::Refused)
                 return ReadEnd::Refused;
             continue;
         }
@@ -210,15 +219,12 @@ MpsReader::LineEnd MpsReader::rowsLine()
 {
     const auto& t = tokens_;
     if (t.size() != 2)
-        return goOnLine(kErrTooFewTokens, std::string(kRead) + "insufficent tokens in line ", "") ? LineEnd::Done
-                                                                                                  : LineEnd::Refused;
+        return lineError(std::string(kRead) + "insufficent tokens in line ", "");
     std::string_view type = t[0];
     if (type != "E" && type != "G" && type != "L" && type != "N")
-        return goOnLine(kErrRowType, std::string(kRead) + "improper row type (line ") ? LineEnd::Done : LineEnd::Refused;
+        return lineError(std::string(kRead) + "improper row type (line ");
     if (findRow(t[1]) != NameIndex::kNotFound)
-        return goOnLine(kErrDuplicateRow, std::string(kRead) + "row name appears for a second time (")
-                   ? LineEnd::Done
-                   : LineEnd::Refused;
+        return lineError(std::string(kRead) + "row name appears for a second time (");
     VectorData row;
     row.Name = std::string(t[1]);
     row.Type = std::string(type);
@@ -283,11 +289,10 @@ void MpsReader::distributeElements()
 MpsReader::LineEnd MpsReader::columnsLine()
 {
     const auto& t = tokens_;
-    auto refuse = [](bool yes) { return yes ? LineEnd::Done : LineEnd::Refused; };
-    if (t.size() != 3 && t.size() != 5)
-        return refuse(goOnLine(kErrTokenCount, std::string(kRead) + "improper number of tokens (line "));
+        if (t.size() != 3 && t.size() != 5)
+        return lineError(std::string(kRead) + "improper number of tokens (line ");
     if (m_.NumRows() == 0) {
-        goOnLine(kErrNoRowsYet, std::string(kRead) + "no rows yet, but reading columns (line ");
+        lineError(std::string(kRead) + "no rows yet, but reading columns (line ");
         return LineEnd::Refused;
     }
     std::int32_t col = findColumn(t[0]);
@@ -302,14 +307,13 @@ MpsReader::LineEnd MpsReader::columnsLine()
         col = addColumn(t[0]);
     }
     double values[2] = {0, 0};
-    size_t pairs = t.size() == 5 ? 2 : 1;
-    for (size_t p = 0; p < pairs; ++p)
-        if (!number(t[2 + 2 * p], values[p]))
-            return refuse(goOnLine(kErrNotNumeric, std::string(kRead) + "needs numeric value (line "));
+    size_t pairs = 0;
+    if (!pairValues(values, pairs))
+        return notNumeric();
     for (size_t p = 0; p < pairs; ++p) {
         std::int32_t row = findRow(t[1 + 2 * p]);
         if (row == NameIndex::kNotFound)
-            return refuse(goOnLine(kErrNoSuchRow, std::string(kRead) + "no match for row name (line "));
+            return lineError(std::string(kRead) + "no match for row name (line ");
         if (values[p] != 0.0)
             addElement(row, col, values[p]);
     }
@@ -320,11 +324,10 @@ MpsReader::LineEnd MpsReader::rhsOrRangesLine()
 {
     const auto& t = tokens_;
     const bool ranges = section_ == kRanges;
-    auto refuse = [](bool yes) { return yes ? LineEnd::Done : LineEnd::Refused; };
-    if (t.size() != 3 && t.size() != 5)
-        return refuse(goOnLine(kErrTokenCount, std::string(kRead) + "improper number of tokens (line "));
+        if (t.size() != 3 && t.size() != 5)
+        return lineError(std::string(kRead) + "improper number of tokens (line ");
     if (m_.NumRows() == 0) {
-        goOnLine(kErrNoRowsYet, std::string(kRead) + "no rows yet, but reading " + (ranges ? "ranges" : "RHSs") + " (line ");
+        lineError(std::string(kRead) + "no rows yet, but reading " + (ranges ? "ranges" : "RHSs") + " (line ");
         return LineEnd::Refused;
     }
     std::string& set = ranges ? rangesSet_ : rhsSet_;
@@ -336,14 +339,13 @@ MpsReader::LineEnd MpsReader::rhsOrRangesLine()
         return LineEnd::Done; // only the first vector of the file is read
     }
     double values[2] = {0, 0};
-    size_t pairs = t.size() == 5 ? 2 : 1;
-    for (size_t p = 0; p < pairs; ++p)
-        if (!number(t[2 + 2 * p], values[p]))
-            return refuse(goOnLine(kErrNotNumeric, std::string(kRead) + "needs numeric value (line "));
+    size_t pairs = 0;
+    if (!pairValues(values, pairs))
+        return notNumeric();
     for (size_t p = 0; p < pairs; ++p) {
         std::int32_t r = findRow(t[1 + 2 * p]);
         if (r == NameIndex::kNotFound)
-            return refuse(goOnLine(kErrNoSuchRow, std::string(kRead) + "no match for row name (line "));
+            return lineError(std::string(kRead) + "no match for row name (line ");
         VectorData& row = m_.mRows[r];
         const double v = values[p];
         const char type = row.Type[0];
@@ -371,11 +373,10 @@ MpsReader::LineEnd MpsReader::rhsOrRangesLine()
 MpsReader::LineEnd MpsReader::boundsLine()
 {
     const auto& t = tokens_;
-    auto refuse = [](bool yes) { return yes ? LineEnd::Done : LineEnd::Refused; };
-    if (t.size() < 3)
-        return refuse(goOnLine(kErrTokenCount, std::string(kRead) + "improper number of tokens (line "));
+        if (t.size() < 3)
+        return lineError(std::string(kRead) + "improper number of tokens (line ");
     if (m_.NumCols() == 0) {
-        goOnLine(kErrNoColumnsYet, std::string(kRead) + "no variables yet, but reading bounds (line ");
+        lineError(std::string(kRead) + "no variables yet, but reading bounds (line ");
         return LineEnd::Refused;
     }
     if (!boundsFixed_) {
@@ -389,13 +390,13 @@ MpsReader::LineEnd MpsReader::boundsLine()
     double value = 0;
     if (takesValue) {
         if (t.size() != 4)
-            return refuse(goOnLine(kErrTokenCount, "MPS file error: too few tokens (line "));
-        if (!number(t[3], value))
-            return refuse(goOnLine(kErrNotNumeric, std::string(kRead) + "needs numeric value (line "));
+            return lineError("MPS file error: too few tokens (line ");
+        if (!platform::ParseNumber(t[3], value))
+            return notNumeric();
     }
     std::int32_t c = findColumn(t[2]);
     if (c == NameIndex::kNotFound)
-        return refuse(goOnLine(kErrNoSuchColumn, std::string(kRead) + "no match for variable name (line "));
+        return lineError(std::string(kRead) + "no match for variable name (line ");
     VectorData& col = m_.mCols[c];
     if (code == "LO")
         col.Lower = value;
@@ -410,20 +411,20 @@ MpsReader::LineEnd MpsReader::boundsLine()
     else if (code == "PL")
         col.Upper = InfiniteBound;
     else
-        return refuse(goOnLine(kErrBoundCode, std::string(kRead) + "improper bounds code (line "));
+        return lineError(std::string(kRead) + "improper bounds code (line ");
     return LineEnd::Done;
 }
 
 bool MpsReader::checksAfterReading()
 {
-    if (m_.NumRows() == 0 && !goOn(kErrNoRows, "Quillet.dll error: no rows"))
+    if (m_.NumRows() == 0 && !goOn("Quillet.dll error: no rows"))
         return false;
-    if (m_.NumCols() == 0 && !goOn(kErrNoColumns, "Quillet.dll error: no columns"))
+    if (m_.NumCols() == 0 && !goOn("Quillet.dll error: no columns"))
         return false;
-    if (m_.mNumElements == 0 && !goOn(kErrNoElements, "Quillet.dll error: no elements"))
+    if (m_.mNumElements == 0 && !goOn("Quillet.dll error: no elements"))
         return false;
     for (VectorData& col : m_.mCols) {
-        if (col.Lower > col.Upper && !goOn(kErrColumnBoundsReversed, "Quillet.dll error: bounds reversed on variable " + col.Name))
+        if (col.Lower > col.Upper && !goOn("Quillet.dll error: bounds reversed on variable " + col.Name))
             return false;
         if (col.Elements.empty()) {
             if (!goOnEmpty("column", col.Name))
@@ -434,7 +435,7 @@ bool MpsReader::checksAfterReading()
             col.Type = "B";
     }
     for (const VectorData& row : m_.mRows) {
-        if (row.Lower > row.Upper && !goOn(kErrRowBoundsReversed, "Quillet.dll error: bounds reversed on row " + row.Name))
+        if (row.Lower > row.Upper && !goOn("Quillet.dll error: bounds reversed on row " + row.Name))
             return false;
         if (row.Elements.empty()) {
             if (!goOnEmpty("row", row.Name))
@@ -443,7 +444,7 @@ bool MpsReader::checksAfterReading()
         }
     }
     if (emptyVectors_
-        && !goOn(kErrEmptyRowsOrColumns, "Quillet.dll error: rows or columns with no elements, as noted in warnings."))
+        && !goOn("Quillet.dll error: rows or columns with no elements, as noted in warnings."))
         return false;
     return true;
 }

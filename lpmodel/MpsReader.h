@@ -50,10 +50,14 @@ private:
     void deriveRowTypes();
 
     // The continue question for an error; true when the user goes on.
-    bool goOn(std::int32_t number, const std::string& text);
-    bool goOnLine(std::int32_t number, const std::string& textBeforeLine, const char* after = ")");
+    bool goOn(const std::string& text);
+    // The continue question for an error on the current line, whose number ends the text
+    // before `after`: Done (go on with the next line) or Refused.
+    LineEnd lineError(const std::string& textBeforeLine, const char* after = ")");
+    LineEnd notNumeric();
     bool goOnEmpty(const char* what, const std::string& name);
-    bool number(std::string_view token, double& value);
+    // The values of the line's (row, value) pairs, one or two; false when one is no number.
+    bool pairValues(double (&values)[2], size_t& pairs) const;
 
     std::int32_t findRow(std::string_view name) const { return m_.mRowNames.find(name); }
     std::int32_t findColumn(std::string_view name);

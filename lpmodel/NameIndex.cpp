@@ -10,26 +10,25 @@ namespace quillet {
 NameIndex::Key NameIndex::keyOf(std::string_view name)
 {
     // Eight characters at a time, each word mixed in by a multiplication; a final mix makes
-    // the low bits (the slot) depend on every character.
-    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ name.size();
+    // the low bits (the slot) depend on every character. A name of 8 or fewer characters is
+    // one word, which the slot keeps whole.
+    Key k{0x9E3779B97F4A7C15ull ^ name.size(), 0, 0, name.size() <= 8};
     std::uint64_t word = 0;
     size_t i = 0;
-    for (; i + 8 <= name.size(); i += 8) {
+    for (; i + 8 < name.size(); i += 8) {
         std::memcpy(&word, name.data() + i, 8);
-        h = (h ^ word) * 0xBF58476D1CE4E5B9ull;
-        h ^= h >> 31;
+        k.hash = (k.hash ^ word) * 0xBF58476D1CE4E5B9ull;
+        k.hash ^= k.hash >> 31;
     }
-    if (i < name.size()) {
-        word = 0;
-        std::memcpy(&word, name.data() + i, name.size() - i);
-        h = (h ^ word) * 0xBF58476D1CE4E5B9ull;
-    }
+    word = 0;
+    std::memcpy(&word, name.data() + i, name.size() - i);
+    if (k.whole)
+        k.shortName = word;
+    std::uint64_t h = (k.hash ^ word) * 0xBF58476D1CE4E5B9ull;
     h ^= h >> 32;
     h *= 0xD6E8FEB86659FD93ull;
     h ^= h >> 32;
-    Key k{h, 0, 0, name.size() <= 8};
-    if (k.whole)
-        std::memcpy(&k.shortName, name.data(), name.size());
+    k.hash = h;
     std::uint32_t length = static_cast<std::uint32_t>(std::min<size_t>(name.size(), 255));
     k.tag = (length << 24) | static_cast<std::uint32_t>((h >> 40) & 0xFFFFFF);
     return k;

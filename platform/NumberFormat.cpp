@@ -1,6 +1,8 @@
 #include "platform/NumberFormat.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -210,31 +212,61 @@ std::string FormatText(std::string_view text, std::string_view pattern)
 
 bool ParseNumber(std::string_view text, double& value)
 {
+    // Check the form, and gather the digits as an integer with a power of ten, so that the
+    // usual short numbers convert exactly without the general conversion.
     size_t i = 0, n = text.size();
-    bool plus = i < n && text[i] == '+';
+    bool negative = i < n && text[i] == '-';
     if (i < n && (text[i] == '+' || text[i] == '-'))
         ++i;
+    const size_t digitsStart = i;
+    std::uint64_t mantissa = 0;
+    int significant = 0, exponent10 = 0;
     size_t intDigits = 0, fracDigits = 0;
-    while (i < n && text[i] >= '0' && text[i] <= '9')
-        ++i, ++intDigits;
+    auto digit = [&](char c, bool fraction) {
+        if (significant < 19 && (mantissa != 0 || c != '0')) {
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+            ++significant;
+            exponent10 -= fraction;
+        } else if (mantissa != 0) {
+            ++significant; // a digit beyond what the integer holds: not exact
+            exponent10 += !fraction;
+        } else {
+            exponent10 -= fraction; // a leading zero of the fraction
+        }
+    };
+    for (; i < n && text[i] >= '0' && text[i] <= '9'; ++i, ++intDigits)
+        digit(text[i], false);
     if (i < n && text[i] == '.')
-        for (++i; i < n && text[i] >= '0' && text[i] <= '9'; ++i)
-            ++fracDigits;
+        for (++i; i < n && text[i] >= '0' && text[i] <= '9'; ++i, ++fracDigits)
+            digit(text[i], true);
     if (intDigits + fracDigits == 0)
         return false;
     if (i < n && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
+        bool expNegative = i < n && text[i] == '-';
         if (i < n && (text[i] == '+' || text[i] == '-'))
             ++i;
         size_t expDigits = 0;
-        while (i < n && text[i] >= '0' && text[i] <= '9')
-            ++i, ++expDigits;
+        int e = 0;
+        for (; i < n && text[i] >= '0' && text[i] <= '9'; ++i, ++expDigits)
+            e = std::min(e * 10 + (text[i] - '0'), 100000);
         if (expDigits == 0)
             return false;
+        exponent10 += expNegative ? -e : e;
     }
     if (i != n)
         return false;
-    const char* first = text.data() + (plus ? 1 : 0);
+    // Both the integer (below 2^53) and the power of ten (up to 1E22) are exact doubles, so
+    // one multiplication or division rounds correctly.
+    static const double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (significant <= 19 && mantissa < (std::uint64_t(1) << 53) && exponent10 >= -22 && exponent10 <= 22) {
+        double v = static_cast<double>(mantissa);
+        v = exponent10 < 0 ? v / kPowers[-exponent10] : v * kPowers[exponent10];
+        value = negative ? -v : v;
+        return true;
+    }
+    const char* first = text.data() + digitsStart - (negative ? 1 : 0);
     double v = 0;
     auto [ptr, ec] = std::from_chars(first, text.data() + n, v, std::chars_format::general);
     if (ec != std::errc() || ptr != text.data() + n)

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <random>
 #include <limits>
 
 using platform::Format;
@@ -103,6 +105,31 @@ TEST(ParseNumber, PlainDecimalNumbersOnly)
         if (c.ok) {
             EXPECT_DOUBLE_EQ(v, c.value) << c.text;
         }
+    }
+}
+
+TEST(ParseNumber, AgreesWithTheLibraryConversionToTheLastBit)
+{
+    // Short decimals take a fast exact path; long ones the general conversion. Both must give
+    // the correctly rounded double.
+    std::mt19937_64 gen(5);
+    char buf[64];
+    for (int i = 0; i < 20000; ++i) {
+        int digits = 1 + static_cast<int>(gen() % 22);
+        std::string text = (gen() % 2) ? "-" : "";
+        for (int d = 0; d < digits; ++d)
+            text += static_cast<char>('0' + gen() % 10);
+        if (gen() % 2)
+            text.insert(text.size() - gen() % (digits + 1), ".");
+        if (text.back() == '-' || text == "-" || text.empty())
+            text += "0";
+        if (gen() % 3 == 0) {
+            std::snprintf(buf, sizeof buf, "e%d", static_cast<int>(gen() % 60) - 30);
+            text += buf;
+        }
+        double v = 0;
+        ASSERT_TRUE(ParseNumber(text, v)) << text;
+        EXPECT_EQ(v, std::strtod(text.c_str(), nullptr)) << text;
     }
 }
 

@@ -128,6 +128,28 @@ TEST(MpsReader, SectionsInAnyOrderCaseAndDefaults)
     expectConsistent(m);
 }
 
+TEST(MpsReader, EveryBoundCodeAndLateRowTypes)
+{
+    // Later bound lines overwrite earlier ones; a fourth token of FR, MI and PL is ignored;
+    // an "L" row whose right-hand side is 1E+10 becomes "N".
+    const char* text = "ROWS\n N OBJ\n L BIG\nCOLUMNS\n"
+                       " A OBJ 1\n B OBJ 1\n C OBJ 1\n D OBJ 1\n E OBJ 1\n F OBJ 1 BIG 1\n"
+                       "RHS\n R BIG 1e10\n"
+                       "BOUNDS\n FX B A 2.5\n UP B B 9\n MI B B\n LO B C -3\n PL B C 77\n UP B D -1\n LO B D -4\n"
+                       " FR B E\n UP B F 6\n LO B F 2\n FX B F 3\n";
+    LPModel m;
+    ASSERT_EQ(readText(m, text), ReadEnd::Normal);
+    const struct {
+        double lower, upper;
+    } expected[] = {{2.5, 2.5}, {-kInf, 9}, {-3, kInf}, {-4, -1}, {-kInf, kInf}, {3, 3}};
+    for (int c = 0; c < 6; ++c) {
+        EXPECT_EQ(m.ColLowerBound(c), expected[c].lower) << m.ColName(c);
+        EXPECT_EQ(m.ColUpperBound(c), expected[c].upper) << m.ColName(c);
+    }
+    EXPECT_EQ(m.RowType(1), "N");
+    EXPECT_EQ(m.NumberOfNonBindingRows(), 2);
+}
+
 TEST(MpsReader, DuplicatePairsAndZeroCoefficients)
 {
     const char* text = "ROWS\n N OBJ\n L R1\nCOLUMNS\n X R1 2 R1 3\n X OBJ 0\n Y OBJ 1\nRHS\n B R1 1\n";

@@ -1,9 +1,6 @@
 #include "core/frmHelp.h"
 
 #include "core/MainIcon.h"
-#include "core/Windows.h"
-
-#include <QCloseEvent>
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -13,29 +10,6 @@
 #include <QVBoxLayout>
 
 namespace varnix {
-
-namespace {
-frmHelp* instance = nullptr;
-const char* const kName = "frmHelp";
-} // namespace
-
-frmHelp* frmHelp::Get()
-{
-    if (!instance)
-        instance = new frmHelp();
-    return instance;
-}
-
-bool frmHelp::IsLoaded()
-{
-    return instance != nullptr;
-}
-
-void frmHelp::Unload()
-{
-    if (instance)
-        instance->close();
-}
 
 QString frmHelp::PagePath(int contextId)
 {
@@ -56,11 +30,9 @@ void frmHelp::ShowMyHelp(int contextId)
     w->activateWindow();
 }
 
-frmHelp::frmHelp() : QWidget(nullptr, Qt::Window), browser_(new QTextBrowser(this))
+frmHelp::frmHelp()
+    : SingleWindow("frmHelp", nullptr, Qt::Window), browser_(new QTextBrowser(this))
 {
-    setObjectName(kName);
-    RegisterWindow(kName, [] { Unload(); });
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Varnix Help");
     setWindowIcon(MainIcon());
     browser_->setObjectName("HelpBox");
@@ -99,27 +71,6 @@ void frmHelp::showPage(int contextId)
 QString frmHelp::pageText() const
 {
     return browser_->toPlainText();
-}
-
-frmHelp::~frmHelp()
-{
-    forget();
-}
-
-// The window is gone (closed, or about to be deleted): the next use loads a new one.
-void frmHelp::forget()
-{
-    if (instance != this)
-        return;
-    instance = nullptr;
-    UnregisterWindow(kName);
-}
-
-void frmHelp::closeEvent(QCloseEvent* event)
-{
-    QWidget::closeEvent(event);
-    if (event->isAccepted())
-        forget();
 }
 
 } // namespace varnix

@@ -1,7 +1,7 @@
 #pragma once
 // The program's help: a window that shows one page of help/ per help context number. Every
 // Help button and Help > Index call ShowMyHelp with their window's context number.
-#include <QWidget>
+#include "core/SingleWindow.h"
 
 class QTextBrowser;
 
@@ -10,13 +10,11 @@ namespace varnix {
 // The page shown for Help > Index: the contents of the help.
 inline constexpr int kHelpContents = 10;
 
-class frmHelp : public QWidget {
+class frmHelp : public SingleWindow<frmHelp> {
     Q_OBJECT
-public:
-    static frmHelp* Get();
-    static bool IsLoaded();
-    static void Unload();
+    friend class SingleWindow<frmHelp>;
 
+public:
     // Opens the help window at the page of `contextId`; an id without a page shows the
     // contents page with a note.
     static void ShowMyHelp(int contextId);
@@ -29,14 +27,7 @@ public:
     QString pageText() const;
     QTextBrowser* browser() const { return browser_; }
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-public:
-    ~frmHelp() override;
-
 private:
-    void forget();
     frmHelp();
     void showPage(int contextId);
 

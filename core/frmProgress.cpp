@@ -1,7 +1,6 @@
 #include "core/frmProgress.h"
 
 #include "core/MainIcon.h"
-#include "core/Windows.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -17,37 +16,20 @@
 namespace varnix {
 
 namespace {
-frmProgress* instance = nullptr;
-const char* const kName = "frmProgress";
 constexpr int kBarSteps = 1000; // the bar moves in thousandths of the caller's range
 } // namespace
 
-frmProgress* frmProgress::Get()
-{
-    if (!instance)
-        instance = new frmProgress();
-    return instance;
-}
-
-bool frmProgress::IsLoaded()
-{
-    return instance != nullptr;
-}
-
 bool frmProgress::Unload()
 {
-    if (!instance)
+    if (!IsLoaded())
         return true;
-    return instance->close();
+    return current()->close();
 }
 
 frmProgress::frmProgress()
-    : QWidget(nullptr, Qt::Window), progRegionAnalysis(new QProgressBar(this)),
+    : SingleWindow("frmProgress", nullptr, Qt::Window), progRegionAnalysis(new QProgressBar(this)),
       lblMessage(new QLabel(this)), cmdStop(new QPushButton("Stop", this))
 {
-    setObjectName(kName);
-    RegisterWindow(kName, [] { Unload(); });
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Progress: Analysis of Convex Enclosure");
     setWindowIcon(MainIcon());
     progRegionAnalysis->setObjectName("progRegionAnalysis");
@@ -113,9 +95,7 @@ void frmProgress::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    QWidget::closeEvent(event);
-    if (event->isAccepted())
-        forget();
+    SingleWindow::closeEvent(event);
 }
 
 void frmProgress::changeEvent(QEvent* event)
@@ -170,20 +150,6 @@ ProgressDisplay& frmProgressDisplay()
 {
     static Display display;
     return display;
-}
-
-frmProgress::~frmProgress()
-{
-    forget();
-}
-
-// The window is gone (closed, or about to be deleted): the next use loads a new one.
-void frmProgress::forget()
-{
-    if (instance != this)
-        return;
-    instance = nullptr;
-    UnregisterWindow(kName);
 }
 
 } // namespace varnix

@@ -3,8 +3,7 @@
 // One operation at a time uses it. The window refuses to close while StopNow is false, so an
 // operation sets StopNow before it unloads the window (ProgressRun, core/Progress.h, does both).
 #include "core/Progress.h"
-
-#include <QWidget>
+#include "core/SingleWindow.h"
 
 #include <memory>
 
@@ -14,12 +13,13 @@ class QPushButton;
 
 namespace varnix {
 
-class frmProgress : public QWidget {
+class frmProgress : public SingleWindow<frmProgress> {
     Q_OBJECT
+    friend class SingleWindow<frmProgress>;
+
 public:
-    // The one instance, loaded on first use (loading sets StopNow to false).
-    static frmProgress* Get();
-    static bool IsLoaded();
+    // Get() loads the one instance on first use; loading sets StopNow to false.
+
     // Closes the window; refused (false) while StopNow is false.
     static bool Unload();
 
@@ -45,11 +45,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-public:
-    ~frmProgress() override;
-
 private:
-    void forget();
     frmProgress();
     void updateBar();
 

@@ -3,10 +3,8 @@
 #include "core/MainIcon.h"
 #include "core/MdiChild.h"
 #include "core/StatisticsCounts.h"
-#include "core/Windows.h"
 #include "core/frmHelp.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,9 +17,6 @@
 namespace varnix {
 
 namespace {
-frmStatistics* instance = nullptr;
-const char* const kName = "frmStatistics";
-
 // One labelled read-only box in a frame's grid.
 void addCount(QWidget* owner, QGridLayout* grid, int row, int column, const char* label,
               const char* name, std::int32_t count)
@@ -36,32 +31,12 @@ void addCount(QWidget* owner, QGridLayout* grid, int row, int column, const char
 }
 } // namespace
 
-frmStatistics* frmStatistics::Get()
-{
-    if (!instance)
-        instance = new frmStatistics();
-    return instance;
-}
-
-bool frmStatistics::IsLoaded()
-{
-    return instance != nullptr;
-}
-
-void frmStatistics::Unload()
-{
-    if (instance)
-        CloseChildWindow(instance);
-}
-
 frmStatistics::frmStatistics()
-    : cmdClose(new QPushButton("Close", this)), CmdHelp(new QPushButton("Help", this))
+    : SingleWindow("frmStatistics", nullptr), cmdClose(new QPushButton("Close", this)),
+      CmdHelp(new QPushButton("Help", this))
 {
-    setObjectName(kName);
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Statistics");
     setWindowIcon(MainIcon());
-    RegisterWindow(kName, [] { Unload(); });
 
     const StatisticsCounts s = CountModelStatistics();
     using S = StatisticsCounts;
@@ -131,19 +106,6 @@ frmStatistics::frmStatistics()
     layout->addLayout(buttons);
 }
 
-frmStatistics::~frmStatistics()
-{
-    forget();
-}
-
-void frmStatistics::forget()
-{
-    if (instance != this)
-        return;
-    instance = nullptr;
-    UnregisterWindow(kName);
-}
-
 QLineEdit* frmStatistics::box(const QString& name) const
 {
     return findChild<QLineEdit*>(name);
@@ -157,13 +119,6 @@ void frmStatistics::cmdClose_Click()
 void frmStatistics::CmdHelp_Click()
 {
     frmHelp::ShowMyHelp(kStatisticsHelpContext);
-}
-
-void frmStatistics::closeEvent(QCloseEvent* event)
-{
-    QWidget::closeEvent(event);
-    if (event->isAccepted())
-        forget();
 }
 
 void frmStatistics::changeEvent(QEvent* event)

@@ -1,7 +1,7 @@
 #pragma once
 // The statistics window: the counts of variables, constraints, objectives and nonzeros of the
 // loaded model, computed once when the window loads.
-#include <QWidget>
+#include "core/SingleWindow.h"
 
 class QLineEdit;
 class QPushButton;
@@ -10,13 +10,11 @@ namespace varnix {
 
 inline constexpr int kStatisticsHelpContext = 100;
 
-class frmStatistics : public QWidget {
+class frmStatistics : public SingleWindow<frmStatistics, WindowKind::MdiChild> {
     Q_OBJECT
-public:
-    static frmStatistics* Get();
-    static bool IsLoaded();
-    static void Unload();
+    friend class SingleWindow<frmStatistics, WindowKind::MdiChild>;
 
+public:
     // The box of a count by its name ("bon_var", "txtLinEq", ...), or nullptr.
     QLineEdit* box(const QString& name) const;
 
@@ -27,16 +25,11 @@ public:
     QPushButton* CmdHelp;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-public:
-    ~frmStatistics() override;
-
 private:
     frmStatistics();
-    void forget();
 };
 
 } // namespace varnix

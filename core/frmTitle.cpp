@@ -2,9 +2,6 @@
 
 #include "core/AppInfo.h"
 #include "core/MainIcon.h"
-#include "core/Windows.h"
-
-#include <QCloseEvent>
 
 #include <QFont>
 #include <QLabel>
@@ -17,9 +14,6 @@
 namespace varnix {
 
 namespace {
-frmTitle* instance = nullptr;
-const char* const kName = "frmTitle";
-
 // 7620 by 3735 twips; the picture is 215 by 147 pixels.
 constexpr int kWidth = 508;
 constexpr int kHeight = 249;
@@ -58,34 +52,18 @@ QPixmap splashPicture()
 
 frmTitle* frmTitle::Load(QWidget* mainWindow)
 {
-    if (!instance)
-        instance = new frmTitle(mainWindow);
-    return instance;
+    return load(mainWindow);
 }
 
 frmTitle* frmTitle::Current()
 {
-    return instance;
-}
-
-bool frmTitle::IsLoaded()
-{
-    return instance != nullptr;
-}
-
-void frmTitle::Unload()
-{
-    if (instance)
-        instance->close();
+    return current();
 }
 
 frmTitle::frmTitle(QWidget* mainWindow)
-    : QWidget(mainWindow), Command1(new QPushButton("Varnix", this)), Picture(new QLabel(this)),
-      lblVersion(new QLabel(this))
+    : SingleWindow("frmTitle", mainWindow), Command1(new QPushButton("Varnix", this)),
+      Picture(new QLabel(this)), lblVersion(new QLabel(this))
 {
-    setObjectName(kName);
-    RegisterWindow(kName, [] { Unload(); });
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(MainIcon());
     setAutoFillBackground(true);
     setAttribute(Qt::WA_StyledBackground);
@@ -110,27 +88,6 @@ frmTitle::frmTitle(QWidget* mainWindow)
 
     setVisible(true);
     raise();
-}
-
-frmTitle::~frmTitle()
-{
-    forget();
-}
-
-// The window is gone (closed, or about to be deleted): the next use loads a new one.
-void frmTitle::forget()
-{
-    if (instance != this)
-        return;
-    instance = nullptr;
-    UnregisterWindow(kName);
-}
-
-void frmTitle::closeEvent(QCloseEvent* event)
-{
-    QWidget::closeEvent(event);
-    if (event->isAccepted())
-        forget();
 }
 
 } // namespace varnix

@@ -1,34 +1,30 @@
 #pragma once
 // The splash window: shown over the main window at start-up and unloaded by the main
 // window's first timer tick.
-#include <QWidget>
+#include "core/SingleWindow.h"
 
 class QLabel;
 class QPushButton;
 
 namespace varnix {
 
-class frmTitle : public QWidget {
+class frmTitle : public SingleWindow<frmTitle> {
     Q_OBJECT
+    friend class SingleWindow<frmTitle>;
+
 public:
     // Loads the splash as a child of `mainWindow` and makes it visible.
     static frmTitle* Load(QWidget* mainWindow);
     static frmTitle* Current();
-    static bool IsLoaded();
-    static void Unload();
 
     QPushButton* Command1;
     QLabel* Picture;
     QLabel* lblVersion;
 
-    ~frmTitle() override;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
+    // The splash needs its main window: it is loaded by Load, never by Get.
+    using SingleWindow::Get;
     explicit frmTitle(QWidget* mainWindow);
-    void forget();
 };
 
 } // namespace varnix

@@ -2,7 +2,6 @@
 
 #include "core/MainIcon.h"
 #include "core/MainWindowHooks.h"
-#include "core/Windows.h"
 #include "core/MdiChild.h"
 #include "core/Trace.h"
 #include "core/frmHelp.h"
@@ -22,41 +21,18 @@
 namespace varnix {
 
 namespace {
-frmTrace* instance = nullptr;
-const char* const kName = "frmTrace";
-
 void warn(const std::string& text)
 {
     platform::MsgBox(text, platform::Buttons::OK, platform::Icon::Exclamation, "Varnix");
 }
 } // namespace
 
-frmTrace* frmTrace::Get()
-{
-    if (!instance)
-        instance = new frmTrace();
-    return instance;
-}
-
-bool frmTrace::IsLoaded()
-{
-    return instance != nullptr;
-}
-
-void frmTrace::Unload()
-{
-    if (instance)
-        CloseChildWindow(instance);
-}
-
 frmTrace::frmTrace()
-    : QWidget(nullptr), boFileName(new QLineEdit(this)), opTraceOn(new QRadioButton("Trace ON", this)),
-      opTraceOff(new QRadioButton("Trace OFF", this)), cmdOK(new QPushButton("OK", this)),
-      cmdCancel(new QPushButton("Cancel", this)), cmdHelp(new QPushButton("Help", this))
+    : SingleWindow("frmTrace", nullptr), boFileName(new QLineEdit(this)),
+      opTraceOn(new QRadioButton("Trace ON", this)), opTraceOff(new QRadioButton("Trace OFF", this)),
+      cmdOK(new QPushButton("OK", this)), cmdCancel(new QPushButton("Cancel", this)),
+      cmdHelp(new QPushButton("Help", this))
 {
-    setObjectName(kName);
-    RegisterWindow(kName, [] { Unload(); });
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Trace File");
     setWindowIcon(MainIcon());
 
@@ -137,9 +113,7 @@ void frmTrace::closeEvent(QCloseEvent* event)
         closingByButton_ = true;
         main_window::EnableOpenTraceMenu();
     }
-    QWidget::closeEvent(event);
-    if (event->isAccepted())
-        forget();
+    SingleWindow::closeEvent(event);
 }
 
 void frmTrace::changeEvent(QEvent* event)
@@ -170,20 +144,6 @@ void frmTrace::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-frmTrace::~frmTrace()
-{
-    forget();
-}
-
-// The window is gone (closed, or about to be deleted): the next use loads a new one.
-void frmTrace::forget()
-{
-    if (instance != this)
-        return;
-    instance = nullptr;
-    UnregisterWindow(kName);
 }
 
 } // namespace varnix

@@ -1,6 +1,6 @@
 #pragma once
 // The trace-file dialog: the user names the trace file and chooses whether tracing starts on.
-#include <QWidget>
+#include "core/SingleWindow.h"
 
 class QLineEdit;
 class QPushButton;
@@ -10,14 +10,11 @@ namespace varnix {
 
 inline constexpr int kTraceHelpContext = 140;
 
-class frmTrace : public QWidget {
+class frmTrace : public SingleWindow<frmTrace, WindowKind::MdiChild> {
     Q_OBJECT
-public:
-    // The one instance, loaded on first use.
-    static frmTrace* Get();
-    static bool IsLoaded();
-    static void Unload();
+    friend class SingleWindow<frmTrace, WindowKind::MdiChild>;
 
+public:
     void cmdOK_Click();
     void cmdCancel_Click();
     void cmdHelp_Click();
@@ -35,11 +32,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-public:
-    ~frmTrace() override;
-
 private:
-    void forget();
     frmTrace();
     void closeByButton();
 

@@ -3,6 +3,7 @@
 #include "core/Busy.h"
 #include "core/MainWindowHooks.h"
 #include "core/Trace.h"
+#include "tests/support/FileText.h"
 #include "tests/support/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>
@@ -12,23 +13,15 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 using namespace varnix;
 using platform::Answer;
 using platform::Buttons;
 using platform::Icon;
+using testing_support::readFile;
 using testing_support::ScriptedPrompts;
 
 namespace {
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 void writeFile(const std::string& path, const std::string& content)
 {

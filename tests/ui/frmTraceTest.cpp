@@ -3,6 +3,7 @@
 #include "core/Busy.h"
 #include "core/frmTrace.h"
 #include "platform/TextViewer.h"
+#include "tests/support/FileText.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/ui/MainWindowFixture.h"
 
@@ -15,23 +16,15 @@
 #include <QTimer>
 
 #include <fstream>
-#include <sstream>
 
 using namespace varnix;
 using platform::Answer;
 using platform::Icon;
 using testing_support::MainWindowFixture;
+using testing_support::readFile;
 using testing_support::ScriptedPrompts;
 
 namespace {
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The trace menu as (Open, Enabled, Close, View) enabled, and Enabled's check mark.
 struct TraceMenu {

@@ -278,7 +278,17 @@ void MpsReader::distributeElements()
         m_.mRows[r].Elements.reserve(m_.mRows[r].Elements.size() + perRow[r]);
     for (size_t c = 0; c < perCol.size(); ++c)
         m_.mCols[c].Elements.reserve(m_.mCols[c].Elements.size() + perCol[c]);
-    for (const Triplet& t : elements_) {
+    // Rows come in no order: fetch a row's record, then the end of its list, ahead of use.
+    constexpr size_t kRecordAhead = 16, kListAhead = 8;
+    const size_t n = elements_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kRecordAhead < n)
+            __builtin_prefetch(&m_.mRows[elements_[i + kRecordAhead].row]);
+        if (i + kListAhead < n) {
+            const auto& ahead = m_.mRows[elements_[i + kListAhead].row].Elements;
+            __builtin_prefetch(ahead.data() + ahead.size(), 1);
+        }
+        const Triplet& t = elements_[i];
         m_.mRows[t.row].Elements.push_back(ElementData{t.col, t.value});
         m_.mCols[t.col].Elements.push_back(ElementData{t.row, t.value});
     }
@@ -306,12 +316,18 @@ MpsReader::LineEnd MpsReader::columnsLine()
         }
         col = addColumn(t[0]);
     }
+    // The rows' slots are fetched from memory while the values are read.
+    NameIndex::Key rowKeys[2];
+    for (size_t p = 0; p < (t.size() == 5 ? 2u : 1u); ++p) {
+        rowKeys[p] = NameIndex::keyOf(t[1 + 2 * p]);
+        m_.mRowNames.prefetch(rowKeys[p]);
+    }
     double values[2] = {0, 0};
     size_t pairs = 0;
     if (!pairValues(values, pairs))
         return notNumeric();
     for (size_t p = 0; p < pairs; ++p) {
-        std::int32_t row = findRow(t[1 + 2 * p]);
+        std::int32_t row = m_.mRowNames.find(t[1 + 2 * p], rowKeys[p]);
         if (row == NameIndex::kNotFound)
             return lineError(std::string(kRead) + "no match for row name (line ");
         if (values[p] != 0.0)

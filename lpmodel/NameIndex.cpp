@@ -67,11 +67,10 @@ void NameIndex::add(std::int32_t index)
     ++used_;
 }
 
-std::int32_t NameIndex::find(std::string_view name) const
+std::int32_t NameIndex::find(std::string_view name, const Key& key) const
 {
     if (slots_.empty())
         return kNotFound;
-    const Key key = keyOf(name);
     size_t mask = slots_.size() - 1;
     for (size_t i = static_cast<size_t>(key.hash) & mask;; i = (i + 1) & mask) {
         const Slot& s = slots_[i];

@@ -21,8 +21,24 @@ public:
     void clear();
     // Indexes the record just appended, `index` (the caller made sure its name is free).
     void add(std::int32_t index);
-    std::int32_t find(std::string_view name) const;
+    std::int32_t find(std::string_view name) const { return find(name, keyOf(name)); }
     bool contains(std::string_view name) const { return find(name) != kNotFound; }
+
+    // A look-up in two steps, so that the memory it needs can be fetched while the caller
+    // does other work: key, prefetch, ..., find.
+    struct Key {
+        std::uint64_t hash;
+        std::uint64_t shortName;
+        std::uint32_t tag;
+        bool whole; // shortName holds the whole name
+    };
+    static Key keyOf(std::string_view name);
+    void prefetch(const Key& key) const
+    {
+        if (!slots_.empty())
+            __builtin_prefetch(&slots_[static_cast<size_t>(key.hash) & (slots_.size() - 1)]);
+    }
+    std::int32_t find(std::string_view name, const Key& key) const;
     // Indexes every record again (after records were removed or renamed).
     void rebuild();
 
@@ -32,13 +48,6 @@ private:
         std::uint32_t tag = 0;       // length (top byte) and part of the hash
         std::int32_t index = kNotFound;
     };
-    struct Key {
-        std::uint64_t hash;
-        std::uint64_t shortName;
-        std::uint32_t tag;
-        bool whole; // shortName holds the whole name
-    };
-    static Key keyOf(std::string_view name);
     void grow();
     void place(const Key& key, std::int32_t index);
 

@@ -15,14 +15,10 @@ public:
     Variant(std::string v) : value_(std::move(v)) {}
     Variant(const char* v) : value_(std::string(v)) {}
 
-    bool isEmpty() const { return std::holds_alternative<std::monostate>(value_); }
-    bool isText() const { return std::holds_alternative<std::string>(value_); }
-
     // Empty converts to 0; a text converts when it is a plain decimal number.
     double toDouble() const;
     // Empty converts to ""; a number to its general number text.
     std::string toString() const;
-    bool toBool() const { return toDouble() != 0.0; }
 
 private:
     std::variant<std::monostate, double, std::string> value_;

@@ -51,6 +51,17 @@ std::int16_t brindoResult(std::int32_t r, std::int32_t errorFlag)
     return toResult(r);
 }
 
+// A successful result with a value that is not a finite number is a failure; a failure leaves 0
+// in the value.
+std::int16_t settledValue(std::int16_t r, double& value)
+{
+    if (r < 0 && !std::isfinite(value))
+        r = kFailed;
+    if (r >= 0)
+        value = 0;
+    return r;
+}
+
 // The MPS row of a function, or -1 when the index is outside its row map.
 std::int32_t mpsRow(std::int16_t relType, std::int32_t index)
 {
@@ -66,11 +77,7 @@ std::int16_t amplFunction(std::int16_t relType, std::int32_t index, std::span<co
     std::int16_t r = kFailed;
     if (proc && !pointTooShort(point))
         r = proc(&value, relType, index, point.data());
-    if (r < 0 && !std::isfinite(value))
-        r = kFailed;
-    if (r >= 0)
-        value = 0;
-    return r;
+    return settledValue(r, value);
 }
 
 std::int16_t gamsFunction(std::int16_t relType, std::int32_t index, std::span<const double> point, double& value)
@@ -82,11 +89,7 @@ std::int16_t gamsFunction(std::int16_t relType, std::int32_t index, std::span<co
         const std::int32_t status = proc(relType, index, point.data(), &value, &errorFlag);
         r = brindoResult(status, errorFlag);
     }
-    if (r < 0 && !std::isfinite(value))
-        r = kFailed;
-    if (r >= 0)
-        value = 0;
-    return r;
+    return settledValue(r, value);
 }
 
 std::int16_t mpsFunction(std::int16_t relType, std::int32_t index, std::span<const double> point, double& value)
@@ -100,11 +103,7 @@ std::int16_t mpsFunction(std::int16_t relType, std::int32_t index, std::span<con
             r = kFailed;
         }
     }
-    if (r < 0 && !std::isfinite(value))
-        r = kFailed;
-    if (r >= 0)
-        value = 0;
-    return r;
+    return settledValue(r, value);
 }
 
 std::int16_t amplGradient(std::int16_t relType, std::int32_t index, std::span<const double> point,

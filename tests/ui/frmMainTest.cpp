@@ -53,6 +53,17 @@ protected:
     }
 
     QString panelText(int i) const { return window->panel(i)->text(); }
+
+    // Model and trace items off, model-source items on: the state without a model.
+    void expectNoModelMenuState()
+    {
+    for (const char* name : kModelItems)
+        EXPECT_FALSE(item(name)->isEnabled()) << name;
+    for (const char* name : kTraceItems)
+        EXPECT_FALSE(item(name)->isEnabled()) << name;
+    for (const char* name : kSourceItems)
+        EXPECT_TRUE(item(name)->isEnabled()) << name;
+    }
 };
 
 } // namespace
@@ -60,12 +71,7 @@ protected:
 TEST_F(frmMainTest, StartsWithItsCaptionMenusOffAndNothingSelected)
 {
     EXPECT_EQ(window->windowTitle(), "Varnix 4.0");
-    for (const char* name : kModelItems)
-        EXPECT_FALSE(item(name)->isEnabled()) << name;
-    for (const char* name : kTraceItems)
-        EXPECT_FALSE(item(name)->isEnabled()) << name;
-    for (const char* name : kSourceItems)
-        EXPECT_TRUE(item(name)->isEnabled()) << name;
+    expectNoModelMenuState();
     EXPECT_FALSE(item("mnuSetSnapDiscreteVariables")->isChecked());
     EXPECT_FALSE(item("mnuFileTraceEnabled")->isChecked());
     EXPECT_FALSE(item("mnuEMailAddress")->isEnabled());
@@ -425,12 +431,7 @@ TEST_F(frmMainTest, CloseCurrentModelIsRefusedWhileBusyAndDoesNothingWithoutAMod
     EXPECT_FALSE(ModelIsLoaded);
     EXPECT_EQ(window->panel(1)->text(), "No model loaded.");
     EXPECT_FALSE(frmStatistics::IsLoaded());
-    for (const char* name : kModelItems)
-        EXPECT_FALSE(item(name)->isEnabled()) << name;
-    for (const char* name : kTraceItems)
-        EXPECT_FALSE(item(name)->isEnabled()) << name;
-    for (const char* name : kSourceItems)
-        EXPECT_TRUE(item(name)->isEnabled()) << name;
+    expectNoModelMenuState();
 }
 
 TEST_F(frmMainTest, AboutShowsTheVersionAndDate)

@@ -19,19 +19,6 @@ void LPModel::DisplayAuthor()
                      "Authors of Quillet Object");
 }
 
-// Writing and simplifying are not built yet: each reports that it did nothing.
-std::int16_t LPModel::SaveAsMPSFile()
-{
-    return 0;
-}
-
-std::int16_t LPModel::SaveMPSFile(const std::string&)
-{
-    return 1;
-}
-
-void LPModel::SimplifyMPSModel() {}
-
 // The model window is not built yet: the viewing members show nothing.
 void LPModel::ViewEquations(bool) {}
 void LPModel::ViewCol(std::int32_t, bool) {}

@@ -4,6 +4,7 @@
 #include "tests/lpmodel/ModelBuilders.h"
 #include "tests/lpmodel/ReaderSupport.h"
 #include "tests/support/ModalActions.h"
+#include "tests/support/QuilletTexts.h"
 #include "tests/support/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,7 @@ TEST(ReadMPSFile, ReadsWithTheChosenDefaultBounds)
         w->findChild<QRadioButton*>("opt1")->setChecked(true);
         w->findChild<QPushButton*>("cmdOK")->click();
     });
+    prompts.answer(Answer::No, testing_support::kSimplifyOffer);
     EXPECT_EQ(m.ReadMPSFile(), -1);
     EXPECT_EQ(m.ReadMPSFileErr(), -1);
     EXPECT_EQ(m.FileLocation(), file.path());
@@ -65,6 +67,7 @@ TEST(ReadMPSFile, ReadsWithTheChosenDefaultBounds)
     // The next read shows the first option again.
     prompts.answerOpenFile(file.path());
     user.click("frmSetDefaultBounds", "cmdOK");
+    prompts.answer(Answer::No, testing_support::kSimplifyOffer);
     EXPECT_EQ(m.ReadMPSFile(), -1);
     EXPECT_EQ(m.ColLowerBound(0), 0);
 }
@@ -78,6 +81,7 @@ TEST(ReadMPSFile, ClosingTheBoundsDialogKeepsTheSetting)
     ModalActions user;
     prompts.answerOpenFile(file.path());
     user.when("frmSetDefaultBounds", [](QWidget* w) { w->close(); });
+    prompts.answer(Answer::No, testing_support::kSimplifyOffer);
     EXPECT_EQ(m.ReadMPSFile(), -1);
     EXPECT_EQ(m.ColLowerBound(0), -quillet::InfiniteBound);
 }
@@ -142,10 +146,12 @@ TEST(StartFileReding, ReadsWithoutShowingAWindow)
     TextFile file(kSmall);
     LPModel m;
     m.put_strMPSFile(file.path());
+    ScriptedPrompts prompts;
+    prompts.answer(Answer::No, testing_support::kSimplifyOffer);
     EXPECT_EQ(m.StartFileReding(), 0);
     EXPECT_EQ(m.ReadMPSFileErr(), -1);
     EXPECT_EQ(m.NumberOfRows(), 2);
-    ScriptedPrompts prompts;
+    EXPECT_EQ(m.FileLocation(), file.path());
     prompts.answer(Answer::OK);
     m.put_strMPSFile("/nonexistent.mps");
     EXPECT_EQ(m.StartFileReding(), 0);

@@ -97,7 +97,8 @@ void MpsWriter::nameAndDescription()
         endLine();
     }
     // One comment line per line of the description; trailing blank lines give none.
-    std::string_view rest = m_.ModelDescription();
+    const std::string description = m_.ModelDescription();
+    std::string_view rest = description;
     while (!rest.empty()) {
         size_t end = rest.find_first_of("\r\n");
         put("* ");
@@ -107,8 +108,8 @@ void MpsWriter::nameAndDescription()
             break;
         end += rest.compare(end, 2, "\r\n") == 0 ? 2 : 1;
         rest.remove_prefix(end);
-        if (rest.find_first_not_of(' ') == std::string_view::npos)
-            break;
+        if (rest.find_first_not_of(" \r\n") == std::string_view::npos)
+            break; // trailing blank lines give none
     }
 }
 

@@ -12,23 +12,28 @@ namespace platform {
 
 namespace {
 
-// The first 18 significant digits of a positive finite double, correctly rounded, and the
-// decimal exponent of the first one: x = d0.d1d2...d17 * 10^exponent.
+// A double is taken as its first 15 significant digits, correctly rounded, as the platform's
+// number formats always did: 1234567.1234 is "1234567.1234", never "1234567.1233999999".
+constexpr int kDigits = 15;
+
+// Those digits of a positive finite double and the decimal exponent of the first one:
+// x = d0.d1d2...d14 * 10^exponent.
 struct Digits {
-    char d[18];
+    char d[kDigits];
     int exponent;
 };
 
 Digits digitsOf(double absx)
 {
     char buf[40];
-    auto end = std::to_chars(buf, buf + sizeof buf, absx, std::chars_format::scientific, 17).ptr;
-    // buf: d.ddddddddddddddddde[+-]xx[x]
+    auto end = std::to_chars(buf, buf + sizeof buf, absx, std::chars_format::scientific, kDigits - 1).ptr;
+    // buf: d.dddddddddddddde[+-]xx[x]
     Digits g;
     g.d[0] = buf[0];
-    std::memcpy(g.d + 1, buf + 2, 17);
+    std::memcpy(g.d + 1, buf + 2, kDigits - 1);
+    const char* e = buf + kDigits + 2;
     int exponent = 0;
-    std::from_chars(buf + 20 + (buf[20] == '+'), end, exponent);
+    std::from_chars(e + (*e == '+'), end, exponent);
     g.exponent = exponent;
     return g;
 }
@@ -135,12 +140,12 @@ char* writeFixed(double absx, const DigitPattern& d, char* out)
         Digits g = digitsOf(absx);
         const int keep = g.exponent + 1 + decimals; // digits of the result before rounding
         if (keep >= 0) {
-            int have = std::min(keep, 18);
+            int have = std::min(keep, kDigits);
             std::memcpy(s, g.d, static_cast<size_t>(have));
             for (int i = have; i < keep; ++i)
                 s[i] = '0';
             n = keep;
-            if (keep < 18) {
+            if (keep < kDigits) {
                 s[keep] = g.d[keep];
                 n = roundHalfAway(s, keep + 1, keep);
             }
@@ -168,12 +173,12 @@ char* writeScientific(double absx, const DigitPattern& d, char* out)
         std::memset(s, '0', static_cast<size_t>(wanted));
     } else {
         Digits g = digitsOf(absx);
-        int have = std::min(wanted, 18);
+        int have = std::min(wanted, kDigits);
         std::memcpy(s, g.d, static_cast<size_t>(have));
         for (int i = have; i < wanted; ++i)
             s[i] = '0';
         int n = wanted;
-        if (wanted < 18) {
+        if (wanted < kDigits) {
             s[wanted] = g.d[wanted];
             n = roundHalfAway(s, wanted + 1, wanted);
         }
@@ -271,8 +276,9 @@ std::string Text(double x)
     if (exponent >= 15 || exponent < -4) {
         if (exponent == 308 && std::isinf(std::strtod(buf, nullptr))) {
             // Rounding up passed the largest double: cut the digits instead.
-            Digits g = digitsOf(std::fabs(x));
-            std::snprintf(buf, sizeof buf, "%s%c.%.14se+308", x < 0 ? "-" : "", g.d[0], g.d + 1);
+            char digits[32];
+            std::snprintf(digits, sizeof digits, "%.17e", std::fabs(x));
+            std::snprintf(buf, sizeof buf, "%s%.16se+308", x < 0 ? "-" : "", digits);
         }
         // Mantissa without trailing zeros, then E, sign and at least two digits.
         std::string s(buf, std::strchr(buf, 'e'));

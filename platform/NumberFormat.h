@@ -16,7 +16,8 @@ std::string Text(double x);
 //   "0" a digit always shown, "#" an optional digit, "." the decimal point (always written
 //   when the pattern has one), "E+00"/"E-00" an exponent (with "+" the sign is always shown;
 //   as many digits at least as there are "0"), "%" multiplies by 100 and writes a "%".
-// Numbers are rounded half away from zero at the last shown digit.
+// A number is taken as its first 15 significant digits, then rounded half away from zero at
+// the last shown digit.
 std::string Format(double x, std::string_view pattern);
 
 // Format(x, "0." followed by `decimals` "#") without the pattern's parsing, written into

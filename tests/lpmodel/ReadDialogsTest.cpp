@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QCloseEvent>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -157,6 +160,33 @@ TEST(StartFileReding, ReadsWithoutShowingAWindow)
     EXPECT_EQ(m.StartFileReding(), 0);
     EXPECT_EQ(m.ReadMPSFileErr(), 0);
     EXPECT_EQ(m.NumberOfRows(), 2) << "a file that cannot be opened changes nothing";
+
+    // A file that is there but cannot be opened: the model keeps its location too, so a later
+    // save cannot write it over the file that was not read.
+    QTemporaryDir folder;
+    m.put_strMPSFile(folder.path().toStdString());
+    prompts.answer(Answer::OK);
+    m.StartFileReding();
+    EXPECT_EQ(m.NumberOfRows(), 2);
+    EXPECT_EQ(m.FileLocation(), file.path());
+}
+
+TEST(ReadMPSFile, OpenDialogStartsInTheFolderOfTheLastModel)
+{
+    TextFile file(kSmall);
+    LPModel m;
+    ScriptedPrompts prompts;
+    ModalActions user;
+    prompts.answerOpenFile(file.path());
+    user.click("frmSetDefaultBounds", "cmdOK");
+    prompts.answer(Answer::No, testing_support::kSimplifyOffer);
+    m.ReadMPSFile();
+    EXPECT_NE(prompts.shown()[0].file.initialDir, "") << "the folder the program was started from";
+
+    prompts.answerOpenFile(std::nullopt);
+    LPModel other;
+    other.ReadMPSFile();
+    EXPECT_EQ(prompts.last().file.initialDir, std::filesystem::path(file.path()).parent_path().string());
 }
 
 TEST(frmProgress, ReportsShareOfTheFileInTheCaption)

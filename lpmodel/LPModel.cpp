@@ -1,6 +1,5 @@
 // The parts of the model object that belong to no larger piece: the about message, and
-// the members whose work comes with the writer, the simplifier and the model
-// window.
+// the viewing members, whose work comes with the model window.
 #include "lpmodel/LPModel.h"
 
 #include "lpmodel/frmProgress.h"

@@ -2,7 +2,8 @@
 // Reads a text file line by line through a large buffer. A line ends at LF, CR LF or a lone
 // CR; the ends are not part of the line. Sizes are 64-bit, so files over 2 GiB read. A line
 // longer than kMaxLine characters is passed over without being held in memory: next() gives
-// it as an empty line, and tooLong() tells it from a truly empty one.
+// it as an empty line, and tooLong() tells it from a truly empty one. At least kPadding
+// characters after the end of every line it gives may be read (they are not part of it).
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -24,6 +25,7 @@ public:
     std::int64_t size() const { return size_; }
 
     static constexpr size_t kMaxLine = size_t(1) << 20;
+    static constexpr size_t kPadding = 64;
 
     // Back to the first line.
     bool rewind();
@@ -36,6 +38,7 @@ public:
 
 private:
     bool refill();
+    size_t capacity() const { return buffer_.size() - kPadding; }
     bool finish(std::string_view& line, std::int64_t passedOver);
 
     std::FILE* file_ = nullptr;

@@ -100,15 +100,18 @@ void MpsReader::start(const std::string& path, LineReader& file)
 
 ReadEnd MpsReader::read(const std::string& path)
 {
-    LineReader file(path);
-    if (!file.ok()) {
-        platform::MsgBox("The MPS file " + path + " could not be opened: " + file.error() + ".", Buttons::OK,
-                         Icon::Exclamation, "Quillet");
-        m_.ReadMPSFileErr_ = 0;
-        return ReadEnd::NotOpened;
+    ReadEnd end;
+    {
+        LineReader file(path);
+        if (!file.ok()) {
+            platform::MsgBox("The MPS file " + path + " could not be opened: " + file.error() + ".", Buttons::OK,
+                             Icon::Exclamation, "Quillet");
+            m_.ReadMPSFileErr_ = 0;
+            return ReadEnd::NotOpened;
+        }
+        start(path, file);
+        end = readLines(file);
     }
-    start(path, file);
-    ReadEnd end = readLines(file);
     if (end == ReadEnd::Stopped)
         return end;
     placeCoefficients(path);
@@ -148,7 +151,7 @@ ReadEnd MpsReader::readLines(LineReader& file)
                 m_.mModelDescription += "\r\n";
             m_.mModelDescription += comment;
         }
-        splitUpper(line, upper_, tokens_);
+        lineHasLower_ = splitUpper(line, upper_, tokens_);
         if (tokens_.empty()) {
             if (lineError(std::string(kRead) + "line holds only blanks (line ") == LineEnd::Refused)
                 return ReadEnd::Refused;
@@ -237,9 +240,11 @@ MpsReader::LineEnd MpsReader::columnsLine()
         lineError(std::string(kRead) + "no rows yet, but reading columns (line ");
         return LineEnd::Refused;
     }
+    const std::int32_t previous = lastColumn_;
     std::int32_t col = findColumn(t[0]);
     // The name as written: the line's first token before it was put in upper case.
-    const std::string_view written = line_.substr(line_.find_first_not_of(' '), t[0].size());
+    const std::string_view written =
+        lineHasLower_ ? line_.substr(line_.find_first_not_of(' '), t[0].size()) : t[0];
     if (col == NameTable::kNotFound) {
         if (t[1] == "'MARKER'") {
             if (t[2] == "'INTORG'")
@@ -249,10 +254,16 @@ MpsReader::LineEnd MpsReader::columnsLine()
             return LineEnd::Done;
         }
         col = addColumn(t[0]);
+        stored |= kNewColumn;
         if (written != t[0])
             spellings_.record(col, written);
-    } else if ((written != t[0] || !spellings_.empty()) && spellingDiffers(col, written)) {
-        return LineEnd::Refused;
+    } else {
+        if (col != previous) {
+            stored |= kEarlierColumn;
+            earlierColumns_.emplace_back(stored_.size() - 1, col);
+        }
+        if ((written != t[0] || !spellings_.empty()) && spellingDiffers(col, written))
+            return LineEnd::Refused;
     }
     // The rows' slots are fetched from memory while the values are read.
     std::uint64_t rowHashes[2];

@@ -61,8 +61,10 @@ struct LineKind {
 };
 LineKind kindOf(std::string_view line, const std::vector<std::string_view>& upperTokens);
 
-// The line's tokens in upper case: copied into `buffer`, viewed by `tokens`.
-void splitUpper(std::string_view line, std::string& buffer, std::vector<std::string_view>& tokens);
+// The line's tokens in upper case: views of the line, or of copies in `buffer` when the line
+// has a lower-case letter. Up to 15 characters after the line are read (a LineReader's line
+// has them). True when a letter was put in upper case.
+bool splitUpper(std::string_view line, std::string& buffer, std::vector<std::string_view>& tokens);
 
 class MpsReader {
 public:
@@ -127,9 +129,14 @@ private:
     std::string askedSpelling_;
     // Per row, the elements stored so far: each new element's place in its row's list.
     std::vector<std::int32_t> rowElements_;
-    // Per COLUMNS data line, which of its pairs (bit 0, bit 1) became elements.
+    // Per COLUMNS data line, what the last pass needs of it: which of its pairs became
+    // elements (kFirstPair, kSecondPair), and whether it began a new column or went back to an
+    // earlier one (that column is in earlierColumns_, with the line's place in stored_).
+    enum : std::uint8_t { kFirstPair = 1, kSecondPair = 2, kNewColumn = 4, kEarlierColumn = 8 };
     std::vector<std::uint8_t> stored_;
+    std::vector<std::pair<size_t, std::int32_t>> earlierColumns_;
     std::string_view line_;                // the current line as written
+    bool lineHasLower_ = false;            // and it has a lower-case letter
     std::string upper_;                    // the current line's tokens in upper case
     std::vector<std::string_view> tokens_; // views into upper_
 };

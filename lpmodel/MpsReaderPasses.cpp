@@ -15,22 +15,6 @@ namespace {
 
 constexpr std::int64_t kProgressEvery = 100;
 
-// The number of blank-separated tokens of a line, counted up to `most`; and its first token.
-size_t countTokens(std::string_view line, size_t most, std::string_view& first)
-{
-    size_t tokens = 0, i = 0, n = line.size();
-    while (i < n && tokens < most) {
-        while (i < n && line[i] == ' ')
-            ++i;
-        const size_t start = i;
-        while (i < n && line[i] != ' ')
-            ++i;
-        if (i > start && tokens++ == 0)
-            first = line.substr(start, i - start);
-    }
-    return tokens;
-}
-
 [[noreturn]] void fileChanged()
 {
     throw std::runtime_error("the file changed while it was read");
@@ -51,28 +35,34 @@ MpsReader::FileCounts MpsReader::countLines(LineReader& file)
             platform::DoEvents();
         if (file.tooLong() || line.empty())
             continue;
-        if (line[0] != ' ') {
-            splitUpper(line, upper, tokens);
-            const LineKind kind = kindOf(line, tokens);
-            if (kind.kind == LineKind::Header)
-                section = kind.section;
-            if (kind.kind == LineKind::EndData)
-                break;
-            if (kind.kind != LineKind::Data)
-                continue;
+        // Only a line that starts in column 1 can be a header; rows are counted untokenized.
+        if (line[0] == ' ' && section != Section::kColumns) {
+            if (section == Section::kRows) {
+                ++counts.rows;
+                counts.rowNameBytes += line.size();
+            }
+            continue;
         }
+        splitUpper(line, upper, tokens);
+        if (tokens.empty())
+            continue;
+        const LineKind kind = kindOf(line, tokens);
+        if (kind.kind == LineKind::Header)
+            section = kind.section;
+        if (kind.kind == LineKind::EndData)
+            break;
+        if (kind.kind != LineKind::Data)
+            continue;
         if (section == Section::kRows) {
             ++counts.rows;
-            counts.rowNameBytes += line.size();
+            counts.rowNameBytes += tokens.back().size();
         } else if (section == Section::kColumns) {
-            std::string_view first;
-            const size_t n = countTokens(line, 5, first);
             ++counts.columnLines;
-            counts.elements += n >= 5 ? 2 : 1;
-            if (first != previousColumn) {
+            counts.elements += tokens.size() >= 5 ? 2 : 1;
+            if (tokens[0] != previousColumn) {
                 ++counts.columns;
-                counts.columnNameBytes += first.size();
-                previousColumn.assign(first);
+                counts.columnNameBytes += tokens[0].size();
+                previousColumn.assign(tokens[0]);
             }
         }
     }
@@ -84,7 +74,7 @@ void MpsReader::placeCoefficients(const std::string& path)
 {
     m_.rowLists_.layOut(std::move(rowElements_));
     rowElements_ = {};
-    if (stored_.empty())
+    if (m_.mNumElements == 0)
         return;
     LineReader file(path);
     if (!file.ok())
@@ -93,8 +83,8 @@ void MpsReader::placeCoefficients(const std::string& path)
     double* valueOf = m_.rowLists_.payloadData();
     std::vector<std::int32_t> next(static_cast<size_t>(m_.NumCols()), 0); // per column, its next element
     Section section = Section::kNone;
-    size_t columnLine = 0;
-    std::int32_t col = -1;
+    size_t columnLine = 0, earlier = 0;
+    std::int32_t col = -1, newColumns = 0;
     std::string upper;
     std::vector<std::string_view> tokens;
     std::string_view line;
@@ -102,7 +92,7 @@ void MpsReader::placeCoefficients(const std::string& path)
     while (columnLine < stored_.size() && file.next(line)) {
         if (++lines % kProgressEvery == 0)
             platform::DoEvents(); // the window stays alive; Stop is polled by the reading proper
-        if (file.tooLong() || line.empty())
+        if (file.tooLong() || line.empty() || (line[0] == ' ' && section != Section::kColumns))
             continue;
         splitUpper(line, upper, tokens);
         if (tokens.empty())
@@ -116,17 +106,21 @@ void MpsReader::placeCoefficients(const std::string& path)
             break;
         if (section != Section::kColumns)
             continue;
-        const std::uint8_t stored = stored_[columnLine++];
-        if (stored == 0)
-            continue;
-        if (col < 0 || m_.colName(col) != tokens[0])
-            col = m_.cols_.names.find(tokens[0]);
+        const size_t here = columnLine++;
+        const std::uint8_t stored = stored_[here];
+        if (stored & kNewColumn)
+            col = newColumns++;
+        if (stored & kEarlierColumn) {
+            if (earlier >= earlierColumns_.size() || earlierColumns_[earlier].first != here)
+                fileChanged();
+            col = earlierColumns_[earlier++].second;
+        }
         for (size_t p = 0; p < 2; ++p) {
             if ((stored & (1u << p)) == 0)
                 continue;
             double value = 0;
-            if (col < 0 || tokens.size() < 3 + 2 * p || !platform::ParseNumber(tokens[2 + 2 * p], value)
-                || next[col] >= m_.colLists_.count(col))
+            if (col < 0 || col >= m_.NumCols() || tokens.size() < 3 + 2 * p
+                || !platform::ParseNumber(tokens[2 + 2 * p], value) || next[col] >= m_.colLists_.count(col))
                 fileChanged();
             const std::int32_t e = next[col]++;
             const size_t at = m_.rowLists_.at(m_.colLists_.index(col)[e], m_.colLists_.payload(col)[e]);
@@ -137,6 +131,7 @@ void MpsReader::placeCoefficients(const std::string& path)
     if (columnLine != stored_.size())
         fileChanged();
     stored_ = {};
+    earlierColumns_ = {};
 }
 
 } // namespace quillet

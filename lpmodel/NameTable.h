@@ -2,6 +2,10 @@
 // The names of one side of the store (rows or columns): one arena holding them in record
 // order, and an open-addressing index from a name to its record. Names are unique on a side;
 // the caller checks that before it adds or renames.
+//
+// A slot of the index is 32 bits: the record's number, and in the bits the number does not
+// need, part of the name's hash, so that a probe rarely reads a name that is not the one
+// looked for.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -38,17 +42,21 @@ public:
     void prefetch(std::uint64_t hash) const
     {
         if (!slots_.empty())
-            __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
+            __builtin_prefetch(&slots_[hash & mask_]);
     }
     std::int32_t find(std::string_view name, std::uint64_t hash) const;
 
 private:
     void place(std::uint64_t hash, std::int32_t index);
+    // Indexes the names again, with room for `capacity` names.
     void index(size_t capacity);
+    std::uint32_t tagOf(std::uint64_t hash) const { return static_cast<std::uint32_t>(hash >> 32) & ~indexMask_; }
 
     std::string text_;
     std::vector<std::uint32_t> end_;   // where each name ends in text_
-    std::vector<std::int32_t> slots_;  // record numbers; a power of two in size, at most half full
+    std::vector<std::uint32_t> slots_; // 0 empty, else tag | (record + 1); a power of two in size, at most 3/4 full
+    size_t mask_ = 0;                  // slots_.size() - 1
+    std::uint32_t indexMask_ = 0;      // the bits of a slot that hold the record's number
 };
 
 } // namespace quillet

@@ -101,13 +101,14 @@ bool runAmpl()
     }
     main_window::DisableGettingAModel();
     SetStatusSimpleText(true, "To capture current AMPL model: 'include genmodel' or 'include tightmod'");
+    bool ended = false;
     {
         BusyScope waiting("AMPL is still running. Quit AMPL first.");
-        WaitForEnd(ampl);
+        ended = WaitForEnd(ampl);
     }
     SetStatusSimpleText(false);
     main_window::EnableGettingAModel();
-    return true;
+    return ended; // not ended: Varnix itself is ending, and reads nothing
 }
 
 } // namespace

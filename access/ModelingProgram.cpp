@@ -25,7 +25,7 @@ bool StartModelingProgram(QProcess& process, const std::string& program, const s
     return process.waitForStarted();
 }
 
-void WaitForEnd(QProcess& process)
+bool WaitForEnd(QProcess& process)
 {
     QEventLoop loop;
     QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
@@ -37,6 +37,7 @@ void WaitForEnd(QProcess& process)
     // test and the loop.
     if (process.state() != QProcess::NotRunning)
         loop.exec();
+    return process.state() == QProcess::NotRunning;
 }
 
 } // namespace varnix

@@ -10,7 +10,8 @@
 //                                        `folder` as its current folder; false when it cannot
 //                                        be started (the terminal or the program is missing
 //                                        or cannot be run)
-//   WaitForEnd(p)                        returns when the process has ended; events are
+//   WaitForEnd(p)                        returns when the process has ended (true), or early
+//                                        when the program itself is ending (false); events are
 //                                        handled meanwhile, so the windows stay responsive
 #include <QStringList>
 
@@ -22,6 +23,6 @@ namespace varnix {
 
 QStringList TerminalCommand();
 bool StartModelingProgram(QProcess& process, const std::string& program, const std::string& folder);
-void WaitForEnd(QProcess& process);
+bool WaitForEnd(QProcess& process);
 
 } // namespace varnix

@@ -154,6 +154,28 @@ TEST_F(AmplReadingTest, ReadsTheBlocksModel)
     EXPECT_EQ(Vars[0].BestPoint.size(), 1u);
 }
 
+TEST_F(AmplReadingTest, TheExampleModelLoads)
+{
+    const std::string example = std::string(VARNIX_EXAMPLES) + "/ampl/tanks.";
+    put(testing_support::readFile(example + "nl"), testing_support::readFile(example + "row"),
+        testing_support::readFile(example + "col"));
+    ASSERT_EQ(GetModel(), 1);
+    EXPECT_FALSE(AmplUnbounded);
+    std::vector<std::int16_t> types, shapes;
+    for (const VarData& v : Vars)
+        types.push_back(v.VarType);
+    for (const FuncData& f : Cons)
+        shapes.push_back(f.AlgShape);
+    shapes.push_back(Objs[0].AlgShape);
+    EXPECT_EQ(types, (std::vector<std::int16_t>{c_Real, c_Integer, c_Real, c_Real, c_Binary}));
+    EXPECT_EQ(shapes, (std::vector<std::int16_t>{c_GenNonlinear, c_Quadratic, c_Linear, c_Linear, c_GenNonlinear}));
+    EXPECT_EQ(Cons[2].BoundType, c_Interval);
+    EXPECT_EQ(Vars[4].Name, "build_on_site");
+    double cost = 0;
+    EXPECT_LT(EvaluateFunction(c_Obj, 0, std::vector<double>{2, 4, 8, 500, 0}, cost), 0);
+    EXPECT_DOUBLE_EQ(cost, 30 * 4 * 4 + 250 * 4 + 0.8 * 500);
+}
+
 TEST_F(AmplReadingTest, EvaluatesThroughTheBridgeAfterTheQuadraticCheck)
 {
     putBlocks();

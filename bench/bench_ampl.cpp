@@ -67,7 +67,7 @@ void benchModel(const std::string& model, int points)
 
     // Reading: the best of a few runs of each, interleaved.
     double road = 1e9, plain = 1e9;
-    for (int run = 0; run < 5; ++run) {
+    for (int run = 0; run < 9; ++run) {
         varnix::ResetModelStore();
         auto t0 = Clock::now();
         if (varnix::GetModel() != 1) {

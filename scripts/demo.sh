@@ -1,11 +1,8 @@
 #!/usr/bin/env bash
-# Shows Varnix as a new user meets it: starts the program under a virtual X server, loads an
-# example through the menus with the keyboard (xdotool), and saves a PNG of the main window
-# with the statistics window:
-#   scripts/demo.sh [EXAMPLE [FILE.png]]   (default examples/production.mps, demo.png)
-# An MPS example is opened through File > Retrieve MPS Model and its dialogs. An AMPL example
-# (its .nl file, with .row and .col beside it) is put into the work folder as the model files of
-# an earlier run, which File > Start AMPL offers to recover: no AMPL is needed.
+# Shows Varnix as a new user meets it: starts the program under a virtual X server, chooses
+# File > Retrieve MPS Model, opens an example through the dialogs with the keyboard, and saves
+# a PNG of the main window with the statistics window:
+#   scripts/demo.sh [EXAMPLE.mps [FILE.png]]   (default examples/production.mps, demo.png)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${VARNIX_BUILD_DIR:-$root/build}"
@@ -19,36 +16,20 @@ command -v xdotool >/dev/null || {
 home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
 
-focus() {
+drive() {
   sleep 4                                   # the splash closes after 3 s
   xdotool windowfocus --sync "$(xdotool search --name 'Varnix 4.0' | head -1)"
+  xdotool key alt+f Down Down Down Return   # File > Retrieve MPS Model
+  sleep 1.5
+  xdotool type --delay 5 "$model"           # the library's open dialog
+  xdotool key Return
+  sleep 1; xdotool key Return               # "Set Default Bounds": OK
+  sleep 1.5; xdotool key Return             # the model's name and description
+  sleep 1; xdotool key Escape               # the objective senses: keep them
+  sleep 1; xdotool key Escape               # the question on unbounded variables, if asked
 }
-if [[ "$model" == *.nl ]]; then
-  for extension in nl row col; do
-    cp "${model%.nl}.$extension" "$home/VRXMODEL.$extension"
-  done
-  after=8000
-  drive() {
-    focus
-    xdotool key ctrl+a                      # File > Start AMPL
-    sleep 1.5; xdotool key Return           # "Model files already exist. ...": Yes
-  }
-else
-  after=14000
-  drive() {
-    focus
-    xdotool key alt+f Down Down Down Return # File > Retrieve MPS Model
-    sleep 1.5
-    xdotool type --delay 5 "$model"         # the library's open dialog
-    xdotool key Return
-    sleep 1; xdotool key Return             # "Set Default Bounds": OK
-    sleep 1.5; xdotool key Return           # the model's name and description
-    sleep 1; xdotool key Escape             # the objective senses: keep them
-    sleep 1; xdotool key Escape             # the question on unbounded variables, if asked
-  }
-fi
 export model
 VARNIX_HOME="$home" xvfb-run -a -s "-screen 0 1280x900x24" bash -c "
-  '$build/bin/varnix' --screenshot '$file' --after $after &
-  $(declare -f focus drive); drive; wait"
+  '$build/bin/varnix' --screenshot '$file' --after 14000 &
+  $(declare -f drive); drive; wait"
 echo "$file"

@@ -20,3 +20,4 @@ cmake --build "$build" --target bench
 "$build/bin/bench_mps_read" "$root/../shared/data"
 "$build/bin/bench_mps_write"
 "$build/bin/bench_mps_load"
+"$build/bin/bench_ampl"

@@ -5,7 +5,7 @@
 #include "core/Settings.h"
 #include "points/PointStore.h"
 #include "core/frmStatistics.h"
-#include "core/frmTitle.h"
+#include "app/frmTitle.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/ui/MainWindowFixture.h"
 

@@ -1,4 +1,4 @@
-#include "core/MainStartup.h"
+#include "app/MainStartup.h"
 
 #include "access/Unload.h"
 #include "core/AppPath.h"

@@ -202,6 +202,8 @@ void FunctionAnalyzer::start(FuncData& function, std::int16_t kind, std::int32_t
         const VarData& var = Vars[static_cast<std::size_t>(v)];
         boxes_.push_back({var.TempLwrBnd, var.TempUprBnd, var.TempUprBnd - var.TempLwrBnd, var.VarType});
     }
+    drawnA_.resize(boxes_.size());
+    drawnB_.resize(boxes_.size());
     snap_ = settings_.snapDiscrete && function.NumInt + function.NumBin > 0 && kind == c_Const;
     pump_ = IsBusy();
 }
@@ -225,18 +227,26 @@ void FunctionAnalyzer::sampleFunctionLine()
 }
 
 // Draws both ends, A before B for each variable in VarList order; false for a segment that
-// cannot be measured (a line error).
+// cannot be measured (a line error). The draws are kept in VarList order too, for the interior
+// points: where a variable is listed twice its last draw is the one in the ends, and the last
+// interior coordinate written for it is that draw's.
 bool FunctionAnalyzer::drawSegment(double& length)
 {
-    const std::vector<std::int32_t>& vars = function_->VarList;
+    // Locals, so that the random generator's calls need no reloading of the buffers.
+    const std::int32_t* vars = function_->VarList.data();
+    const std::size_t n = function_->VarList.size();
+    const VarBox* box = boxes_.data();
+    double* endA = endA_.data();
+    double* endB = endB_.data();
+    double* drawnA = drawnA_.data();
+    double* drawnB = drawnB_.data();
     double sumSquares = 0;
-    for (std::size_t k = 0; k < vars.size(); ++k) {
-        const VarBox& box = boxes_[k];
-        const double a = box.range * platform::Rnd() + box.lower;
-        const double b = box.range * platform::Rnd() + box.lower;
+    for (std::size_t k = 0; k < n; ++k) {
+        const double a = box[k].range * platform::Rnd() + box[k].lower;
+        const double b = box[k].range * platform::Rnd() + box[k].lower;
         const auto v = static_cast<std::size_t>(vars[k]);
-        endA_[v] = a;
-        endB_[v] = b;
+        endA[v] = drawnA[k] = a;
+        endB[v] = drawnB[k] = b;
         const double d = a - b;
         if (!usable(d)) {
             ++counts.lineErrors;
@@ -244,7 +254,7 @@ bool FunctionAnalyzer::drawSegment(double& length)
         }
         sumSquares += d * d;
     }
-    workSincePump_ += static_cast<std::int64_t>(vars.size());
+    workSincePump_ += static_cast<std::int64_t>(n);
     length = std::sqrt(sumSquares);
     if (!usable(length) || length < kShortestLine) {
         ++counts.lineErrors;
@@ -304,15 +314,14 @@ void FunctionAnalyzer::countConstraintSample(std::int16_t status, double value)
 void FunctionAnalyzer::sampleInterior(double valueA, double valueB)
 {
     const std::vector<std::int32_t>& vars = function_->VarList;
+    const std::size_t n = vars.size();
     for (std::int32_t j = 0; j < settings_.numPtsPerLine; ++j) {
         const double t = (j + 1) * interiorStep_;
-        for (std::int32_t v : vars) {
-            const auto i = static_cast<std::size_t>(v);
-            interior_[i] = (endB_[i] - endA_[i]) * t + endA_[i];
-        }
+        for (std::size_t k = 0; k < n; ++k)
+            interior_[static_cast<std::size_t>(vars[k])] = (drawnB_[k] - drawnA_[k]) * t + drawnA_[k];
         double value = 0;
         const std::int16_t status = EvaluateFunction(kind_, index_, interior_, value);
-        workSincePump_ += 2 * static_cast<std::int64_t>(vars.size());
+        workSincePump_ += 2 * static_cast<std::int64_t>(n);
         if (status >= 0 || !usable(value)) {
             ++counts.mathErrors;
             continue;

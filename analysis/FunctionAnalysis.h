@@ -104,7 +104,8 @@ private:
 
     SamplingSettings settings_;
     std::vector<double> endA_, endB_, interior_, snapped_;
-    std::vector<VarBox> boxes_;
+    std::vector<VarBox> boxes_;                  // the function's variables, VarList order
+    std::vector<double> drawnA_, drawnB_;        // the segment's draws, VarList order
     std::int64_t workSincePump_ = 0;
 
     // The analysis under way.

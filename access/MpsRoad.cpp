@@ -1,6 +1,5 @@
 #include "access/MpsRoad.h"
 
-#include "access/ModelDerivations.h"
 #include "access/MpsModelCopy.h"
 #include "access/Unload.h"
 #include "access/frmSetObjectiveSense.h"
@@ -104,10 +103,7 @@ bool readIntoStore()
         frmSetObjectiveSense sense(QApplication::activeWindow());
         sense.exec();
     }
-    ModelStats.nzo = CountObjNonzeros();
-    ModelStats.nzc = CountConNonzeros();
-    InitDerivedModelFields();
-    BuildVariableFunctionLinks();
+    FinishMpsModelCopy();
     return true;
 }
 

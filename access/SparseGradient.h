@@ -9,7 +9,8 @@
 //           once holds its summed coefficient in its first entry and 0 in the later ones
 //   AMPL, GAMS   the dense gradient of EvaluateGradient gathered at VarList (again the first
 //           entry of a variable listed twice takes its value, the later ones 0)
-//   MPL, other   result 0, entries untouched
+//   MPL, other   result 0, entries untouched (so is a bridge's with a RelType other than
+//                c_Obj / c_Const)
 //
 // Failures follow EvaluateGradient: a failed MPS or GAMS gradient gives zeros, an AMPL one
 // what the bridge left; an MPS gradient asked with a RelType other than c_Obj / c_Const shows

@@ -5,7 +5,6 @@
 // and snapping on. Neither run has a progress window or a trace file.
 //
 //   bench_analyze_all [SEGMENTS]   segments per function (default 500, the program's default)
-#include "access/ModelDerivations.h"
 #include "access/MpsModelCopy.h"
 #include "analysis/AnalysisSettings.h"
 #include "analysis/AnalyzeAll.h"
@@ -44,10 +43,7 @@ void load(const MpsModelOptions& options)
     ModelingSys = kSysMps;
     MpsModel = model;
     CopyMpsModel();
-    ModelStats.nzo = CountObjNonzeros();
-    ModelStats.nzc = CountConNonzeros();
-    InitDerivedModelFields();
-    BuildVariableFunctionLinks();
+    FinishMpsModelCopy();
     ModelIsLoaded = true;
 }
 

@@ -1,6 +1,5 @@
 // Loading an MPS model into the model store, against reading the file itself, at two sizes:
 // the copy must grow linearly and cost less than the read.
-#include "access/ModelDerivations.h"
 #include "access/MpsModelCopy.h"
 #include "bench/MpsGenerator.h"
 #include "core/ModelStore.h"
@@ -46,10 +45,7 @@ int main(int argc, char* argv[])
         varnix::MpsModel = model;
         t0 = Clock::now();
         varnix::CopyMpsModel();
-        varnix::ModelStats.nzo = varnix::CountObjNonzeros();
-        varnix::ModelStats.nzc = varnix::CountConNonzeros();
-        varnix::InitDerivedModelFields();
-        varnix::BuildVariableFunctionLinks();
+        varnix::FinishMpsModelCopy();
         double load = since(t0);
         std::printf("%-10d %-10d %-10ld %10.3f %10.3f %12.2f\n", s.rows, s.cols, s.nnz, read, load, load / read);
     }

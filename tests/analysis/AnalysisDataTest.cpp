@@ -1,7 +1,6 @@
 // The analysis of all functions on the public models of the shared data folder, with finite
 // temporary bounds: every function is linear, except those with no variable or only fixed
 // ones, whose segments cannot be measured.
-#include "access/ModelDerivations.h"
 #include "access/MpsModelCopy.h"
 #include "analysis/AnalyzeAll.h"
 #include "analysis/AnalysisSettings.h"
@@ -46,8 +45,7 @@ void load(const std::string& path)
     ModelingSys = kSysMps;
     MpsModel = m;
     CopyMpsModel();
-    InitDerivedModelFields();
-    BuildVariableFunctionLinks();
+    FinishMpsModelCopy();
     // Finite temporary bounds: an infinite side 100 away from the other side, or from 0.
     for (VarData& v : Vars) {
         const bool lowerInfinite = v.TempLwrBnd <= -kInfinity;

@@ -46,10 +46,7 @@ void AnalysisTest::loadMps(const std::string& text)
     ModelingSys = kSysMps;
     MpsModel = m;
     CopyMpsModel();
-    ModelStats.nzo = CountObjNonzeros();
-    ModelStats.nzc = CountConNonzeros();
-    InitDerivedModelFields();
-    BuildVariableFunctionLinks();
+    FinishMpsModelCopy();
     ModelIsLoaded = true;
 }
 

@@ -9,6 +9,7 @@
 #include "analysis/AnalysisSettings.h"
 #include "analysis/AnalyzeAll.h"
 #include "bench/MpsGenerator.h"
+#include "bench/QuietPrompts.h"
 #include "core/ModelStore.h"
 #include "lpmodel/LPModel.h"
 #include "platform/Random.h"
@@ -34,7 +35,7 @@ double since(Clock::time_point t0)
 void load(const MpsModelOptions& options)
 {
     const std::string path = (std::filesystem::temp_directory_path() / "varnix_bench_analyze.mps").string();
-    writeMpsModel(path, 100000, 100000, 1000000, options);
+    writeMpsModel(path, 100000, 100000, 1000000, 0, options);
     auto model = std::make_shared<quillet::LPModel>();
     model->put_strMPSFile(path);
     model->StartFileReding();
@@ -127,6 +128,7 @@ void printShapes()
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    QuietPrompts quiet;
     InitAnalysisSettings();
     if (argc > 1)
         NumLineSegments = std::atoi(argv[1]);

@@ -2,6 +2,7 @@
 // the copy must grow linearly and cost less than the read.
 #include "access/MpsModelCopy.h"
 #include "bench/MpsGenerator.h"
+#include "bench/QuietPrompts.h"
 #include "core/ModelStore.h"
 #include "lpmodel/LPModel.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QuietPrompts quiet;
     std::printf("%-10s %-10s %-10s %10s %10s %12s\n", "rows", "columns", "nonzeros", "read [s]", "load [s]",
                 "load / read");
     const struct {

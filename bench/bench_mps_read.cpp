@@ -1,9 +1,9 @@
 // Reading MPS files: Quillet against two established readers, each in a child process of
 // its own so that its peak memory is its own. Run: bench_mps_read [folder-of-mps-files]
+#include "bench/ChildProcess.h"
 #include "bench/MpsGenerator.h"
+#include "bench/QuietPrompts.h"
 #include "lpmodel/LPModel.h"
-
-#include "platform/Prompts.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -17,28 +17,11 @@
 #include <glpk.h>
 #include <random>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// Any question during a benchmark read is a failure of the benchmark.
-class NoQuestions : public platform::Prompts {
-public:
-    platform::Answer message(const platform::MessageRequest& r) override
-    {
-        std::fprintf(stderr, "unexpected question: %s\n", r.text.c_str());
-        std::_Exit(3);
-    }
-    std::optional<std::string> input(const platform::InputRequest&) override { return std::nullopt; }
-    std::optional<std::string> openFile(const platform::FileRequest&) override { return std::nullopt; }
-    std::optional<std::string> saveFile(const platform::FileRequest&) override { return std::nullopt; }
-    void beep() override {}
-};
 
 double quilletRead(const std::string& path)
 {
@@ -73,46 +56,26 @@ double coinRead(const std::string& path)
     return errors == 0 ? s : -1;
 }
 
-struct Measure {
-    double seconds; // -1 when the reader failed
-    long peakKiB;
-};
-
-// Runs `read` on each file `repeat` times in a child process; total seconds and peak memory.
-Measure inChild(const std::function<double(const std::string&)>& reader, const std::vector<std::string>& files, int repeat)
+// Reads each file `repeat` times with `reader`, in a child process; total seconds and peak.
+Measure readAll(const std::function<double(const std::string&)>& reader, const std::vector<std::string>& files,
+                int repeat)
 {
-    int fd[2];
-    if (pipe(fd) != 0)
-        std::exit(1);
-    pid_t pid = fork();
-    if (pid == 0) {
-        close(fd[0]);
+    return inChild([&] {
         double total = 0;
         for (int r = 0; r < repeat; ++r)
             for (const std::string& f : files) {
                 double s = reader(f);
                 total = (s < 0 || total < 0) ? -1 : total + s;
             }
-        (void)!write(fd[1], &total, sizeof total);
-        std::_Exit(0);
-    }
-    close(fd[1]);
-    double total = -1;
-    (void)!::read(fd[0], &total, sizeof total);
-    close(fd[0]);
-    int status = 0;
-    struct rusage usage {};
-    wait4(pid, &status, 0, &usage);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        total = -1;
-    return Measure{total, usage.ru_maxrss};
+        return total;
+    });
 }
 
 void compare(const char* title, const std::vector<std::string>& files, int repeat)
 {
-    Measure q = inChild(quilletRead, files, repeat);
-    Measure g = inChild(glpkRead, files, repeat);
-    Measure c = inChild(coinRead, files, repeat);
+    Measure q = readAll(quilletRead, files, repeat);
+    Measure g = readAll(glpkRead, files, repeat);
+    Measure c = readAll(coinRead, files, repeat);
     std::printf("\n%s (%zu file(s), %d time(s) each)\n", title, files.size(), repeat);
     std::printf("  %-10s %10s %14s %18s\n", "reader", "seconds", "peak [MiB]", "time / Quillet's");
     auto row = [&](const char* name, const Measure& m) {
@@ -132,8 +95,7 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    NoQuestions quiet;
-    platform::setPrompts(&quiet);
+    QuietPrompts quiet;
 
     std::string big = (std::filesystem::temp_directory_path() / "varnix_bench_1e6.mps").string();
     writeMpsModel(big, 100000, 200000, 1000000);

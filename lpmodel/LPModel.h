@@ -17,6 +17,7 @@ namespace quillet {
 
 class frmProgress;
 class MpsReader;
+enum class ReadEnd;
 
 // A bound of this magnitude means no limit on that side.
 inline constexpr double InfiniteBound = 1e10;
@@ -138,10 +139,20 @@ public:
     void RemoveRow(std::int32_t r) { RemoveRows({r}); }
     // Removes element k of row r, or the whole row when it is the row's only element.
     void RemoveElement(std::int32_t r, std::int32_t k);
-    // Removes column c with its entries, then every row it leaves without elements.
-    void RemoveColumn(std::int32_t c);
+    // Removes columns (ascending, distinct numbers) with their entries, then every row they
+    // leave without elements (logged while the simplification log is open).
+    void RemoveColumns(const std::vector<std::int32_t>& cols);
+    void RemoveColumn(std::int32_t c) { RemoveColumns({c}); }
+    void SetColumnBounds(std::int32_t c, double lower, double upper)
+    {
+        mCols[c].Lower = lower;
+        mCols[c].Upper = upper;
+    }
 
-    // The simplification log: lines written while it is open.
+    // The simplification log: beside the model's file, named after it with the extension
+    // "log"; "newmodel.log" in the work folder for a model without a file. Lines are
+    // written while it is open.
+    std::string SimplificationLogPath() const;
     bool OpenLog(const std::string& path);
     void CloseLog();
     bool LogIsOpen() const { return mLog != nullptr; }
@@ -164,6 +175,9 @@ private:
     void appendRecord(std::vector<VectorData>& records, NameIndex& names, std::optional<VectorData>& placeholder,
                       VectorData fresh);
     void warnLongName(const std::string& name);
+    // Ends a read that failed unexpectedly: an empty model and a message; Refused.
+    ReadEnd failedRead(const std::string& reason);
+    void offerToSimplify();
     void message(const std::string& text) const;
 
     std::string strMPSFile_;

@@ -1,6 +1,7 @@
 // The members that change the model. None raises an error for bad input of its own: each
 // refuses with a message box or a 0 result and then changes nothing.
 #include "lpmodel/LPModel.h"
+#include "lpmodel/NameText.h"
 
 #include "platform/Prompts.h"
 
@@ -16,15 +17,6 @@ bool hasBlank(const std::string& name)
     return name.find(' ') != std::string::npos;
 }
 
-// Length in characters of a UTF-8 text.
-size_t characterCount(const std::string& s)
-{
-    size_t n = 0;
-    for (unsigned char c : s)
-        n += (c & 0xC0) != 0x80;
-    return n;
-}
-
 } // namespace
 
 void LPModel::message(const std::string& text) const
@@ -34,7 +26,7 @@ void LPModel::message(const std::string& text) const
 
 void LPModel::warnLongName(const std::string& name)
 {
-    if (mLongNameWarned || characterCount(name) <= 8)
+    if (mLongNameWarned || fitsNameField(name))
         return;
     message("The name you entered had more than 8 characters.  In a standard MPS file, names can be no longer "
             "than 8 characters.  If you wish your model to be standard, please reset the name to have 8 or "

@@ -149,16 +149,19 @@ void LPModel::RemoveElement(std::int32_t r, std::int32_t k)
     --mNumElements;
 }
 
-void LPModel::RemoveColumn(std::int32_t c)
+void LPModel::RemoveColumns(const std::vector<std::int32_t>& cols)
 {
-    // The rows the column touches, ascending, each once.
+    if (cols.empty())
+        return;
+    // The rows the columns touch, ascending, each once.
     std::vector<std::int32_t> touched;
-    for (const ElementData& e : mCols[c].Elements)
-        touched.push_back(e.Index);
+    for (std::int32_t c : cols)
+        for (const ElementData& e : mCols[c].Elements)
+            touched.push_back(e.Index);
     std::sort(touched.begin(), touched.end());
     touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
 
-    std::vector<std::int32_t> newNumber = renumbering(NumCols(), {c});
+    std::vector<std::int32_t> newNumber = renumbering(NumCols(), cols);
     eraseRecords(mCols, newNumber);
     mNumElements -= static_cast<std::int32_t>(dropAndRenumber(mRows, newNumber));
     mColNames.rebuild();

@@ -41,7 +41,7 @@ bool LineReader::refill()
 {
     if (eof_)
         return false;
-    // Keep the unread tail at the front; grow when a single line fills the buffer.
+    // Keep the unread tail (less than kMaxLine) at the front and fill the rest.
     size_t tail = end_ - begin_;
     if (begin_ > 0 && tail > 0)
         std::memmove(buffer_.data(), buffer_.data() + begin_, tail);
@@ -62,6 +62,8 @@ bool LineReader::next(std::string_view& line)
 {
     if (!file_)
         return false;
+    tooLong_ = false;
+    std::int64_t passedOver = 0; // characters of a too long line already dropped
     for (;;) {
         if (skipLf_ && begin_ < end_) {
             if (buffer_[begin_] == '\n')
@@ -80,16 +82,30 @@ bool LineReader::next(std::string_view& line)
             line = std::string_view(start, static_cast<size_t>(p - start));
             begin_ += line.size() + 1;
             skipLf_ = *p == '\r';
-            return true;
+            return finish(line, passedOver);
+        }
+        if (avail >= kMaxLine) {
+            // Too long to keep: drop what there is and look for the line's end further on.
+            passedOver += static_cast<std::int64_t>(avail);
+            begin_ = end_;
         }
         if (!refill()) {
-            if (begin_ == end_)
+            if (begin_ == end_ && passedOver == 0)
                 return false;
             line = std::string_view(buffer_.data() + begin_, end_ - begin_);
             begin_ = end_;
-            return true;
+            return finish(line, passedOver);
         }
     }
+}
+
+bool LineReader::finish(std::string_view& line, std::int64_t passedOver)
+{
+    length_ = passedOver + static_cast<std::int64_t>(line.size());
+    tooLong_ = length_ > static_cast<std::int64_t>(kMaxLine);
+    if (tooLong_)
+        line = {};
+    return true;
 }
 
 } // namespace quillet

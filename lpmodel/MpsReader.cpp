@@ -6,6 +6,7 @@
 #include "platform/NumberFormat.h"
 #include "platform/Prompts.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quillet {
@@ -61,6 +62,21 @@ bool finiteUpper(double upper)
 
 } // namespace
 
+void Spellings::record(std::int32_t col, std::string_view written)
+{
+    start_.emplace_back(col, static_cast<std::uint32_t>(text_.size()));
+    text_ += written;
+}
+
+std::string_view Spellings::of(std::int32_t col, std::string_view name) const
+{
+    auto it = std::lower_bound(start_.begin(), start_.end(), std::make_pair(col, std::uint32_t(0)));
+    if (it == start_.end() || it->first != col)
+        return name;
+    std::uint32_t end = std::next(it) == start_.end() ? static_cast<std::uint32_t>(text_.size()) : std::next(it)->second;
+    return std::string_view(text_).substr(it->second, end - it->second);
+}
+
 void SplitTokens(std::string_view line, std::vector<std::string_view>& tokens)
 {
     tokens.clear();
@@ -110,7 +126,7 @@ bool MpsReader::goOnEmpty(const char* what, const std::string& name)
            == Answer::Yes;
 }
 
-void MpsReader::start()
+void MpsReader::start(const std::string& path)
 {
     m_.ReadMPSFileErr_ = -1;
     m_.mRows.clear();
@@ -126,6 +142,7 @@ void MpsReader::start()
     m_.mNonBindingRowIndex.clear();
     m_.mModelName.clear();
     m_.mModelDescription.clear();
+    m_.mFileLocation = path; // from here on the object holds this file's model
 }
 
 ReadEnd MpsReader::read(const std::string& path)
@@ -135,9 +152,9 @@ ReadEnd MpsReader::read(const std::string& path)
         platform::MsgBox("The MPS file " + path + " could not be opened: " + file.error() + ".", Buttons::OK,
                          Icon::Exclamation, "Quillet");
         m_.ReadMPSFileErr_ = 0;
-        return ReadEnd::Refused;
+        return ReadEnd::NotOpened;
     }
-    start();
+    start(path);
     ReadEnd end = readLines(file);
     if (end == ReadEnd::Stopped)
         return end;
@@ -156,14 +173,22 @@ ReadEnd MpsReader::readLines(LineReader& file)
     std::string_view line;
     while (file.next(line)) {
         ++lineNumber_;
-        charsRead += static_cast<std::int64_t>(line.size());
+        charsRead += file.length();
         if (lineNumber_ % kProgressEvery == 0) {
             progress_.report(charsRead, file.size());
             if (progress_.stopNow())
                 return ReadEnd::Stopped;
         }
+        if (file.tooLong()) {
+            if (lineError(std::string(kRead) + "line longer than " + std::to_string(LineReader::kMaxLine)
+                          + " characters (line ")
+                == LineEnd::Refused)
+                return ReadEnd::Refused;
+            continue;
+        }
         if (line.empty())
             continue;
+        line_ = line;
         if (section_ == kNone && line[0] == '*') {
             std::string_view comment = trimBlanks(line.substr(1));
             if (!m_.mModelDescription.empty())
@@ -306,6 +331,8 @@ MpsReader::LineEnd MpsReader::columnsLine()
         return LineEnd::Refused;
     }
     std::int32_t col = findColumn(t[0]);
+    // The name as written: the line's first token before it was put in upper case.
+    const std::string_view written = line_.substr(line_.find_first_not_of(' '), t[0].size());
     if (col == NameIndex::kNotFound) {
         if (t[1] == "'MARKER'") {
             if (t[2] == "'INTORG'")
@@ -315,6 +342,10 @@ MpsReader::LineEnd MpsReader::columnsLine()
             return LineEnd::Done;
         }
         col = addColumn(t[0]);
+        if (written != t[0])
+            spellings_.record(col, written);
+    } else if ((written != t[0] || !spellings_.empty()) && spellingDiffers(col, written)) {
+        return LineEnd::Refused;
     }
     // The rows' slots are fetched from memory while the values are read.
     NameIndex::Key rowKeys[2];
@@ -334,6 +365,18 @@ MpsReader::LineEnd MpsReader::columnsLine()
             addElement(row, col, values[p]);
     }
     return LineEnd::Done;
+}
+
+bool MpsReader::spellingDiffers(std::int32_t col, std::string_view written)
+{
+    std::string_view earlier = spellings_.of(col, m_.mCols[col].Name);
+    if (written == earlier || (col == askedColumn_ && written == askedSpelling_))
+        return false;
+    askedColumn_ = col;
+    askedSpelling_ = std::string(written);
+    return !goOn(std::string(kRead) + "the column name " + askedSpelling_ + " (line " + std::to_string(lineNumber_)
+                 + ") differs only in case from the earlier column " + std::string(earlier)
+                 + "; names are read in upper case, so both are read as the one column " + m_.mCols[col].Name);
 }
 
 MpsReader::LineEnd MpsReader::rhsOrRangesLine()

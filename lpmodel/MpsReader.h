@@ -22,7 +22,26 @@ public:
     virtual bool stopNow() const = 0;
 };
 
-enum class ReadEnd { Normal, Stopped, Refused };
+enum class ReadEnd {
+    Normal,
+    Stopped,
+    Refused,
+    NotOpened, // the file could not be opened: the model in the object was not touched
+};
+
+// How the columns' names were written where that differs from their upper-case names; kept
+// only for columns written with a lower-case letter, so a file in upper case costs nothing.
+class Spellings {
+public:
+    bool empty() const { return start_.empty(); }
+    void record(std::int32_t col, std::string_view written);
+    // The name as first written, or `name` when it was written in upper case.
+    std::string_view of(std::int32_t col, std::string_view name) const;
+
+private:
+    std::string text_;
+    std::vector<std::pair<std::int32_t, std::uint32_t>> start_; // (column, offset), by column
+};
 
 // Splits a line at blanks; runs of blanks count as one; a tab belongs to its token.
 void SplitTokens(std::string_view line, std::vector<std::string_view>& tokens);
@@ -39,7 +58,7 @@ private:
     // What became of a data line.
     enum class LineEnd { Done, Refused };
 
-    void start();
+    void start(const std::string& path);
     ReadEnd readLines(LineReader& file);
     LineEnd dataLine();
     LineEnd rowsLine();
@@ -56,6 +75,9 @@ private:
     LineEnd lineError(const std::string& textBeforeLine, const char* after = ")");
     LineEnd notNumeric();
     bool goOnEmpty(const char* what, const std::string& name);
+    // Asks about a column whose lines begin under a name written otherwise (only by case)
+    // than the earlier column's; true when the user ends the read.
+    bool spellingDiffers(std::int32_t col, std::string_view written);
     // The values of the line's (row, value) pairs, one or two; false when one is no number.
     bool pairValues(double (&values)[2], size_t& pairs) const;
 
@@ -81,6 +103,10 @@ private:
         double value;
     };
     std::vector<Triplet> elements_;        // in file order, until distributed
+    Spellings spellings_;
+    std::int32_t askedColumn_ = -1; // the last name asked about, so that a run of lines asks once
+    std::string askedSpelling_;
+    std::string_view line_;                // the current line as written
     std::string upper_;                    // the current line's tokens in upper case
     std::vector<std::string_view> tokens_; // views into upper_
 };

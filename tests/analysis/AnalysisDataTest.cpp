@@ -9,6 +9,7 @@
 #include "lpmodel/LPModel.h"
 #include "platform/Prompts.h"
 #include "tests/core/StoreHelpers.h"
+#include "tests/support/QuilletTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +19,15 @@ using namespace varnix;
 
 namespace {
 
-// Goes on through every question of the reader.
+// Goes on through every question of the reader and declines the offer to simplify.
 class GoOn : public platform::Prompts {
 public:
     GoOn() : previous_(platform::setPrompts(this)) {}
     ~GoOn() override { platform::setPrompts(previous_); }
-    platform::Answer message(const platform::MessageRequest&) override { return platform::Answer::Yes; }
+    platform::Answer message(const platform::MessageRequest& r) override
+    {
+        return r.text == testing_support::kSimplifyOffer ? platform::Answer::No : platform::Answer::Yes;
+    }
     std::optional<std::string> input(const platform::InputRequest&) override { return std::nullopt; }
     std::optional<std::string> openFile(const platform::FileRequest&) override { return std::nullopt; }
     std::optional<std::string> saveFile(const platform::FileRequest&) override { return std::nullopt; }

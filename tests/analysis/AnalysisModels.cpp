@@ -10,6 +10,8 @@
 #include "lpmodel/LPModel.h"
 #include "platform/Random.h"
 #include "tests/support/FileText.h"
+#include "tests/support/QuilletTexts.h"
+#include "tests/support/ScriptedPrompts.h"
 
 #include <dlfcn.h>
 
@@ -41,7 +43,11 @@ void AnalysisTest::loadMps(const std::string& text)
     engine_test::writeFile(path, text);
     auto m = std::make_shared<quillet::LPModel>();
     m->put_strMPSFile(path);
-    m->StartFileReding();
+    {
+        testing_support::ScriptedPrompts prompts;
+        prompts.answer(platform::Answer::No, testing_support::kSimplifyOffer);
+        m->StartFileReding();
+    }
     ASSERT_EQ(m->ReadMPSFileErr(), -1) << "the test model does not read";
     ModelingSys = kSysMps;
     MpsModel = m;

@@ -1,8 +1,9 @@
 // The analysis of all functions on a generated MPS model (1e5 rows, 1e6 nonzeros, every column
 // bounded, so every segment is measured), against a bare loop that makes the same random draws
 // in the same order and the same 2 + NumPtsPerLine row sums per segment from the rows'
-// coefficients, and nothing else. Then the same analysis with a tenth of the columns integer
-// and snapping on. Neither run has a progress window or a trace file.
+// coefficients, and nothing else: once with the interior sums fused with the interpolation (the
+// least work there is), once over interior points written first. Then the same analysis with a
+// tenth of the columns integer and snapping on. No run has a progress window or a trace file.
 //
 //   bench_analyze_all [SEGMENTS]   segments per function (default 500, the program's default)
 #include "access/MpsModelCopy.h"
@@ -73,10 +74,14 @@ Rows rowsOfFunctions()
     return r;
 }
 
-double bareLoop(const Rows& rows, std::int32_t segments, std::int32_t points)
+// The interior sums either fused with the interpolation (no interior point is ever stored), or
+// over an interior point written first, as an evaluation at a point needs it.
+enum class Interior { Fused, Written };
+
+double bareLoop(const Rows& rows, std::int32_t segments, std::int32_t points, Interior interior)
 {
     const std::size_t n = Vars.size();
-    std::vector<double> lower(n), range(n), a(n, 0.0), b(n, 0.0);
+    std::vector<double> lower(n), range(n), a(n, 0.0), b(n, 0.0), p(n, 0.0);
     for (std::size_t j = 0; j < n; ++j) {
         lower[j] = Vars[j].TempLwrBnd;
         range[j] = Vars[j].TempUprBnd - Vars[j].TempLwrBnd;
@@ -102,9 +107,18 @@ double bareLoop(const Rows& rows, std::int32_t segments, std::int32_t points)
             for (std::int32_t j = 0; j < points; ++j) {
                 const double t = (j + 1) * step;
                 double sum = 0;
-                for (std::size_t k = first; k < last; ++k) {
-                    const auto c = static_cast<std::size_t>(rows.cols[k]);
-                    sum += rows.values[k] * ((b[c] - a[c]) * t + a[c]);
+                if (interior == Interior::Fused) {
+                    for (std::size_t k = first; k < last; ++k) {
+                        const auto c = static_cast<std::size_t>(rows.cols[k]);
+                        sum += rows.values[k] * ((b[c] - a[c]) * t + a[c]);
+                    }
+                } else {
+                    for (std::size_t k = first; k < last; ++k) {
+                        const auto c = static_cast<std::size_t>(rows.cols[k]);
+                        p[c] = (b[c] - a[c]) * t + a[c];
+                    }
+                    for (std::size_t k = first; k < last; ++k)
+                        sum += rows.values[k] * p[static_cast<std::size_t>(rows.cols[k])];
                 }
                 checksum += sum;
             }
@@ -137,17 +151,25 @@ int main(int argc, char* argv[])
 
     load({.boundEveryColumn = true});
     const Rows rows = rowsOfFunctions();
-    platform::Randomize(1);
-    auto t0 = Clock::now();
-    const double checksum = bareLoop(rows, NumLineSegments, NumPtsPerLine);
-    const double bare = since(t0);
-    std::printf("bare loop          %8.2f s   (checksum %.6g)\n", bare, checksum);
+    double bare[2] = {0, 0};
+    const char* const bareNames[2] = {"bare loop, interior sums fused", "bare loop, interior points written"};
+    for (Interior interior : {Interior::Fused, Interior::Written}) {
+        const auto i = static_cast<std::size_t>(interior);
+        platform::Randomize(1);
+        const auto t0 = Clock::now();
+        const double checksum = bareLoop(rows, NumLineSegments, NumPtsPerLine, interior);
+        bare[i] = since(t0);
+        std::printf("%-38s %8.2f s   (checksum %.6g)\n", bareNames[i], bare[i], checksum);
+    }
+    auto report = [&bare](const char* what, double seconds) {
+        std::printf("%-38s %8.2f s   %.2fx and %.2fx the bare loops\n", what, seconds, seconds / bare[0],
+                    seconds / bare[1]);
+    };
 
     platform::Randomize(1);
-    t0 = Clock::now();
+    auto t0 = Clock::now();
     AnalyzeAll();
-    const double all = since(t0);
-    std::printf("AnalyzeAll         %8.2f s   %.2fx the bare loop\n", all, all / bare);
+    report("AnalyzeAll", since(t0));
     printShapes();
 
     load({.boundEveryColumn = true, .integerEvery = 10});
@@ -155,9 +177,7 @@ int main(int argc, char* argv[])
     platform::Randomize(1);
     t0 = Clock::now();
     AnalyzeAll();
-    const double snapped = since(t0);
-    std::printf("AnalyzeAll, a tenth of the columns integer, snapping on: %.2f s   %.2fx the bare loop\n", snapped,
-                snapped / bare);
+    report("AnalyzeAll, a tenth integer, snapping", since(t0));
     printShapes();
     return 0;
 }

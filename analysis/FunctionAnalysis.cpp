@@ -240,6 +240,7 @@ bool FunctionAnalyzer::drawSegment(double& length)
     double* endB = endB_.data();
     double* drawnA = drawnA_.data();
     double* drawnB = drawnB_.data();
+    workSincePump_ += static_cast<std::int64_t>(n);
     double sumSquares = 0;
     for (std::size_t k = 0; k < n; ++k) {
         const double a = box[k].range * platform::Rnd() + box[k].lower;
@@ -254,7 +255,6 @@ bool FunctionAnalyzer::drawSegment(double& length)
         }
         sumSquares += d * d;
     }
-    workSincePump_ += static_cast<std::int64_t>(n);
     length = std::sqrt(sumSquares);
     if (!usable(length) || length < kShortestLine) {
         ++counts.lineErrors;

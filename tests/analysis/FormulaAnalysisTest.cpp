@@ -86,6 +86,7 @@ protected:
 double square(double x) { return x * x; }
 double minusSquare(double x) { return -x * x; }
 double cube(double x) { return x * x * x; }
+double zero(double) { return 0; }
 
 } // namespace
 
@@ -228,4 +229,32 @@ TEST_F(FormulaAnalysis, OnlyTheFunctionsOwnCoordinatesAreEverNonzero)
     }
     EXPECT_EQ(Vars[0].BestPoint[0], 0) << "outside O";
     EXPECT_EQ(Vars[2].BestPoint[0], 0) << "outside O";
+}
+
+TEST_F(FormulaAnalysis, SegmentsThatCannotBeMeasuredAreNeverEvaluated)
+{
+    struct Case {
+        const char* what;
+        double lower, upper;
+        bool all;   // every segment, or only some
+    } cases[] = {
+        {"equal bounds", 2, 2, true},
+        {"shorter than 1E-06", 0, 1e-7, true},
+        {"differences that are not numbers", -1e308, 1e308, true},
+        {"differences above 1E+10 now and then", -6e9, 6e9, false},
+    };
+    for (const Case& c : cases) {
+        shapeOf = zero;
+        loadFormulaModel({var("x", c_Real, c.lower, c.upper)}, {func("C", {0})}, {}, ofX);
+        AnalyzeFunction(c_Const, 0, 1);
+        const std::int64_t rejected = GetLineErrors();
+        if (c.all)
+            EXPECT_EQ(rejected, 500) << c.what;
+        else
+            EXPECT_GT(rejected, 0) << c.what;
+        EXPECT_EQ(GetMathErrors(), 0) << c.what;
+        EXPECT_EQ(bridge().calls, 5 * (500 - rejected)) << c.what;
+        EXPECT_EQ(LineHistogram->ReturnNumPts(), 500 - rejected) << c.what;
+        EXPECT_EQ(LineHistogram->numAboveLast(), c.all ? 0 : 500 - rejected) << c.what;
+    }
 }

@@ -61,10 +61,10 @@ Rows rowsOfFunctions()
     Rows r;
     auto add = [&r](const std::vector<std::int32_t>& rowMap) {
         for (std::int32_t row : rowMap) {
-            const quillet::VectorData& v = static_cast<const quillet::LPModel&>(*MpsModel).Row(row);
-            for (const quillet::ElementData& e : v.Elements) {
-                r.cols.push_back(e.Index);
-                r.values.push_back(e.Value);
+            const std::int32_t n = MpsModel->RowNumberElements(row);
+            for (std::int32_t k = 0; k < n; ++k) {
+                r.cols.push_back(MpsModel->RowElementCol(row, k));
+                r.values.push_back(MpsModel->RowElementValue(row, k));
             }
             r.start.push_back(r.cols.size());
         }

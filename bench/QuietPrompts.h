@@ -1,6 +1,7 @@
 #pragma once
 // The prompts of a benchmark run: the library's offers to simplify a model and to show the
-// log are declined; any other question ends the run, since a benchmark must ask nothing.
+// log are declined, its warnings about rows or columns without elements answered with going
+// on (real models have them); any other question ends the run.
 #include "platform/Prompts.h"
 
 #include <cstdio>
@@ -15,6 +16,9 @@ public:
         if (r.text.rfind("Do you want to simplify the model?", 0) == 0
             || r.text.rfind("Model had simplifications.", 0) == 0)
             return platform::Answer::No;
+        if (r.text.rfind("Warning: no elements for ", 0) == 0
+            || r.text.rfind("Quillet.dll error: rows or columns with no elements", 0) == 0)
+            return platform::Answer::Yes;
         std::fprintf(stderr, "unexpected question: %s\n", r.text.c_str());
         std::_Exit(3);
     }

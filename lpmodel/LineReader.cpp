@@ -8,7 +8,7 @@
 namespace quillet {
 
 namespace {
-constexpr size_t kChunk = 1 << 22;
+constexpr size_t kChunk = (1 << 20) + (1 << 18); // holds the longest line read whole
 }
 
 LineReader::LineReader(const std::string& path)
@@ -35,6 +35,16 @@ LineReader::~LineReader()
 {
     if (file_)
         std::fclose(file_);
+}
+
+bool LineReader::rewind()
+{
+    if (!file_ || std::fseek(file_, 0, SEEK_SET) != 0)
+        return false;
+    begin_ = end_ = 0;
+    eof_ = skipLf_ = tooLong_ = false;
+    length_ = 0;
+    return true;
 }
 
 bool LineReader::refill()

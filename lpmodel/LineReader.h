@@ -25,6 +25,9 @@ public:
 
     static constexpr size_t kMaxLine = size_t(1) << 20;
 
+    // Back to the first line.
+    bool rewind();
+
     // The next line, valid until the next call; false at the end of the file.
     bool next(std::string_view& line);
     // The last line given was longer than kMaxLine; length() is its length.

@@ -50,19 +50,20 @@ size_t numberText(double x, int decimals, char* out)
 
 // A row's type as written: one that was never set is written as the type its limits give
 // (the same rule the reader uses), so it reads back with the limits it has.
-char writtenType(const VectorData& row)
+char writtenType(const LPModel& m, std::int32_t r)
 {
-    if (!row.Type.empty())
-        return row.Type[0];
-    bool lower = row.Lower > -InfiniteBound, upper = row.Upper < InfiniteBound;
+    if (m.rowType(r) != 0)
+        return m.rowType(r);
+    const double lowerLimit = m.rowLower(r), upperLimit = m.rowUpper(r);
+    bool lower = lowerLimit > -InfiniteBound, upper = upperLimit < InfiniteBound;
     if (lower && upper)
-        return row.Lower == row.Upper ? 'E' : 'R';
+        return lowerLimit == upperLimit ? 'E' : 'R';
     return lower ? 'G' : upper ? 'L' : 'N';
 }
 
-bool isInteger(const VectorData& col)
+bool isInteger(const LPModel& m, std::int32_t c)
 {
-    return col.Type == "I" || col.Type == "B";
+    return m.colType(c) == 'I' || m.colType(c) == 'B';
 }
 
 } // namespace
@@ -119,7 +120,7 @@ void MpsWriter::prepareRowFields()
     rowFieldStart_.resize(static_cast<size_t>(n) + 1);
     rowFixed_.resize(static_cast<size_t>(n));
     for (std::int32_t r = 0; r < n; ++r) {
-        const std::string& name = m_.Row(r).Name;
+        const std::string_view name = m_.rowName(r);
         rowFieldStart_[r] = static_cast<std::uint32_t>(rowFields_.size());
         rowFields_ += name;
         bool fixed = fitsNameField(name);
@@ -137,18 +138,17 @@ void MpsWriter::rows()
     put("ROWS");
     endLine();
     for (std::int32_t r = 0; r < m_.NumRows() && !failed_; ++r) {
-        const VectorData& row = m_.Row(r);
-        if (row.NumElements() == 0)
+        if (m_.rowCount(r) == 0)
             continue;
-        char type = writtenType(row);
+        char type = writtenType(m_, r);
         const char head[4] = {' ', type == 'R' ? 'G' : type, ' ', ' '};
         if (!rowFixed_[r]) {
             freeForm_ = true;
-            if (!freeName("row", row.Name))
+            if (!freeName("row", m_.rowName(r)))
                 return;
         }
         put(head, 4);
-        put(row.Name);
+        put(m_.rowName(r));
         endLine();
     }
 }
@@ -161,7 +161,7 @@ void MpsWriter::columns()
     endLine();
     bool anyInteger = false;
     for (std::int32_t c = 0; c < m_.NumCols(); ++c) {
-        if (isInteger(m_.Col(c)))
+        if (isInteger(m_, c))
             anyInteger = true;
         else
             column(c);
@@ -171,7 +171,7 @@ void MpsWriter::columns()
     put("    INT       'MARKER'                 'INTORG'");
     endLine();
     for (std::int32_t c = 0; c < m_.NumCols(); ++c)
-        if (isInteger(m_.Col(c)))
+        if (isInteger(m_, c))
             column(c);
     put("    INTEND    'MARKER'                 'INTEND'");
     endLine();
@@ -179,26 +179,27 @@ void MpsWriter::columns()
 
 void MpsWriter::column(std::int32_t c)
 {
-    const VectorData& col = m_.Col(c);
-    if (col.Elements.empty() || failed_)
+    if (m_.colCount(c) == 0 || failed_)
         return;
-    const bool nameFixed = fitsNameField(col.Name);
-    const size_t namePad = nameFixed ? kNameField - characterCount(col.Name) : 2;
+    const std::string_view name = m_.colName(c);
+    const bool nameFixed = fitsNameField(name);
+    const size_t namePad = nameFixed ? kNameField - characterCount(name) : 2;
+    const auto rows = m_.colRows(c);
     char number[platform::kNumberTextRoom];
-    for (const ElementData& e : col.Elements) {
-        const size_t n = numberText(e.Value, 10, number);
-        const std::int32_t r = e.Index;
+    for (std::int32_t k = 0; k < m_.colCount(c); ++k) {
+        const size_t n = numberText(m_.colValue(c, k), 10, number);
+        const std::int32_t r = rows[k];
         const char* rowName = rowFields_.data() + rowFieldStart_[r];
-        const size_t rowNameLength = m_.Row(r).Name.size();
+        const size_t rowNameLength = m_.rowName(r).size();
         put("    ", 4);
-        put(col.Name);
+        put(name);
         if (nameFixed && rowFixed_[r] && n <= kNumberField) {
             blanks(namePad);
             put(rowName, rowFieldStart_[r + 1] - rowFieldStart_[r]);
             blanks(kNumberField - n);
         } else {
             freeForm_ = true;
-            if (!freeName("column", col.Name) || !freeName("row", m_.Row(r).Name))
+            if (!freeName("column", name) || !freeName("row", m_.rowName(r)))
                 return;
             blanks(2);
             put(rowName, rowNameLength);
@@ -216,15 +217,14 @@ void MpsWriter::rhs()
     put("RHS");
     endLine();
     for (std::int32_t r = 0; r < m_.NumRows() && !failed_; ++r) {
-        const VectorData& row = m_.Row(r);
-        if (row.NumElements() == 0)
+        if (m_.rowCount(r) == 0)
             continue;
-        const char type = writtenType(row);
+        const char type = writtenType(m_, r);
         double value = 0;
         if (type == 'E' || type == 'G' || type == 'R')
-            value = row.Lower;
+            value = m_.rowLower(r);
         else if (type == 'L')
-            value = row.Upper;
+            value = m_.rowUpper(r);
         if (value == 0)
             continue;
         rowValueLine("    RHS       ", r, value);
@@ -235,15 +235,14 @@ void MpsWriter::ranges()
 {
     bool header = false;
     for (std::int32_t r = 0; r < m_.NumRows() && !failed_; ++r) {
-        const VectorData& row = m_.Row(r);
-        if (row.NumElements() == 0 || writtenType(row) != 'R')
+        if (m_.rowCount(r) == 0 || writtenType(m_, r) != 'R')
             continue;
         if (!header) {
             put("RANGES");
             endLine();
             header = true;
         }
-        rowValueLine("    RANGE     ", r, row.Upper - row.Lower);
+        rowValueLine("    RANGE     ", r, m_.rowUpper(r) - m_.rowLower(r));
     }
 }
 
@@ -256,7 +255,7 @@ void MpsWriter::rowValueLine(const char* prefix, std::int32_t r, double value)
     put(prefix, 14);
     if (!rowFixed_[r]) {
         freeForm_ = true;
-        if (!freeName("row", m_.Row(r).Name))
+        if (!freeName("row", m_.rowName(r)))
             return;
     }
     put(rowFields_.data() + rowFieldStart_[r], rowFieldStart_[r + 1] - rowFieldStart_[r]);
@@ -277,10 +276,9 @@ void MpsWriter::bounds()
     put("BOUNDS");
     endLine();
     for (std::int32_t c = 0; c < m_.NumCols() && !failed_; ++c) {
-        const VectorData& col = m_.Col(c);
-        if (col.Elements.empty())
+        if (m_.colCount(c) == 0)
             continue;
-        const double lower = col.Lower, upper = col.Upper;
+        const double lower = m_.colLower(c), upper = m_.colUpper(c);
         if (lower != 0 && lower != upper && lower != -InfiniteBound)
             bound(" LO BOUND     ", c, lower, false);
         if (upper == lower) {
@@ -298,7 +296,7 @@ void MpsWriter::bounds()
 
 void MpsWriter::bound(const char* prefix, std::int32_t c, double value, bool upper)
 {
-    const std::string& name = m_.Col(c).Name;
+    const std::string_view name = m_.colName(c);
     char number[platform::kNumberTextRoom];
     size_t n = numberText(value, 11, number);
     put(prefix, 14);
@@ -319,7 +317,7 @@ void MpsWriter::bound(const char* prefix, std::int32_t c, double value, bool upp
 
 void MpsWriter::boundWithoutValue(const char* prefix, std::int32_t c)
 {
-    const std::string& name = m_.Col(c).Name;
+    const std::string_view name = m_.colName(c);
     if (!fitsNameField(name)) {
         freeForm_ = true;
         if (!freeName("column", name))
@@ -330,12 +328,12 @@ void MpsWriter::boundWithoutValue(const char* prefix, std::int32_t c)
     endLine();
 }
 
-bool MpsWriter::freeName(const char* kind, const std::string& name)
+bool MpsWriter::freeName(const char* kind, std::string_view name)
 {
-    if (name.find(' ') == std::string::npos)
+    if (name.find(' ') == std::string_view::npos)
         return true;
     if (!failed_) {
-        refusal_ = std::string("The name of the ") + kind + " \"" + name
+        refusal_ = std::string("The name of the ") + kind + " \"" + std::string(name)
                  + "\" holds a blank and is too long for the fixed form, so it would be read back as two "
                    "names.  Aborting save.";
         failed_ = true;

@@ -38,10 +38,10 @@ private:
     // after it), for the lines that name the row.
     void prepareRowFields();
     // Refuses a name with a blank on a free-form line: it would read back as two fields.
-    bool freeName(const char* kind, const std::string& name);
+    bool freeName(const char* kind, std::string_view name);
 
     void put(const char* text, size_t n);
-    void put(const std::string& s) { put(s.data(), s.size()); }
+    void put(std::string_view s) { put(s.data(), s.size()); }
     void put(const char* text);
     void blanks(size_t n);
     void endLine() { put("\r\n", 2); }

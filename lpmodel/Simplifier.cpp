@@ -51,22 +51,20 @@ bool Simplifier::convertSingletonRows()
 
 Simplifier::Visit Simplifier::singleton(std::int32_t r, bool& changed)
 {
-    const VectorData& row = m_.Row(r);
-    if (row.NumElements() != 1)
+    if (m_.rowCount(r) != 1)
         return Visit::Next;
-    const std::int32_t c = row.Elements[0].Index;
-    const double a = row.Elements[0].Value;
+    const std::int32_t c = m_.rowColumns(r)[0];
+    const double a = m_.rowValues(r)[0];
     if (a == 0) // no bound follows from a zero coefficient
         return Visit::Next;
-    const VectorData& col = m_.Col(c);
-    const std::string converted = "Converted row " + row.Name + " into variable bound";
-    const char type = row.Type.empty() ? ' ' : row.Type[0];
+    const char type = m_.rowType(r);
     if (type == 'G' || type == 'L') {
         // a*x >= l or a*x <= u: one bound on x, on the side the sign of a gives.
-        const double b = (type == 'G' ? row.Lower : row.Upper) / a;
+        const double b = (type == 'G' ? m_.rowLower(r) : m_.rowUpper(r)) / a;
         const bool lowerBound = (type == 'G') == (a > 0);
-        if (lowerBound ? b >= col.Lower : b <= col.Upper) {
-            convert(r, c, lowerBound ? b : col.Lower, lowerBound ? col.Upper : b, converted);
+        const double cl = m_.colLower(c), cu = m_.colUpper(c);
+        if (lowerBound ? b >= cl : b <= cu) {
+            convert(r, c, lowerBound ? b : cl, lowerBound ? cu : b, "Converted row " + name(r) + " into variable bound");
             changed = true;
         }
         return Visit::Next;
@@ -80,28 +78,26 @@ Simplifier::Visit Simplifier::singleton(std::int32_t r, bool& changed)
 
 Simplifier::Visit Simplifier::equality(std::int32_t r, std::int32_t c, double a, bool& changed)
 {
-    const VectorData& row = m_.Row(r);
-    const VectorData& col = m_.Col(c);
-    const double w = row.Upper / a;
-    const std::string converted = "Converted row " + row.Name + " into variable bound";
-    if (col.Lower <= w && w <= col.Upper) {
+    const double w = m_.rowUpper(r) / a;
+    const std::string converted = "Converted row " + name(r) + " into variable bound";
+    if (m_.colLower(c) <= w && w <= m_.colUpper(c)) {
         convert(r, c, w, w, converted);
         changed = true;
         return Visit::Next;
     }
-    Answer answer = platform::MsgBox("The equality " + row.Name + " violates variable bounds." + kCrLf
+    Answer answer = platform::MsgBox("The equality " + name(r) + " violates variable bounds." + kCrLf
                                          + "If you want to remove the equality, click Yes" + kCrLf
                                          + "If you want to reset the variable bounds to this equality, click No"
                                          + kCrLf + "Click cancel to stop fixing this model",
                                      platform::Buttons::YesNoCancel, platform::Icon::Exclamation,
                                      "Equality violates bounds");
     if (answer == Answer::Yes) {
-        m_.WriteLogLine("Removed equality:  " + row.Name);
+        m_.WriteLogLine("Removed equality:  " + name(r));
         going_.push_back(r);
     } else if (answer == Answer::No) {
         convert(r, c, w, w, converted);
     } else {
-        m_.WriteLogLine("Model fixing aborted on equality " + row.Name);
+        m_.WriteLogLine("Model fixing aborted on equality " + name(r));
         return Visit::EndPass;
     }
     changed = true;
@@ -110,12 +106,11 @@ Simplifier::Visit Simplifier::equality(std::int32_t r, std::int32_t c, double a,
 
 Simplifier::Visit Simplifier::range(std::int32_t r, std::int32_t c, double a, bool& changed)
 {
-    const VectorData& row = m_.Row(r);
-    const VectorData& col = m_.Col(c);
-    const double p = (a > 0 ? row.Lower : row.Upper) / a;
-    const double q = (a > 0 ? row.Upper : row.Lower) / a;
-    const std::string& name = row.Name;
-    if (p > col.Upper || q < col.Lower) {
+    const double p = (a > 0 ? m_.rowLower(r) : m_.rowUpper(r)) / a;
+    const double q = (a > 0 ? m_.rowUpper(r) : m_.rowLower(r)) / a;
+    const double cl = m_.colLower(c), cu = m_.colUpper(c);
+    const std::string name = this->name(r);
+    if (p > cu || q < cl) {
         Answer answer = platform::MsgBox("The range for row " + name + " violates bounds." + kCrLf
                                              + "To remove the row, click Yes" + kCrLf
                                              + "To reset the column bounds to this range, click No" + kCrLf
@@ -134,16 +129,21 @@ Simplifier::Visit Simplifier::range(std::int32_t r, std::int32_t c, double a, bo
         }
         return Visit::Next;
     }
-    if (p >= col.Lower && q <= col.Upper)
+    if (p >= cl && q <= cu)
         convert(r, c, p, q, "Range " + name + " had both bounds converted to column bounds");
-    else if (p > col.Lower)
-        convert(r, c, p, col.Upper, "Range " + name + " had lower bound converted to column bound");
-    else if (q < col.Upper)
-        convert(r, c, col.Lower, q, "Range " + name + " had upper bound converted to column bound");
+    else if (p > cl)
+        convert(r, c, p, cu, "Range " + name + " had lower bound converted to column bound");
+    else if (q < cu)
+        convert(r, c, cl, q, "Range " + name + " had upper bound converted to column bound");
     else
         return Visit::Next; // the column's bounds already imply the row
     changed = true;
     return Visit::Next;
+}
+
+std::string Simplifier::name(std::int32_t r) const
+{
+    return std::string(m_.rowName(r));
 }
 
 void Simplifier::convert(std::int32_t r, std::int32_t c, double lower, double upper, const std::string& logLine)
@@ -160,20 +160,18 @@ bool Simplifier::removeEmptyColumnsAndRows()
     going_.clear();
     bool stopped = false;
     for (std::int32_t c = 0; c < m_.NumCols() && !(stopped = step(1, 200, caption)); ++c) {
-        const VectorData& col = m_.Col(c);
-        if (!col.Elements.empty())
+        if (m_.colCount(c) != 0)
             continue;
-        m_.WriteLogLine("Removed empty column:  " + col.Name);
+        m_.WriteLogLine("Removed empty column:  " + std::string(m_.colName(c)));
         going_.push_back(c);
         changed = true;
     }
     m_.RemoveColumns(going_);
     going_.clear();
     for (std::int32_t r = 0; r < m_.NumRows() && !stopped && !(stopped = step(1, 200, caption)); ++r) {
-        const VectorData& row = m_.Row(r);
-        if (row.NumElements() != 0)
+        if (m_.rowCount(r) != 0)
             continue;
-        m_.WriteLogLine("Removed empty row:  " + row.Type + " " + row.Name);
+        m_.WriteLogLine("Removed empty row:  " + m_.RowType(r) + " " + name(r));
         going_.push_back(r);
         changed = true;
     }

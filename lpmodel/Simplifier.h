@@ -41,6 +41,7 @@ private:
     Visit singleton(std::int32_t r, bool& changed);
     Visit equality(std::int32_t r, std::int32_t c, double a, bool& changed);
     Visit range(std::int32_t r, std::int32_t c, double a, bool& changed);
+    std::string name(std::int32_t r) const;
     void convert(std::int32_t r, std::int32_t c, double lower, double upper, const std::string& logLine);
     // Counts a step; true when the pass must end (Stop seen at a progress point).
     bool step(std::int64_t by, std::int64_t every, const char* captionHead);

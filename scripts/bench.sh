@@ -17,7 +17,7 @@ fi
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target bench
 "$build/bin/bench_lpmodel_build"
-"$build/bin/bench_mps_read" "$root/../shared/data/mps"
+"$build/bin/bench_mps_read" "$root/../shared/data"
 "$build/bin/bench_mps_write"
 "$build/bin/bench_mps_load"
 "$build/bin/bench_analyze_all"

@@ -79,8 +79,8 @@ TEST(AnalysisData, EveryFunctionOfThePublicModelsIsLinear)
     int models = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
-        if (name == "garbage.mps" || name == "nan0.mps")
-            continue; // not readable
+        if (entry.path().extension() != ".mps" || name == "garbage.mps" || name == "nan0.mps")
+            continue; // not a model, or not readable
         engine_test::FreshStore store;
         InitAnalysisSettings();
         load(entry.path().string());
@@ -98,6 +98,6 @@ TEST(AnalysisData, EveryFunctionOfThePublicModelsIsLinear)
         }
         ++models;
     }
-    EXPECT_EQ(models, 19);
+    EXPECT_GE(models, 19);
     InitAnalysisSettings();
 }

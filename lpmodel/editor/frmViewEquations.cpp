@@ -4,6 +4,7 @@
 
 #include "lpmodel/LPModel.h"
 #include "lpmodel/editor/EquationBox.h"
+#include "lpmodel/editor/FrameWithTitle.h"
 #include "lpmodel/editor/LibraryHelp.h"
 #include "lpmodel/editor/ShownLists.h"
 
@@ -41,13 +42,6 @@ const char* const kTitle = "Quillet";
 constexpr int kColumnsTab = 0;
 constexpr int kRowsTab = 1;
 constexpr int kTwipsPerPixel = 15;
-
-// Model text in a frame title, where "&" would mark a shortcut.
-QString titleText(const QString& text)
-{
-    QString escaped = text;
-    return escaped.replace('&', "&&");
-}
 
 QString count(std::int32_t n)
 {
@@ -157,7 +151,7 @@ void frmViewEquations::buildForm()
 
     // The Columns tab.
     auto* columnsPage = new QWidget;
-    fraCols = new QGroupBox(columnsPage);
+    fraCols = new FrameWithTitle(columnsPage);
     fraCols->setObjectName("fraCols");
     cboColsShowOnly = new QComboBox(fraCols);
     cboColsShowOnly->setObjectName("cboColsShowOnly");
@@ -178,7 +172,7 @@ void frmViewEquations::buildForm()
     colsLayout->addWidget(colsStack_, 1);
     colsLayout->addWidget(fgrdColsBounds);
 
-    fraEqns = new QGroupBox(columnsPage);
+    fraEqns = new FrameWithTitle(columnsPage);
     fraEqns->setObjectName("fraEqns");
     fgrdColsEqns = makeGrid(fraEqns, "fgrdColsEqns", colElements_, {2280}, true);
     (new QVBoxLayout(fraEqns))->addWidget(fgrdColsEqns);
@@ -196,7 +190,7 @@ void frmViewEquations::buildForm()
 
     // The Rows tab.
     auto* rowsPage = new QWidget;
-    fraRows = new QGroupBox(rowsPage);
+    fraRows = new FrameWithTitle(rowsPage);
     fraRows->setObjectName("fraRows");
     cboRowsShowOnly = new QComboBox(fraRows);
     cboRowsShowOnly->setObjectName("cboRowsShowOnly");
@@ -215,7 +209,7 @@ void frmViewEquations::buildForm()
     rowsLayout->addLayout(rowsFilter);
     rowsLayout->addWidget(rowsStack_, 1);
 
-    fraVars = new QGroupBox(rowsPage);
+    fraVars = new FrameWithTitle(rowsPage);
     fraVars->setObjectName("fraVars");
     fgrdRowsVars = makeGrid(fraVars, "fgrdRowsVars", rowElements_, {1800, 1320}, true);
     fgrdRowsType = makeTextLine(fraVars, "fgrdRowsType", relation_, {3360});
@@ -502,7 +496,7 @@ void frmViewEquations::fillRowList()
         EnableRowMenu();
     }
     rowsStack_->setCurrentWidget(fgrdRows);
-    fraRows->setTitle("Rows (" + count(Parent.NumRows()) + ")");
+    fraRows->setTitleText("Rows (" + count(Parent.NumRows()) + ")");
 }
 
 void frmViewEquations::fillColumnList(bool editMenuOnly)
@@ -524,7 +518,7 @@ void frmViewEquations::fillColumnList(bool editMenuOnly)
             EnableColumnMenu();
     }
     colsStack_->setCurrentWidget(fgrdCols);
-    fraCols->setTitle("Columns (" + count(Parent.NumCols()) + ")");
+    fraCols->setTitleText("Columns (" + count(Parent.NumCols()) + ")");
 }
 
 void frmViewEquations::ClearForm()
@@ -540,8 +534,8 @@ void frmViewEquations::ClearRowsGrids()
     rowList_->clear();
     relation_->clear();
     rowElements_->show(-1);
-    fraRows->setTitle("Rows (0)");
-    fraVars->setTitle("");
+    fraRows->setTitleText("Rows (0)");
+    fraVars->setTitleText("");
 }
 
 void frmViewEquations::ClearColumnsGrids()
@@ -550,8 +544,8 @@ void frmViewEquations::ClearColumnsGrids()
     txtColsEqn->clear();
     colElements_->show(-1);
     bounds_->clear();
-    fraCols->setTitle("Columns (0)");
-    fraEqns->setTitle("");
+    fraCols->setTitleText("Columns (0)");
+    fraEqns->setTitleText("");
 }
 
 // ---------------------------------------------------------------------------------------
@@ -680,8 +674,8 @@ void frmViewEquations::fillRowDetails(std::int32_t position)
     default: break;
     }
     relation_->setTexts({relation});
-    fraRows->setTitle("Rows (" + count(Parent.NumRows()) + ")");
-    fraVars->setTitle(titleText("Variables in " + name + " (" + count(elements) + "):"));
+    fraRows->setTitleText("Rows (" + count(Parent.NumRows()) + ")");
+    fraVars->setTitleText("Variables in " + name + " (" + count(elements) + "):");
 }
 
 void frmViewEquations::fillColumnDetails(std::int32_t position)
@@ -695,7 +689,7 @@ void frmViewEquations::fillColumnDetails(std::int32_t position)
     if (elements >= 1)
         showRowLabel(Parent.colRows(column)[0]);
     const QString name = modelText(Parent.colName(column));
-    fraEqns->setTitle(titleText("Rows that " + name + " appears in" + " (" + count(elements) + "):"));
+    fraEqns->setTitleText("Rows that " + name + " appears in" + " (" + count(elements) + "):");
     bounds_->setTexts({number(Parent.colLower(column)), "<= " + name + " <=", number(Parent.colUpper(column))});
 }
 

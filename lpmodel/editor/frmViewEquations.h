@@ -30,6 +30,7 @@ namespace quillet {
 
 class LPModel;
 class EquationBox;
+class FrameWithTitle;
 
 class frmViewEquations : public QDialog {
     Q_OBJECT
@@ -165,23 +166,23 @@ private:
     QLineEdit* txtName;
     QPlainTextEdit* txtDescription;
     QTabWidget* sstViewEqns;
-    QGroupBox* fraCols;
+    FrameWithTitle* fraCols;
     QComboBox* cboColsShowOnly;
     QCheckBox* chkColsInvert;
     QStackedWidget* colsStack_;
     QTableView* fgrdCols;
     QLabel* Label1;
     QTableView* fgrdColsBounds;
-    QGroupBox* fraEqns;
+    FrameWithTitle* fraEqns;
     QTableView* fgrdColsEqns;
     EquationBox* txtColsEqn;
-    QGroupBox* fraRows;
+    FrameWithTitle* fraRows;
     QComboBox* cboRowsShowOnly;
     QCheckBox* chkRowsInvert;
     QStackedWidget* rowsStack_;
     QTableView* fgrdRows;
     QLabel* Label2;
-    QGroupBox* fraVars;
+    FrameWithTitle* fraVars;
     QTableView* fgrdRowsVars;
     QTableView* fgrdRowsType;
 

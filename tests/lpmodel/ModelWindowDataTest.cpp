@@ -67,7 +67,7 @@ TEST(ModelWindowDataView, EachConstraintOpensAtTheFilesRow)
         user.when("frmViewEquations", [&](QWidget* w) {
             auto* rows = w->findChild<QTableView*>("fgrdRows");
             EXPECT_EQ(cellText(rows, currentLine(rows), 0), names[k]) << k;
-            EXPECT_EQ(w->findChild<QGroupBox*>("fraVars")->title().toStdString().rfind("Variables in " + names[k] + " (", 0),
+            EXPECT_EQ(w->findChild<quillet::FrameWithTitle*>("fraVars")->titleText().toStdString().rfind("Variables in " + names[k] + " (", 0),
                       0u);
             w->close();
         });

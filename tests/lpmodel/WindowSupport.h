@@ -3,6 +3,7 @@
 // without the modal wait, so that a test can act on it), and acting on its controls as a
 // user would.
 #include "lpmodel/LPModel.h"
+#include "lpmodel/editor/FrameWithTitle.h"
 #include "lpmodel/editor/frmViewEquations.h"
 #include "tests/support/ScriptedPrompts.h"
 
@@ -65,7 +66,7 @@ protected:
     }
     QTableView* grid(const char* name) const { return child<QTableView>(name); }
     QAction* item(const char* name) const { return window_->menuItem(name); }
-    QString title(const char* frame) const { return child<QGroupBox>(frame)->title(); }
+    QString title(const char* frame) const { return child<quillet::FrameWithTitle>(frame)->titleText(); }
 
     testing_support::ScriptedPrompts prompts;
     QTemporaryDir home;

@@ -32,6 +32,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <span>
 
 namespace quillet {
@@ -42,6 +43,8 @@ const char* const kTitle = "Quillet";
 constexpr int kColumnsTab = 0;
 constexpr int kRowsTab = 1;
 constexpr int kTwipsPerPixel = 15;
+// The widths were chosen for a font whose digits are 6 pixels wide.
+constexpr double kDesignDigitWidth = 6.0;
 
 QString count(std::int32_t n)
 {
@@ -51,6 +54,13 @@ QString count(std::int32_t n)
 QString number(double x)
 {
     return QString::fromStdString(platform::Text(x));
+}
+
+// A width in twips, in pixels of the widget's font: wide enough for the same digits.
+int pixels(const QWidget* widget, int twips)
+{
+    const double scale = std::max(1.0, widget->fontMetrics().horizontalAdvance(QLatin1Char('0')) / kDesignDigitWidth);
+    return static_cast<int>(twips / kTwipsPerPixel * scale + 0.5);
 }
 
 QTableView* makeGrid(QWidget* parent, const char* name, QAbstractItemModel* table, std::initializer_list<int> twips,
@@ -73,7 +83,7 @@ QTableView* makeGrid(QWidget* parent, const char* name, QAbstractItemModel* tabl
     view->horizontalHeader()->setStretchLastSection(true);
     int column = 0;
     for (int width : twips)
-        view->setColumnWidth(column++, width / kTwipsPerPixel);
+        view->setColumnWidth(column++, pixels(view, width));
     return view;
 }
 
@@ -88,7 +98,7 @@ QTableView* makeTextLine(QWidget* parent, const char* name, QAbstractItemModel* 
     view->setFixedHeight(view->verticalHeader()->defaultSectionSize() + 2 * view->frameWidth());
     int width = 2 * view->frameWidth();
     for (int twip : twips)
-        width += twip / kTwipsPerPixel;
+        width += pixels(view, twip);
     view->setFixedWidth(width);
     view->horizontalHeader()->setStretchLastSection(false);
     return view;

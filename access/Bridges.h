@@ -12,10 +12,11 @@
 //                                              it is loaded or was not tried yet)
 //   Ostrel(), Brindo()                         the evaluation and clean-up procedures, found
 //                                              once (each member nullptr when missing)
-//   OstrelReading(missing)                     the procedures the AMPL road reads a model
-//                                              through; `missing` is set to the name of the
-//                                              first one that cannot be found (the library's
-//                                              file name when it cannot be loaded), else 
+//   OstrelReading(missing), BrindoReading(missing)   the procedures the AMPL or GAMS road
+//                                              reads a model through; `missing` is set to the
+//                                              name of the first one that cannot be found (the
+//                                              library's file name when it cannot be loaded),
+//                                              else emptied
 #include "access/BridgeAbi.h"
 
 #include <string>
@@ -55,8 +56,17 @@ struct OstrelReadProcedures {
     OstrelQpOpifyProc VRXqp_opify = nullptr;
 };
 
+struct BrindoReadProcedures {
+    BrindoGStatsProc GStats = nullptr;
+    BrindoGVarDataProc GVarData = nullptr;
+    BrindoGNVarsProc GNVars = nullptr;
+    BrindoGRowDataProc GRowData = nullptr;
+    BrindoCleanUpProc GCleanUp = nullptr;
+};
+
 const OstrelProcedures& Ostrel();
 const OstrelReadProcedures& OstrelReading(std::string& missing);
 const BrindoProcedures& Brindo();
+const BrindoReadProcedures& BrindoReading(std::string& missing);
 
 } // namespace varnix

@@ -86,4 +86,20 @@ void BuildVariableFunctionLinks()
         forEachVariable(o, [&](VarData& v) { countType(o, v.VarType); });
 }
 
+bool ClampOriginalBounds(VarData& v)
+{
+    bool unbounded = false;
+    if (v.OrigLwrBnd <= -kInfinity) {
+        v.OrigLwrBnd = -kInfinity;
+        unbounded = true;
+    }
+    if (v.OrigUprBnd >= kInfinity) {
+        v.OrigUprBnd = kInfinity;
+        unbounded = true;
+    }
+    v.TempLwrBnd = v.OrigLwrBnd;
+    v.TempUprBnd = v.OrigUprBnd;
+    return unbounded;
+}
+
 } // namespace varnix

@@ -1,6 +1,13 @@
 #pragma once
 // The steps that every model road shares around its own reading.
 //
+//   UserKeepsCurrentModel(warning)   with a model loaded, asks `warning`, a line break and "Are
+//                               you sure you want to do this?" (Yes and No, question icon,
+//                               title "Are you sure?"); true when the user answers No. Asks
+//                               nothing and gives false when no model is loaded.
+//   UserRecoversModelFiles()    asks whether to recover the model from the model files of an
+//                               earlier run (Yes and No, question icon, title "Varnix"); true
+//                               on Yes
 //   LeaveCurrentModel()         unloads the current model under its own source, closes every
 //                               other window and the trace file, and switches off the model
 //                               menus and all four trace items
@@ -8,8 +15,12 @@
 //                               model-source items on; the statistics window, centred
 //   OfferUnboundedVariables()   the question on unbounded variables (Yes and No); the
 //                               variables workshop, filtered to them, opens here once it exists
+#include <string>
+
 namespace varnix {
 
+bool UserKeepsCurrentModel(const std::string& warning);
+bool UserRecoversModelFiles();
 void LeaveCurrentModel();
 void ShowLoadedModel();
 void OfferUnboundedVariables();

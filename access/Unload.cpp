@@ -2,6 +2,7 @@
 
 #include "access/Bridges.h"
 #include "access/Leftovers.h"
+#include "access/MplReading.h"
 #include "analysis/RegionState.h"
 #include "core/AppPath.h"
 #include "core/ModelStore.h"
@@ -26,6 +27,9 @@ void releaseSource()
     case kSysGams:
         if (const auto cleanUp = Brindo().GCleanUp)
             cleanUp();
+        break;
+    case kSysMpl:
+        ReleaseMplObjects();
         break;
     case kSysMps:
         MpsModel.reset();

@@ -41,8 +41,4 @@ void RunShutdownSequence()
     SaveSettings();
 }
 
-void RunModelRoad(std::int16_t)
-{
-}
-
 } // namespace varnix

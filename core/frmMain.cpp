@@ -1,6 +1,8 @@
 #include "core/frmMain.h"
 
 #include "access/AmplRoad.h"
+#include "access/GamsRoad.h"
+#include "access/MplRoad.h"
 #include "access/MpsRoad.h"
 #include "access/frmGetLanguagePath.h"
 
@@ -365,8 +367,7 @@ void frmMain::DisableGettingAModel()
 
 // File menu ---------------------------------------------------------------------------------
 
-// The model roads join these items as they are built; until then the items only refuse
-// while the program is busy.
+// Each model road refuses to start while the program is busy.
 void frmMain::mnuFileStartAmpl_Click()
 {
     if (RefuseWhileBusy())
@@ -378,14 +379,14 @@ void frmMain::mnuFileStartGams_Click()
 {
     if (RefuseWhileBusy())
         return;
-    RunModelRoad(kSysGams);
+    LoadGamsModel();
 }
 
 void frmMain::mnuFileStartMPL_Click()
 {
     if (RefuseWhileBusy())
         return;
-    RunModelRoad(kSysMpl);
+    LoadMplModel();
 }
 
 void frmMain::mnuFileStartMPS_Click()

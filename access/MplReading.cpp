@@ -12,11 +12,11 @@
 namespace varnix {
 
 bool MplUnbounded = false;
-std::shared_ptr<optimax::IRoot> MplRoot;
-std::shared_ptr<optimax::IModel> MplModel;
-std::shared_ptr<optimax::IVariables> MplVariables;
-std::shared_ptr<optimax::IConstraints> MplConstraints;
-std::shared_ptr<optimax::IMatrix> MplMatrix;
+std::shared_ptr<optimax::Root> MplRoot;
+std::shared_ptr<optimax::Model> MplModel;
+std::shared_ptr<optimax::VariableCollection> MplVariables;
+std::shared_ptr<optimax::ConstraintCollection> MplConstraints;
+std::shared_ptr<optimax::Matrix> MplMatrix;
 
 void ReleaseMplObjects()
 {
@@ -29,9 +29,9 @@ void ReleaseMplObjects()
 
 namespace {
 
-using optimax::IConstraint;
-using optimax::IVariable;
+using optimax::Constraint;
 using optimax::Long;
+using optimax::Variable;
 
 // What the component gave cannot be used: the read ends with the reason.
 struct Refusal {
@@ -53,12 +53,12 @@ Pointer present(Pointer object, const std::string& what)
 
 // Walks a collection: every object with its 0-based position (index - 1), each index from 1 to
 // `count` once, as many objects as counted.
-template <typename Item, typename Use>
-void forEachByIndex(optimax::IEnum<Item>& items, Long count, const std::string& what, Use use)
+template <typename Collection, typename Use>
+void forEachByIndex(const Collection& items, Long count, const std::string& what, Use use)
 {
     std::vector<bool> seen(static_cast<std::size_t>(count));
     Long yielded = 0;
-    while (const std::shared_ptr<Item> item = items.Next()) {
+    for (const auto& item : items) {
         const Long index = item->Index();
         if (index < 1 || index > count)
             refuse("the " + what + " " + item->Name() + " has the index " + std::to_string(index) + ", outside 1 to "
@@ -68,7 +68,7 @@ void forEachByIndex(optimax::IEnum<Item>& items, Long count, const std::string& 
             refuse("two " + what + "s have the index " + std::to_string(index));
         seen[position] = true;
         ++yielded;
-        use(item, static_cast<std::int32_t>(position));
+        use(*item, static_cast<std::int32_t>(position));
     }
     if (yielded != count)
         refuse("the " + what + "s collection counts " + std::to_string(count) + " but yields "
@@ -88,8 +88,7 @@ std::int16_t relationOf(Long typeCode)
 
 // The variables in the order the collection yields them, with their positions in Vars.
 struct VariableOrder {
-    std::vector<std::shared_ptr<IVariable>> objects;
-    std::vector<const IVariable*> raw;
+    std::vector<const Variable*> objects; // kept alive by MplVariables
     std::vector<std::int32_t> positions;
 };
 
@@ -125,31 +124,29 @@ VariableOrder readVariables()
 {
     VariableOrder order;
     order.objects.reserve(Vars.size());
-    forEachByIndex(*present(MplVariables->NewEnum(), "enumerator of variables"), ModelStats.n_var, "variable",
-                   [&order](const std::shared_ptr<IVariable>& object, std::int32_t position) {
-                       VarData& v = Vars[static_cast<std::size_t>(position)];
-                       v.Name = object->Name();
-                       v.VarType = object->BinaryFlag() != 0    ? c_Binary
-                                   : object->IntegerFlag() != 0 ? c_Integer
-                                                                : c_Real;
-                       v.OrigLwrBnd = object->LowerBound();
-                       v.OrigUprBnd = object->UpperBound();
-                       if (ClampOriginalBounds(v))
-                           MplUnbounded = true;
-                       order.objects.push_back(object);
-                       order.raw.push_back(object.get());
-                       order.positions.push_back(position);
-                   });
+    order.positions.reserve(Vars.size());
+    forEachByIndex(*MplVariables, ModelStats.n_var, "variable", [&order](const Variable& object, std::int32_t position) {
+        VarData& v = Vars[static_cast<std::size_t>(position)];
+        v.Name = object.Name();
+        v.VarType = object.BinaryFlag() != 0 ? c_Binary : object.IntegerFlag() != 0 ? c_Integer : c_Real;
+        v.OrigLwrBnd = object.LowerBound();
+        v.OrigUprBnd = object.UpperBound();
+        if (ClampOriginalBounds(v))
+            MplUnbounded = true;
+        order.objects.push_back(&object);
+        order.positions.push_back(position);
+    });
     return order;
 }
 
-// The variables of one constraint: every pair is asked, and costs a call.
-void readVariableList(const IConstraint& constraint, const VariableOrder& order, FuncData& f)
+// The variables of one constraint: every pair is asked.
+void readVariableList(const Constraint& constraint, const VariableOrder& order, FuncData& f)
 {
-    optimax::IMatrix& matrix = *MplMatrix;
-    const std::size_t n = order.raw.size();
+    optimax::Matrix& matrix = *MplMatrix;
+    const optimax::Variable* const* const objects = order.objects.data();
+    const std::size_t n = order.objects.size();
     for (std::size_t k = 0; k < n; ++k)
-        if (matrix.Coefficient(constraint, *order.raw[k]) != 0.0)
+        if (matrix.Coefficient(constraint, *objects[k]) != 0.0)
             f.VarList.push_back(order.positions[k]);
     f.NumVars = static_cast<std::int32_t>(f.VarList.size());
 }
@@ -160,29 +157,28 @@ bool readConstraints(const VariableOrder& order)
     ProgressRun run("Progress: Reading MPL Model", 0, static_cast<float>(Cons.size()));
     bool stopped = false;
     std::int32_t done = 0;
-    forEachByIndex(*present(MplConstraints->NewEnum(), "enumerator of constraints"), ModelStats.n_con, "constraint",
-                   [&](const std::shared_ptr<IConstraint>& object, std::int32_t position) {
-                       if (stopped)
-                           return;
-                       FuncData& f = Cons[static_cast<std::size_t>(position)];
-                       f.Name = object->Name();
-                       f.BoundType = relationOf(object->TypeCode());
-                       f.RhsLow = object->LowerLimit();
-                       f.RhsHigh = object->UpperLimit();
-                       const auto item = present(MplConstraints->Item(position + 1),
-                                                 "constraint for the index " + std::to_string(position + 1));
-                       f.AlgShape = item->NonlinearFlag() != 0 ? c_NonlinearUnknown : c_Linear;
-                       readVariableList(*object, order, f);
-                       stopped = run.step(static_cast<float>(++done));
-                   });
+    forEachByIndex(*MplConstraints, ModelStats.n_con, "constraint", [&](const Constraint& object, std::int32_t position) {
+        if (stopped)
+            return;
+        FuncData& f = Cons[static_cast<std::size_t>(position)];
+        f.Name = object.Name();
+        f.BoundType = relationOf(object.TypeCode());
+        f.RhsLow = object.LowerLimit();
+        f.RhsHigh = object.UpperLimit();
+        const auto item = present(MplConstraints->Item(position + 1),
+                                  "constraint for the index " + std::to_string(position + 1));
+        f.AlgShape = item->NonlinearFlag() != 0 ? c_NonlinearUnknown : c_Linear;
+        readVariableList(object, order, f);
+        stopped = run.step(static_cast<float>(++done));
+    });
     return !stopped;
 }
 
 void readObjective(const VariableOrder& order)
 {
     FuncData& f = Objs[0];
-    for (std::size_t k = 0; k < order.raw.size(); ++k)
-        if (order.raw[k]->ObjectiveCoefficient() != 0.0)
+    for (std::size_t k = 0; k < order.objects.size(); ++k)
+        if (order.objects[k]->ObjectiveCoefficient() != 0.0)
             f.VarList.push_back(order.positions[k]);
     f.NumVars = static_cast<std::int32_t>(f.VarList.size());
     ModelStats.nzo = f.NumVars;

@@ -28,11 +28,11 @@
 namespace varnix {
 
 extern bool MplUnbounded;
-extern std::shared_ptr<optimax::IRoot> MplRoot;
-extern std::shared_ptr<optimax::IModel> MplModel;
-extern std::shared_ptr<optimax::IVariables> MplVariables;
-extern std::shared_ptr<optimax::IConstraints> MplConstraints;
-extern std::shared_ptr<optimax::IMatrix> MplMatrix;
+extern std::shared_ptr<optimax::Root> MplRoot;
+extern std::shared_ptr<optimax::Model> MplModel;
+extern std::shared_ptr<optimax::VariableCollection> MplVariables;
+extern std::shared_ptr<optimax::ConstraintCollection> MplConstraints;
+extern std::shared_ptr<optimax::Matrix> MplMatrix;
 
 void ReleaseMplObjects();
 

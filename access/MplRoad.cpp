@@ -63,13 +63,12 @@ std::string folderOf(const std::string& path)
 bool readModelFile()
 {
     MplRoot = optimax::CreateObject(optimax::kRootClassId);
-    const auto models = MplRoot ? MplRoot->Models() : nullptr;
-    MplModel = models ? models->Add() : nullptr;
-    const auto auxiliary = MplRoot ? MplRoot->Auxiliary() : nullptr;
-    if (!MplModel || !auxiliary) {
-        mplError("MPL error: the Optimax component gave no model to read with. Aborting model read.");
+    if (!MplRoot) {
+        mplError("MPL error: the Optimax component could not be created. Aborting model read.");
         return false;
     }
+    MplModel = MplRoot->Models()->Add();
+    const auto auxiliary = MplRoot->Auxiliary();
     MplRoot->put_ModelFolder(folderOf(MplModelFile));
     auxiliary->put_Switch(true);
     const optimax::Long result = MplModel->Read(MplModelFile);

@@ -21,3 +21,4 @@ cmake --build "$build" --target bench
 "$build/bin/bench_mps_write"
 "$build/bin/bench_mps_load"
 "$build/bin/bench_ampl"
+"$build/bin/bench_mpl"

@@ -1,7 +1,7 @@
 #pragma once
-// Stand-in objects for the Optimax component, built from a script that a test fills: what the
-// read gives, the objects the collections yield (in the script's order), the counts (those of
-// the objects unless set), and what the road did with them.
+// Component objects that a test builds from a script: what a read gives, the objects the
+// collections yield (in the script's order), the counts (those of the objects unless set), and
+// what the road did with them.
 #include "access/optimax/Optimax.h"
 
 #include <optional>
@@ -38,16 +38,20 @@ struct Script {
     std::optional<Long> variableCount, constraintCount;
     std::string objectiveName = "OBJ";
     Long nonlinearObjective = 0, maximize = 0;
-    bool noItems = false; // the constraints collection's Item gives nothing
 
-    // What the road did: "folder <f>", "switch 1", "read <path>", "switch 0", in order; and
-    // "root", "model", "variables", "constraints", "matrix" as those objects are released.
+    // What the road did: "read <folder> | <path>" for each read; and, as the root and the matrix
+    // are released, "root" or "matrix" followed by which of MplRoot, MplModel, MplVariables,
+    // MplConstraints and MplMatrix still held an object then (1) or not (0).
     std::vector<std::string> calls;
     std::vector<std::string> released;
 };
 
-// A root over `script`, which must outlive every object made from it.
-std::shared_ptr<optimax::IRoot> MakeRoot(Script& script);
+// The matrix of the script's model, with its collections.
+std::shared_ptr<optimax::Matrix> MakeMatrix(Script& script);
+
+// A root over `script`, which must outlive every object made from it: its reads record
+// themselves and give the script's result, with the script's matrix.
+std::shared_ptr<optimax::Root> MakeRoot(Script& script);
 
 // Makes CreateObject give roots over `script` (or nothing, with nullptr) while it lives.
 class InstalledDouble {

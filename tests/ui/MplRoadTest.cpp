@@ -174,7 +174,7 @@ TEST_F(MplRoadTest, ReadsTheModelFileWithEveryCountAndRecord)
     EXPECT_FALSE(MplRoot || MplModel || MplVariables || MplConstraints || MplMatrix);
 }
 
-TEST_F(MplRoadTest, ReadResultsAndTheCallsAroundTheRead)
+TEST_F(MplRoadTest, ReadResultsAndTheModelFolder)
 {
     const struct {
         Long result;
@@ -202,8 +202,7 @@ TEST_F(MplRoadTest, ReadResultsAndTheCallsAroundTheRead)
             EXPECT_EQ(prompts.last().icon, Icon::None);
             EXPECT_EQ(prompts.last().buttons, platform::Buttons::OK);
         }
-        EXPECT_EQ(script.calls, (std::vector<std::string>{"folder /models", "switch 1",
-                                                           "read /models/my plant's.mpl", "switch 0"}));
+        EXPECT_EQ(script.calls, (std::vector<std::string>{"read /models | /models/my plant's.mpl"}));
         if (c.loads) {
             EXPECT_TRUE(ModelIsLoaded);
             EXPECT_EQ(Cons[0].VarList, (std::vector<std::int32_t>{0, 1}));
@@ -218,7 +217,7 @@ TEST_F(MplRoadTest, ReadResultsAndTheCallsAroundTheRead)
     InstalledDouble installed(&script);
     prompts.answerOpenFile("plant.mpl");
     startMpl();
-    EXPECT_EQ(script.calls.front(), "folder plant.mpl");
+    EXPECT_EQ(script.calls.front(), "read plant.mpl | plant.mpl");
 }
 
 TEST_F(MplRoadTest, AMissingComponentOpensItsPageAndChangesNothing)

@@ -49,16 +49,10 @@ bool bridgeReady()
 {
     std::string missing;
     OstrelReading(missing);
-    if (missing == kOstrelLibrary) {
-        critical(std::string(kBridgeName) + " could not be loaded. Model loading aborted.\r\n"
-                 + BridgeLoadError(Bridge::Ostrel));
-        return false;
-    }
-    if (!missing.empty()) {
-        critical(std::string(kBridgeName) + " has no procedure " + missing + ". Model loading aborted.");
-        return false;
-    }
-    return true;
+    const std::string text = MissingBridgeText(Bridge::Ostrel, missing);
+    if (!text.empty())
+        critical(text);
+    return text.empty();
 }
 
 std::string modelFile(const char* extension)

@@ -26,22 +26,10 @@ namespace {
 using platform::Buttons;
 using platform::Icon;
 
-enum class Start { Cancel, Recover, RunAmpl };
-
 bool isFile(const std::string& path)
 {
     struct stat st{};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-// The questions when model files of an earlier run are present.
-Start howToStart()
-{
-    if (!isFile(AppFile(std::string(kAmplModelStem) + ".nl")))
-        return Start::RunAmpl;
-    if (ModelIsLoaded)
-        return UserKeepsCurrentModel("Starting AMPL will unload the current model.") ? Start::Cancel : Start::RunAmpl;
-    return UserRecoversModelFiles() ? Start::Recover : Start::RunAmpl;
 }
 
 bool scriptsWritten()
@@ -86,11 +74,11 @@ bool runAmpl()
 
 void StartAmpl()
 {
-    const Start start = howToStart();
-    if (start == Start::Cancel)
+    const RoadStart start = HowToStart(isFile(AppFile(std::string(kAmplModelStem) + ".nl")), "Starting AMPL will unload the current model.");
+    if (start == RoadStart::Cancel)
         return;
     BusyScope busy("A model is being loaded. Wait until it is done.");
-    if (start == Start::Recover) {
+    if (start == RoadStart::Recover) {
         // What the earlier source still holds (a read that was cancelled or failed) is released;
         // the model files stay to be read.
         UnloadModelKeepingFiles();

@@ -200,4 +200,16 @@ const BrindoProcedures& Brindo()
     return b.brindoProcs;
 }
 
+std::string MissingBridgeText(Bridge bridge, const std::string& missing)
+{
+    if (missing.empty())
+        return {};
+    const bool ostrel = bridge == Bridge::Ostrel;
+    const std::string name = std::string(ostrel ? "The AMPL bridge " : "The GAMS bridge ")
+                             + (ostrel ? kOstrelLibrary : kBrindoLibrary);
+    if (missing == (ostrel ? kOstrelLibrary : kBrindoLibrary))
+        return name + " could not be loaded. Model loading aborted.\r\n" + BridgeLoadError(bridge);
+    return name + " has no procedure " + missing + ". Model loading aborted.";
+}
+
 } // namespace varnix

@@ -10,6 +10,12 @@
 //   BridgeProcedure(bridge, name)              a procedure of a bridge, or nullptr
 //   BridgeLoadError(bridge)                    why its library could not be loaded ("" when
 //                                              it is loaded or was not tried yet)
+//   MissingBridgeText(bridge, missing)         the message for a `missing` library or procedure
+//                                              of OstrelReading or BrindoReading ("" for none):
+//                                              "The AMPL bridge libostrel.so could not be loaded.
+//                                              Model loading aborted." and the loader's reason on
+//                                              a line of its own, or "... has no procedure <name>.
+//                                              Model loading aborted."
 //   Ostrel(), Brindo()                         the evaluation and clean-up procedures, found
 //                                              once (each member nullptr when missing)
 //   OstrelReading(missing), BrindoReading(missing)   the procedures the AMPL or GAMS road
@@ -68,5 +74,6 @@ const OstrelProcedures& Ostrel();
 const OstrelReadProcedures& OstrelReading(std::string& missing);
 const BrindoProcedures& Brindo();
 const BrindoReadProcedures& BrindoReading(std::string& missing);
+std::string MissingBridgeText(Bridge bridge, const std::string& missing);
 
 } // namespace varnix

@@ -22,7 +22,6 @@ namespace {
 using platform::Buttons;
 using platform::Icon;
 
-const char* const kBridgeName = "The GAMS bridge libbrindo.so";
 const char* const kStatisticsFailed = "Error in retrieving statistics. Aborting.";
 const char* const kGVarDataFailed = "Problem with GVarData call in brindo.dll.  Aborting.";
 const char* const kGNVarsFailed = "Problem with GNVars call in brindo.dll. Aborting";
@@ -39,15 +38,10 @@ bool bridgeReady()
 {
     std::string missing;
     BrindoReading(missing);
-    if (missing.empty())
-        return true;
-    const std::string text = missing == kBrindoLibrary
-                                 ? std::string(kBridgeName) + " could not be loaded. Model loading aborted.\r\n"
-                                       + BridgeLoadError(Bridge::Brindo)
-                                 : std::string(kBridgeName) + " has no procedure " + missing
-                                       + ". Model loading aborted.";
-    platform::MsgBox(text, Buttons::OK, Icon::Critical, "Varnix");
-    return false;
+    const std::string text = MissingBridgeText(Bridge::Brindo, missing);
+    if (!text.empty())
+        platform::MsgBox(text, Buttons::OK, Icon::Critical, "Varnix");
+    return text.empty();
 }
 
 // Ends the read: the message, and the bridge releases what it holds.

@@ -36,8 +36,6 @@ namespace {
 using platform::Buttons;
 using platform::Icon;
 
-enum class Start { Cancel, Recover, RunGamskeep };
-
 bool isFolder(const std::string& path)
 {
     struct stat st{};
@@ -49,17 +47,6 @@ void toWorkFolder()
     if (::chdir(AppPath().c_str()) != 0) {
         // A missing work folder shows when the scratch folder is made.
     }
-}
-
-// The questions when the scratch folder of an earlier run is present.
-Start howToStart()
-{
-    if (!isFolder(ScratchDir()))
-        return Start::RunGamskeep;
-    if (ModelIsLoaded)
-        return UserKeepsCurrentModel("Starting GAMS will unload the current model.") ? Start::Cancel
-                                                                                      : Start::RunGamskeep;
-    return UserRecoversModelFiles() ? Start::Recover : Start::RunGamskeep;
 }
 
 bool scratchFolderMade()
@@ -103,11 +90,11 @@ bool runGamskeep()
 void LoadGamsModel()
 {
     GamsUnbounded = false;
-    const Start start = howToStart();
-    if (start == Start::Cancel)
+    const RoadStart start = HowToStart(isFolder(ScratchDir()), "Starting GAMS will unload the current model.");
+    if (start == RoadStart::Cancel)
         return;
     BusyScope busy("A model is being loaded. Wait until it is done.");
-    if (start == Start::Recover) {
+    if (start == RoadStart::Recover) {
         // What the earlier source still holds is released; the scratch folder stays to be read.
         UnloadModelKeepingFiles();
         ModelingSys = kSysGams;

@@ -17,11 +17,17 @@ bool UserKeepsCurrentModel(const std::string& warning)
                   == platform::Answer::No;
 }
 
-bool UserRecoversModelFiles()
+RoadStart HowToStart(bool earlierFiles, const std::string& warning)
 {
+    if (!earlierFiles)
+        return RoadStart::RunModelingSystem;
+    if (ModelIsLoaded)
+        return UserKeepsCurrentModel(warning) ? RoadStart::Cancel : RoadStart::RunModelingSystem;
     return platform::MsgBox("Model files already exist.  Do you want to recover the model from these files?",
                             platform::Buttons::YesNo, platform::Icon::Question, "Varnix")
-           == platform::Answer::Yes;
+                   == platform::Answer::Yes
+               ? RoadStart::Recover
+               : RoadStart::RunModelingSystem;
 }
 
 void LeaveCurrentModel()

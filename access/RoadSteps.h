@@ -5,9 +5,12 @@
 //                               you sure you want to do this?" (Yes and No, question icon,
 //                               title "Are you sure?"); true when the user answers No. Asks
 //                               nothing and gives false when no model is loaded.
-//   UserRecoversModelFiles()    asks whether to recover the model from the model files of an
-//                               earlier run (Yes and No, question icon, title "Varnix"); true
-//                               on Yes
+//   HowToStart(earlierFiles, warning)   the questions of the AMPL and GAMS roads when model
+//                               files of an earlier run are present: with a model loaded
+//                               whether to unload it (UserKeepsCurrentModel with `warning`; No
+//                               cancels the road), with none whether to recover the model from
+//                               them (Yes and No, question icon, title "Varnix"; Yes recovers).
+//                               Without such files nothing is asked: the modelling system runs.
 //   LeaveCurrentModel()         unloads the current model under its own source, closes every
 //                               other window and the trace file, and switches off the model
 //                               menus and all four trace items
@@ -19,8 +22,10 @@
 
 namespace varnix {
 
+enum class RoadStart { Cancel, Recover, RunModelingSystem };
+
 bool UserKeepsCurrentModel(const std::string& warning);
-bool UserRecoversModelFiles();
+RoadStart HowToStart(bool earlierFiles, const std::string& warning);
 void LeaveCurrentModel();
 void ShowLoadedModel();
 void OfferUnboundedVariables();

@@ -176,25 +176,8 @@ TEST_F(MplReadingTest, IndexesAndCountsThatCannotBeUsedEndTheRead)
 
 TEST_F(MplReadingTest, StopEndsTheConstraintsPassWithNothingLoaded)
 {
-    struct StoppingDisplay : ProgressDisplay {
-        void start(const std::string& c, float, float maximum, const std::string&, bool) override
-        {
-            caption = c;
-            steps = maximum;
-        }
-        void setValue(float) override { ++values; }
-        void setMessage(const std::string&) override {}
-        bool stopRequested() override { return true; }
-        void finish() override { finished = true; }
-        std::string caption;
-        float steps = 0;
-        int values = 0;
-        bool finished = false;
-    } display;
-    ProgressDisplay* previous = progressDisplay();
-    SetProgressDisplay(&display);
+    engine_test::PressedStop display;
     EXPECT_EQ(read(), MplStructure::Stopped);
-    SetProgressDisplay(previous);
     EXPECT_EQ(display.caption, "Progress: Reading MPL Model");
     EXPECT_EQ(display.steps, 2);
     EXPECT_EQ(display.values, 1) << "stopped after the first constraint";

@@ -6,10 +6,10 @@
 #include "access/MplRoad.h"
 #include "core/AppPath.h"
 #include "core/Busy.h"
-#include "core/Progress.h"
 #include "core/frmProgress.h"
 #include "core/frmStatistics.h"
 #include "tests/access/OptimaxDouble.h"
+#include "tests/core/StoreHelpers.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/ui/MainWindowFixture.h"
 #include "tests/ui/RoadTestSupport.h"
@@ -303,19 +303,10 @@ TEST_F(MplRoadTest, AFileTheReaderRefusesEndsWithTheReadersText)
 
 TEST_F(MplRoadTest, StopInTheProgressWindowLeavesNoModel)
 {
-    struct StoppingDisplay : ProgressDisplay {
-        void start(const std::string&, float, float, const std::string&, bool) override {}
-        void setValue(float) override {}
-        void setMessage(const std::string&) override {}
-        bool stopRequested() override { return true; }
-        void finish() override {}
-    } stopping;
-    ProgressDisplay* previous = progressDisplay();
-    SetProgressDisplay(&stopping);
+    engine_test::PressedStop stop;
     InstalledDouble installed(&script);
     prompts.answerOpenFile("/models/small.mpl");
     startMpl(); // no message
-    SetProgressDisplay(previous);
     expectNoModel();
 }
 

@@ -200,6 +200,15 @@ TEST_F(BrindoTest, ScratchFilesItCannotReadFailTheStatistics)
     }
     loadGams();
     EXPECT_EQ(Cons[4].Name, "balance") << "a good model reads after all of them";
+
+    // A statistics call releases the model the bridge held, also when it fails.
+    std::string missing;
+    std::int32_t counts[18] = {};
+    double value = 0;
+    const std::vector<double> x(6, 1.0);
+    ASSERT_LT(EvaluateFunction(c_Obj, 0, x, value), 0);
+    EXPECT_GT(BrindoReading(missing).GStats(work.file("nowhere").c_str(), counts, 18), 0);
+    EXPECT_GE(EvaluateFunction(c_Obj, 0, x, value), 0);
 }
 
 TEST_F(BrindoTest, BothBridgesInOneProgramGoOn)

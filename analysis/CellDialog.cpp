@@ -9,9 +9,7 @@
 
 namespace varnix {
 
-namespace {
-
-QPushButton* button(QWidget* window, const char* name, const char* caption)
+QPushButton* SettingsButton(QWidget* window, const char* name, const char* caption)
 {
     auto* b = new QPushButton(caption, window);
     b->setObjectName(name);
@@ -19,11 +17,10 @@ QPushButton* button(QWidget* window, const char* name, const char* caption)
     return b;
 }
 
-} // namespace
-
 CellDialog::CellDialog(QWidget* window, const std::vector<QString>& labels, const char* okCaption)
-    : window(window), cmdOK(button(window, "cmdOK", okCaption)), cmdReset(button(window, "cmdReset", "Reset")),
-      cmdCancel(button(window, "cmdCancel", "Cancel")), cmdHelp(button(window, "cmdHelp", "Help"))
+    : window(window), cmdOK(SettingsButton(window, "cmdOK", okCaption)),
+      cmdReset(SettingsButton(window, "cmdReset", "Reset")), cmdCancel(SettingsButton(window, "cmdCancel", "Cancel")),
+      cmdHelp(SettingsButton(window, "cmdHelp", "Help"))
 {
     auto* grid = new QGridLayout;
     grid->setVerticalSpacing(4);
@@ -38,9 +35,11 @@ CellDialog::CellDialog(QWidget* window, const std::vector<QString>& labels, cons
         CellLim.push_back(box);
     }
     grid->setColumnStretch(1, 1);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {cmdOK, cmdReset, cmdCancel, cmdHelp})
-        buttons->addWidget(b);
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(cmdOK, 0, 0);
+    buttons->addWidget(cmdReset, 0, 1);
+    buttons->addWidget(cmdCancel, 1, 0);
+    buttons->addWidget(cmdHelp, 1, 1);
     auto* layout = new QVBoxLayout(window);
     layout->addLayout(grid);
     layout->addStretch();
@@ -72,6 +71,20 @@ void CellDialog::readTexts(std::span<std::string> texts) const
 {
     for (std::size_t i = 0; i < CellLim.size() && i < texts.size(); ++i)
         texts[i] = CellLim[i]->text().toStdString();
+}
+
+bool CellDialog::readForOk(std::span<std::string> texts) const
+{
+    if (!focus->checkPending())
+        return false;
+    readTexts(texts);
+    return true;
+}
+
+void CellDialog::showReset(std::span<const std::string> texts) const
+{
+    showTexts(texts);
+    focus->boxesRewritten();
 }
 
 void CellDialog::watchFocus(std::span<std::string> texts, std::function<void()> gotFocus,

@@ -30,6 +30,16 @@ bool numberIn(const std::string& box, double& x)
     return IsNumberText(box, x);
 }
 
+// The number of an entry that is no blank and passed CheckNumberOrBlank; false, after the
+// overflow message, when it is too large or too long.
+bool entryNumber(const std::string& entry, double& x)
+{
+    if (CheckRealOverflow(entry))
+        return false;
+    numberIn(entry, x);
+    return true;
+}
+
 template <std::size_t N>
 void showLimits(std::span<const double> limits, std::size_t count, std::array<std::string, N>& boxes)
 {
@@ -149,13 +159,11 @@ bool ShapeCellBoxes::lostFocus(int index)
     added_ = false;
     if (index > last_)
         addPair(index);
-    const std::string& entry = boxes[static_cast<std::size_t>(index)];
-    if (CheckRealOverflow(entry)) {
+    double x = 0;
+    if (!entryNumber(boxes[static_cast<std::size_t>(index)], x)) {
         restore();
         return false;
     }
-    double x = 0;
-    numberIn(entry, x);
     bool error = false;
     if (x <= 0) {
         warn("Only strictly positive numbers");
@@ -308,13 +316,11 @@ bool HistogramCellBoxes::lostFocus(int index)
     added_ = false;
     if (index >= count_)
         BlankToNumber(index, count_);
-    const std::string& entry = boxes[static_cast<std::size_t>(index)];
-    if (CheckRealOverflow(entry)) {
+    double x = 0;
+    if (!entryNumber(boxes[static_cast<std::size_t>(index)], x)) {
         restore();
         return false;
     }
-    double x = 0;
-    numberIn(entry, x);
     bool error = false;
     if (outOfOrder(index, x)) {
         warn(kCellOrderMessage);

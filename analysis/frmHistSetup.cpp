@@ -115,8 +115,7 @@ void frmHistSetup::myLoad(HistogramKind kind)
 {
     setWindowTitle(captionOf(kind));
     cells_.load(kind);
-    controls.showTexts(cells_.boxes);
-    controls.focus->boxesRewritten();
+    controls.showReset(cells_.boxes);
     ShowChildWindow(this, true);
 }
 
@@ -143,19 +142,14 @@ void frmHistSetup::closeEvent(QCloseEvent* event)
 
 void frmHistSetup::cmdOK_Click()
 {
-    if (!controls.focus->checkPending())
-        return;
-    controls.readTexts(cells_.boxes);
-    if (!cells_.store())
-        return;
-    Unload();
+    if (controls.readForOk(cells_.boxes) && cells_.store())
+        Unload();
 }
 
 void frmHistSetup::cmdReset_Click()
 {
     cells_.reset();
-    controls.showTexts(cells_.boxes);
-    controls.focus->boxesRewritten();
+    controls.showReset(cells_.boxes);
 }
 
 void frmHistSetup::cmdCancel_Click()

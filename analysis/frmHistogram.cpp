@@ -76,6 +76,12 @@ private:
 
 } // namespace
 
+QString ChartTitleText(const QString& text)
+{
+    // Chart titles are HTML: "<" and ">" escaped, blanks kept.
+    return text.toHtmlEscaped().replace(' ', "&nbsp;");
+}
+
 std::unique_ptr<HistogramWindow> NewChartWindow()
 {
     return std::make_unique<ChartWindow>();
@@ -106,12 +112,16 @@ frmHistogram::frmHistogram()
     chart_->setMargins(QMargins(4, 4, 4, 4));
 
     auto* boxes = new QGridLayout;
+    boxes->setVerticalSpacing(2);
     const std::pair<const char*, QLineEdit*> labelled[] = {
-        {"Maximum", boMax}, {"Minimum", boMin},      {"Average", boAvg},
-        {"Std deviation", boStdDev}, {"No. of points", boNum}, {"No. math errors", boNumMathErrs}};
+        {"Maximum", boMax},         {"No. of points", boNum}, {"Minimum", boMin}, {"No. math errors", boNumMathErrs},
+        {"Average", boAvg}, {"Std deviation", boStdDev}};
+    // Room for "-1.23456E-123".
+    const int boxWidth = boMax->fontMetrics().horizontalAdvance("-1.23456E-123") + 12;
     for (int i = 0; i < 6; ++i) {
-        const int row = i % 2;
-        const int column = (i / 2) * 2;
+        const int row = i / 2;
+        const int column = (i % 2) * 2;
+        labelled[i].second->setMinimumWidth(boxWidth);
         boxes->addWidget(new QLabel(labelled[i].first, this), row, column);
         boxes->addWidget(labelled[i].second, row, column + 1);
     }
@@ -183,6 +193,9 @@ void frmHistogram::fillChart(const Histogram& histogram)
     auto* cells = new QBarCategoryAxis;
     cells->append(categories);
     cells->setTitleText("Histogram Cell Upper Limits");
+    // Up to 13 limits side by side: written upwards, whole.
+    cells->setLabelsAngle(-90);
+    cells->setTruncateLabels(false);
     chart_->addAxis(cells, Qt::AlignBottom);
     series->attachAxis(cells);
     auto* values = new QValueAxis;
@@ -192,7 +205,7 @@ void frmHistogram::fillChart(const Histogram& histogram)
     chart_->addAxis(values, Qt::AlignLeft);
     series->attachAxis(values);
 
-    chart_->setTitle(histogram.myTag == kShapeHistogramTag ? kShapeChartTitle : "");
+    chart_->setTitle(histogram.myTag == kShapeHistogramTag ? ChartTitleText(kShapeChartTitle) : QString());
     view_->update();
 }
 

@@ -11,6 +11,7 @@
 // the object, so neither can reach the other after it is gone.
 #include "analysis/Histogram.h"
 
+#include <QString>
 #include <QWidget>
 
 #include <memory>
@@ -67,6 +68,9 @@ private:
     bool shown_ = false;
     bool unloaded_ = false;
 };
+
+// A text as a chart title shows it (titles are HTML).
+QString ChartTitleText(const QString& text);
 
 // A histogram's hold on its chart window (the factory of every Histogram's window).
 std::unique_ptr<HistogramWindow> NewChartWindow();

@@ -116,6 +116,8 @@ void frmHistogramChoice::ShowAnalysisOf(std::int16_t kind, const std::string& fu
     w->lblNumMathErrors->setText(QString::number(GetMathErrors()));
     w->lblLineErrors->setText(QString::number(GetLineErrors()));
     w->showInFront();
+    // Room for the function's name.
+    FitChildWindow(w);
 }
 
 void frmHistogramChoice::showInFront()

@@ -1,6 +1,7 @@
 #include "analysis/frmSample.h"
 
 #include "analysis/AnalysisSettings.h"
+#include "analysis/CellDialog.h"
 #include "analysis/SettingsEntry.h"
 #include "core/EntryFocus.h"
 #include "core/HelpKey.h"
@@ -18,14 +19,6 @@ namespace varnix {
 
 namespace {
 
-QPushButton* button(QWidget* window, const char* name, const char* caption)
-{
-    auto* b = new QPushButton(caption, window);
-    b->setObjectName(name);
-    EntryFocus::keyboardFocusOnly(b);
-    return b;
-}
-
 QLineEdit* countBox(QWidget* window, const char* name)
 {
     auto* box = new QLineEdit(window);
@@ -38,9 +31,9 @@ QLineEdit* countBox(QWidget* window, const char* name)
 
 frmSample::frmSample()
     : SingleWindow("frmSample", nullptr), boNumLineSegs(countBox(this, "boNumLineSegs")),
-      boNumPtsPerLine(countBox(this, "boNumPtsPerLine")), cmdOK(button(this, "cmdOK", "Save and Exit")),
-      cmdReset(button(this, "cmdReset", "Reset to Defaults")), cmdCancel(button(this, "cmdCancel", "Cancel")),
-      cmdTrace(button(this, "cmdTrace", "Trace")), cmdHelp(button(this, "cmdHelp", "Help"))
+      boNumPtsPerLine(countBox(this, "boNumPtsPerLine")), cmdOK(SettingsButton(this, "cmdOK", "Save and Exit")),
+      cmdReset(SettingsButton(this, "cmdReset", "Reset to Defaults")), cmdCancel(SettingsButton(this, "cmdCancel", "Cancel")),
+      cmdTrace(SettingsButton(this, "cmdTrace", "Trace")), cmdHelp(SettingsButton(this, "cmdHelp", "Help"))
 {
     setWindowTitle("Sampling");
     auto* grid = new QGridLayout;

@@ -65,19 +65,14 @@ void frmShape::Form_Activate()
 
 void frmShape::cmdOK_Click()
 {
-    if (!controls.focus->checkPending())
-        return;
-    controls.readTexts(cells_.boxes);
-    if (!cells_.store())
-        return;
-    Unload();
+    if (controls.readForOk(cells_.boxes) && cells_.store())
+        Unload();
 }
 
 void frmShape::cmdReset_Click()
 {
     cells_.reset();
-    controls.showTexts(cells_.boxes);
-    controls.focus->boxesRewritten();
+    controls.showReset(cells_.boxes);
 }
 
 void frmShape::cmdCancel_Click()

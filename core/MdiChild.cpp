@@ -1,5 +1,6 @@
 #include "core/MdiChild.h"
 
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -73,6 +74,17 @@ void SetChildWindowSize(QWidget* w, int width, int height, bool fixed)
         target->setFixedSize(width, height);
     else
         target->resize(width, height);
+}
+
+void FitChildWindow(QWidget* w)
+{
+    QMdiSubWindow* sub = subWindowOf(w);
+    if (!sub)
+        return;
+    // The layout answers for texts changed just now only once it has run.
+    if (QLayout* layout = w->layout())
+        layout->activate();
+    sub->setFixedSize(sub->sizeHint());
 }
 
 void CallWhenActivated(QWidget* w, std::function<void()> activated)

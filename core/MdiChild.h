@@ -27,6 +27,8 @@ QMdiSubWindow* ShowChildWindow(QWidget* w, bool dialog);
 // The outer size of a shown child window, frame and caption included (of `w` itself when it
 // is no child); `fixed` keeps the user from resizing it.
 void SetChildWindowSize(QWidget* w, int width, int height, bool fixed);
+// A shown dialog child (fixed frame) takes the size its contents ask for now.
+void FitChildWindow(QWidget* w);
 // Calls `activated` whenever the shown child window `w` becomes the active child (the
 // window's Form_Activate); connected once per window, later calls do nothing.
 void CallWhenActivated(QWidget* w, std::function<void()> activated);

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QStackedBarSeries>
 #include <QTest>
+#include <QTextDocument>
 
 using namespace varnix;
 using engine_test::func;
@@ -133,7 +134,10 @@ TEST_F(HistogramWindows, OnlyTheShapeChartIsTitledFromConcaveToConvex)
     const std::vector<frmHistogram*> charts = frmHistogram::Loaded();
     ASSERT_EQ(charts.size(), 2u);
     EXPECT_EQ(charts[0]->windowTitle(), "Shape Histogram: C");
-    EXPECT_EQ(charts[0]->chartHistogram()->title(), QString("<=Concave | Convex=>") + QString(16, ' '));
+    // Chart titles are HTML: what the chart shows.
+    QTextDocument shown;
+    shown.setHtml(charts[0]->chartHistogram()->title());
+    EXPECT_EQ(shown.toPlainText(), QString("<=Concave | Convex=>") + QString(16, ' '));
     EXPECT_EQ(charts[1]->chartHistogram()->title(), "");
 }
 
@@ -243,6 +247,10 @@ TEST_F(HistogramWindows, EachChoiceButtonShowsItsHistogramAndRaisesTheChoiceAgai
     EXPECT_EQ(choice->lblLineErrors->text(), QString::number(GetLineErrors()));
     EXPECT_EQ(choice->Label1->text(), "math errors");
     EXPECT_EQ(choice->Label2->text(), "line errors");
+    frmHistogramChoice::ShowAnalysisOf(c_Const, std::string(60, 'N'));
+    settle();
+    EXPECT_GE(choice->lblFunctionName->width(), choice->lblFunctionName->sizeHint().width()) << "a long name shows whole";
+    frmHistogramChoice::ShowAnalysisOf(c_Const, "C");
 
     const std::pair<QPushButton*, const char*> buttons[] = {
         {choice->cmdShape, "Shape Histogram: C"},
@@ -314,6 +322,8 @@ TEST_F(HistogramWindows, HelpAndF1OpenTheChartsPage)
     ASSERT_NE(w, nullptr);
     w->cmdHelp->click();
     EXPECT_EQ(frmHelp::Get()->contextShown(), 90);
+    const QPoint offCentre = frmHelp::Get()->frameGeometry().center() - window->frameGeometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 2) << "the help window opens centred over the main window";
     frmHelp::Unload();
     settle();
     QApplication::setActiveWindow(window.get());

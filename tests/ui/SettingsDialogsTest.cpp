@@ -6,6 +6,7 @@
 #include "analysis/frmHistSetup.h"
 #include "analysis/frmSample.h"
 #include "analysis/frmShape.h"
+#include "core/MainIcon.h"
 #include "core/frmHelp.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/ui/AnalysisWindowsFixture.h"
@@ -106,6 +107,7 @@ TEST_F(SettingsDialogs, EachSetupItemOpensItsWindow)
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->windowTitle(), c.caption);
         EXPECT_EQ(buttonTexts(w), c.buttons);
+        EXPECT_EQ(w->windowIcon().cacheKey(), MainIcon().cacheKey()) << "the program's icon";
         if (!c.size.isEmpty()) {
             EXPECT_EQ(subWindowOf(w)->size(), c.size);
         }

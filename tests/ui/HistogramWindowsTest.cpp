@@ -141,6 +141,17 @@ TEST_F(HistogramWindows, OnlyTheShapeChartIsTitledFromConcaveToConvex)
     EXPECT_EQ(charts[1]->chartHistogram()->title(), "");
 }
 
+TEST_F(HistogramWindows, LimitsOfTheSameTextKeepABarEach)
+{
+    // 1 and 1 + 2E-15 are both "1" in 15 digits; the axis would drop the second category.
+    FuncValHistogram = histogram("Function Value Histogram: C", {1, 1 + 2e-15}, {1, 1 + 2e-15, 5});
+    ShowValueHistogram();
+    frmHistogram* w = onlyChart();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(cellAxisOf(w)->categories(), (QStringList{"1", "1 ", "Above 1"}));
+    EXPECT_EQ(barsOf(w)->count(), 3);
+}
+
 TEST_F(HistogramWindows, TheStatisticBoxes)
 {
     analyseFailingConstraint();

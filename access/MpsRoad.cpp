@@ -1,6 +1,5 @@
 #include "access/MpsRoad.h"
 
-#include "access/ModelDerivations.h"
 #include "access/MpsModelCopy.h"
 #include "access/RoadSteps.h"
 #include "access/Unload.h"
@@ -71,10 +70,7 @@ bool readIntoStore()
         frmSetObjectiveSense sense(QApplication::activeWindow());
         sense.exec();
     }
-    ModelStats.nzo = CountObjNonzeros();
-    ModelStats.nzc = CountConNonzeros();
-    InitDerivedModelFields();
-    BuildVariableFunctionLinks();
+    FinishMpsModelCopy();
     return true;
 }
 

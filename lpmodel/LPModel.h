@@ -161,6 +161,9 @@ public:
     {
         return rowLists_.payload(colLists_.index(c)[k])[colLists_.payload(c)[k]];
     }
+    // Every coefficient of column c, in its list's order, into `values`: the rows' lists are
+    // fetched from memory all at once.
+    void colValues(std::int32_t c, std::vector<double>& values) const;
 
     // Empties the model, as when the user stops a read; the two flags stay.
     void ClearModel();
@@ -224,6 +227,7 @@ private:
     Records cols_;
     ElementLists<double> rowLists_;       // a row's columns and coefficients
     ElementLists<std::int32_t> colLists_; // a column's rows, and its place in each row's list
+    mutable std::vector<size_t> colValuesPlaces_; // colValues' own buffer
     // MakeNewModel leaves one uncounted record for each side; the first AddRow or
     // AddColumn after it takes the record over.
     std::optional<Placeholder> mRowPlaceholder;

@@ -21,4 +21,5 @@ cmake --build "$build" --target bench
 "$build/bin/bench_mps_write"
 "$build/bin/bench_mps_load"
 "$build/bin/bench_ampl"
+"$build/bin/bench_analyze_all"
 "$build/bin/bench_mpl"

@@ -38,6 +38,8 @@ BridgeDoubleControl* BridgeDoubleControlBlock()
 std::int16_t FuncVal(double* value, std::int16_t relType, std::int32_t index, const double* point, std::int32_t)
 {
     record(relType, index, point);
+    if (control.formula)
+        return static_cast<std::int16_t>(control.formula(relType, index, point, value));
     *value = control.value;
     return static_cast<std::int16_t>(control.result);
 }

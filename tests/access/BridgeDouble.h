@@ -7,8 +7,15 @@
 #include <cstdint>
 #include <string>
 
+// A function value computed from the point: returns the procedure's result (-1 success) and
+// writes the value.
+using BridgeDoubleFormula = std::int32_t (*)(std::int32_t relType, std::int32_t index, const double* point,
+                                             double* value);
+
 struct BridgeDoubleControl {
-    // What the evaluation procedures answer.
+    // What the evaluation procedures answer; with a formula the value procedures answer
+    // through it instead of `result` and `value`.
+    BridgeDoubleFormula formula = nullptr;
     std::int32_t result = -1;
     std::int32_t errorFlag = 0;
     double value = 0;

@@ -1,6 +1,6 @@
-#include "core/frmTitle.h"
+#include "app/frmTitle.h"
 
-#include "core/AppInfo.h"
+#include "app/AppInfo.h"
 #include "core/MainIcon.h"
 
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "core/frmMain.h"
+#include "app/frmMain.h"
 
 #include "access/AmplRoad.h"
 #include "access/GamsRoad.h"
@@ -7,11 +7,15 @@
 #include "access/frmGetLanguagePath.h"
 
 #include "access/Unload.h"
-#include "core/AppInfo.h"
+#include "analysis/frmHistSetup.h"
+#include "analysis/frmHistogramChoice.h"
+#include "analysis/frmSample.h"
+#include "analysis/frmShape.h"
+#include "app/AppInfo.h"
 #include "core/Busy.h"
 #include "core/MainIcon.h"
 #include "core/MainWindowHooks.h"
-#include "core/MainStartup.h"
+#include "app/MainStartup.h"
 #include "core/MdiChild.h"
 #include "core/ModelStore.h"
 #include "core/StatusBar.h"
@@ -21,7 +25,7 @@
 #include "core/frmHelp.h"
 #include "core/frmProgress.h"
 #include "core/frmStatistics.h"
-#include "core/frmTitle.h"
+#include "app/frmTitle.h"
 #include "core/frmTrace.h"
 #include "platform/Prompts.h"
 #include "platform/TextViewer.h"
@@ -79,6 +83,8 @@ frmMain::frmMain(QWidget* parent)
 {
     mainInstance = this;
     setObjectName("frmMain");
+    // Every window and message box of the program carries the program's icon.
+    QApplication::setWindowIcon(MainIcon());
     setWindowIcon(MainIcon());
     setCentralWidget(mdi_);
     mdi_->setObjectName("mdiArea");
@@ -101,6 +107,7 @@ frmMain::~frmMain()
     SetStatusSimpleTextCallback({});
     SetCenterActiveFormHandler({});
     SetFocusNextHandler({});
+    SetChildWindowHandler({}, nullptr);
     if (mainInstance == this)
         mainInstance = nullptr;
 }
@@ -155,6 +162,8 @@ void frmMain::installHooks()
         showSimpleText(on, QString::fromStdString(text));
     });
     SetCenterActiveFormHandler([this] { centerActiveChild(); });
+    SetChildWindowHandler([this](QWidget* w, bool dialog) { return showChild(w, dialog); }, this);
+    InstallHistogramWindows();
     SetFocusNextHandler([] {
         if (QWidget* w = QApplication::focusWidget()) {
             QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
@@ -465,17 +474,37 @@ void frmMain::mnuStats_Click()
     frmStatistics::Get()->setFocus();
 }
 
-// The workshops, the region window and the setup windows open here as they are built.
+// The workshops and the region window open here as they are built.
 void frmMain::mnuWSVariables_Click() {}
 void frmMain::mnuWSObjectives_Click() {}
 void frmMain::mnuWSConstraints_Click() {}
 void frmMain::mnuWSRegion_Click() {}
 void frmMain::mnuWSPoints_Click() {}
-void frmMain::mnuSetSampling_Click() {}
-void frmMain::mnuSetHistShape_Click() {}
-void frmMain::mnuSetHistFuncVal_Click() {}
-void frmMain::mnuSetHistSlope_Click() {}
-void frmMain::mnuSetHistLine_Click() {}
+
+void frmMain::mnuSetSampling_Click()
+{
+    frmSample::Show();
+}
+
+void frmMain::mnuSetHistShape_Click()
+{
+    frmShape::Show();
+}
+
+void frmMain::mnuSetHistFuncVal_Click()
+{
+    ShowValueHistSetup();
+}
+
+void frmMain::mnuSetHistSlope_Click()
+{
+    ShowSlopeHistSetup();
+}
+
+void frmMain::mnuSetHistLine_Click()
+{
+    ShowLineHistSetup();
+}
 
 void frmMain::mnuSetModelingSysPath_Click()
 {

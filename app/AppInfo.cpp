@@ -1,4 +1,4 @@
-#include "core/AppInfo.h"
+#include "app/AppInfo.h"
 
 namespace varnix {
 

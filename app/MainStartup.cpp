@@ -1,6 +1,8 @@
-#include "core/MainStartup.h"
+#include "app/MainStartup.h"
 
 #include "access/Unload.h"
+#include "analysis/AnalysisSettings.h"
+#include "analysis/FunctionAnalysis.h"
 #include "core/AppPath.h"
 #include "core/ModelStore.h"
 #include "core/Settings.h"
@@ -23,7 +25,7 @@ void RunStartupSequence()
     std::error_code ec;
     std::filesystem::current_path(AppPath(), ec);
     LoadSettings();
-    // InitAnalysisSettings(): the analysis engine's defaults join here when it is built.
+    InitAnalysisSettings();
     InitTrace();
     CurrentVar = -1;
     CurrentCon = -1;
@@ -37,7 +39,7 @@ void RunStartupSequence()
 void RunShutdownSequence()
 {
     UnloadModel();
-    // ClearHistograms(): the analysis engine's histogram objects are released here when it is built.
+    ClearHistograms();
     SaveSettings();
 }
 

@@ -1,6 +1,6 @@
 // The main window's Edit menu: Copy and Paste act on the control that has the focus, a text
 // box or a grid.
-#include "core/frmMain.h"
+#include "app/frmMain.h"
 
 #include <QAbstractItemModel>
 #include <QAction>

@@ -1,7 +1,7 @@
 // The main window's status bar: five panels keyed ModelLoaded, SelVariable, SelConstraint,
 // SelObjective and SelPoint that show the engine's status texts, a one-text mode across the
 // whole bar, and the panel clicks.
-#include "core/frmMain.h"
+#include "app/frmMain.h"
 
 #include "core/ModelStore.h"
 #include "core/StatusBar.h"

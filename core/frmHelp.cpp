@@ -1,6 +1,7 @@
 #include "core/frmHelp.h"
 
 #include "core/MainIcon.h"
+#include "core/MdiChild.h"
 
 #include "platform/HelpBrowser.h"
 
@@ -30,8 +31,11 @@ bool frmHelp::HasPage(int contextId)
 
 void frmHelp::ShowMyHelp(int contextId)
 {
+    const bool opening = !IsLoaded();
     frmHelp* w = Get();
     w->showPage(contextId);
+    if (opening)
+        CenterOverMainWindow(w);
     w->show();
     w->raise();
     w->activateWindow();

@@ -433,7 +433,9 @@ TEST_F(ModelWindowView, ViewModeChangesNothingWhateverTheUserTries)
             prompts.answer(Answer::OK, "Version 1.2, February 2003");
         action->trigger();
     }
-    // Every shortcut, every key in the lists, typing into the boxes.
+    // Every shortcut, every key in the lists, typing into the boxes (back in the window, from
+    // the help window).
+    QApplication::setActiveWindow(&w);
     for (const char* keys : {"Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+A"})
         QTest::keySequence(&w, QKeySequence(keys));
     for (const char* list : {"fgrdRows", "fgrdCols", "fgrdRowsVars", "fgrdColsEqns"}) {
@@ -456,6 +458,7 @@ TEST_F(ModelWindowView, ViewModeChangesNothingWhateverTheUserTries)
 
     // Help opened a window of its own; closing asks nothing.
     ASSERT_NE(w.findChild<QWidget*>("frmLibraryHelp"), nullptr);
+    QApplication::setActiveWindow(&w); // back from the help window
     QTest::keySequence(&w, QKeySequence("Ctrl+Q"));
     EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(m->frmViewEquationsIsShowing());

@@ -1,6 +1,7 @@
 #include "lpmodel/editor/ViewTables.h"
 
 #include "lpmodel/LPModel.h"
+#include "lpmodel/editor/Grids.h"
 #include "lpmodel/editor/ShownLists.h"
 
 #include "platform/NumberFormat.h"
@@ -87,8 +88,8 @@ QVariant ElementsTable::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
         return {};
-    if (role == Qt::TextAlignmentRole && index.column() == 1)
-        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    if (role == Qt::TextAlignmentRole)
+        return TextAlignment(index.column() == 1);
     if (role != Qt::DisplayRole)
         return {};
     const std::int32_t k = index.row();
@@ -110,7 +111,7 @@ QVariant ElementsTable::headerData(int section, Qt::Orientation orientation, int
     if (orientation != Qt::Horizontal)
         return {};
     if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(section == 1 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        return TextAlignment(section == 1);
     if (role != Qt::DisplayRole)
         return {};
     if (side_ == Side::Columns)

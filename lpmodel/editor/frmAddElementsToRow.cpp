@@ -2,6 +2,7 @@
 
 #include "lpmodel/LPModel.h"
 #include "lpmodel/editor/BoundBoxes.h"
+#include "lpmodel/editor/Grids.h"
 #include "lpmodel/editor/TypedNumbers.h"
 #include "lpmodel/editor/ViewTables.h"
 
@@ -9,7 +10,6 @@
 
 #include <QAbstractTableModel>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -35,8 +35,8 @@ public:
     {
         if (!index.isValid())
             return {};
-        if (role == Qt::TextAlignmentRole && index.column() == 1)
-            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        if (role == Qt::TextAlignmentRole)
+            return TextAlignment(index.column() == 1);
         if (role != Qt::DisplayRole)
             return {};
         const std::int32_t column = columns_[index.row()];
@@ -51,7 +51,7 @@ public:
         if (orientation != Qt::Horizontal)
             return {};
         if (role == Qt::TextAlignmentRole)
-            return QVariant::fromValue(section == 1 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+            return TextAlignment(section == 1);
         if (role != Qt::DisplayRole)
             return {};
         const char* const headers[] = {"type", "  i.d.", "name                "};
@@ -83,7 +83,8 @@ void frmAddElementsToRow::Begin(std::int32_t row, LPModel& Model, QWidget* owner
 
 frmAddElementsToRow::frmAddElementsToRow(std::int32_t row, LPModel& model, std::vector<std::int32_t> freeColumns,
                                          QWidget* parent)
-    : QDialog(parent), row_(row), model_(model), freeColumns_(std::move(freeColumns)), fgrdCols(new QTableView(this)),
+    : QDialog(parent), row_(row), model_(model), freeColumns_(std::move(freeColumns)),
+      fgrdCols(MakeGrid(this, "fgrdCols", new FreeColumnsTable(model_, freeColumns_, this), {720, 960, 2400}, true)),
       cmdOK(new QPushButton("OK", this))
 {
     setObjectName("frmAddElementsToRow");
@@ -91,18 +92,6 @@ frmAddElementsToRow::frmAddElementsToRow(std::int32_t row, LPModel& model, std::
     setModal(true);
     auto* label = new QLabel("Select a Column to Add:", this);
     label->setObjectName("Label1");
-    fgrdCols->setObjectName("fgrdCols");
-    fgrdCols->setModel(new FreeColumnsTable(model_, freeColumns_, this));
-    fgrdCols->setSelectionBehavior(QAbstractItemView::SelectRows);
-    fgrdCols->setSelectionMode(QAbstractItemView::SingleSelection);
-    fgrdCols->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    fgrdCols->setWordWrap(false);
-    fgrdCols->verticalHeader()->hide();
-    fgrdCols->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    fgrdCols->verticalHeader()->setDefaultSectionSize(fgrdCols->fontMetrics().height() + 6);
-    fgrdCols->horizontalHeader()->setStretchLastSection(true);
-    fgrdCols->setColumnWidth(0, 48);
-    fgrdCols->setColumnWidth(1, 64);
     cmdOK->setObjectName("cmdOK");
     cmdOK->setDefault(true);
     cmdOK->setEnabled(false);

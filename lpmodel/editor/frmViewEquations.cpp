@@ -5,6 +5,7 @@
 #include "lpmodel/LPModel.h"
 #include "lpmodel/editor/EquationBox.h"
 #include "lpmodel/editor/FrameWithTitle.h"
+#include "lpmodel/editor/Grids.h"
 #include "lpmodel/editor/LibraryHelp.h"
 #include "lpmodel/editor/ShownLists.h"
 
@@ -20,7 +21,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,7 +32,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <span>
 
 namespace quillet {
@@ -42,10 +41,6 @@ namespace {
 const char* const kTitle = "Quillet";
 constexpr int kColumnsTab = 0;
 constexpr int kRowsTab = 1;
-constexpr int kTwipsPerPixel = 15;
-// The widths were chosen for a font whose digits are 6 pixels wide.
-constexpr double kDesignDigitWidth = 6.0;
-
 QString count(std::int32_t n)
 {
     return QString::number(n);
@@ -54,54 +49,6 @@ QString count(std::int32_t n)
 QString number(double x)
 {
     return QString::fromStdString(platform::Text(x));
-}
-
-// A width in twips, in pixels of the widget's font: wide enough for the same digits.
-int pixels(const QWidget* widget, int twips)
-{
-    const double scale = std::max(1.0, widget->fontMetrics().horizontalAdvance(QLatin1Char('0')) / kDesignDigitWidth);
-    return static_cast<int>(twips / kTwipsPerPixel * scale + 0.5);
-}
-
-QTableView* makeGrid(QWidget* parent, const char* name, QAbstractItemModel* table, std::initializer_list<int> twips,
-                     bool header)
-{
-    auto* view = new QTableView(parent);
-    view->setObjectName(name);
-    view->setModel(table);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setWordWrap(false);
-    view->setCornerButtonEnabled(false);
-    view->verticalHeader()->hide();
-    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
-    view->horizontalHeader()->setVisible(header);
-    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    view->horizontalHeader()->setHighlightSections(false);
-    view->horizontalHeader()->setStretchLastSection(true);
-    int column = 0;
-    for (int width : twips)
-        view->setColumnWidth(column++, pixels(view, width));
-    return view;
-}
-
-// A grid of one line of texts (no header, nothing to select).
-QTableView* makeTextLine(QWidget* parent, const char* name, QAbstractItemModel* table, std::initializer_list<int> twips)
-{
-    QTableView* view = makeGrid(parent, name, table, twips, false);
-    view->setSelectionMode(QAbstractItemView::NoSelection);
-    view->setFocusPolicy(Qt::NoFocus);
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setFixedHeight(view->verticalHeader()->defaultSectionSize() + 2 * view->frameWidth());
-    int width = 2 * view->frameWidth();
-    for (int twip : twips)
-        width += pixels(view, twip);
-    view->setFixedWidth(width);
-    view->horizontalHeader()->setStretchLastSection(false);
-    return view;
 }
 
 QLabel* plainLabel(const char* text, const char* name, QWidget* parent)
@@ -168,12 +115,12 @@ void frmViewEquations::buildForm()
     chkColsInvert = new QCheckBox("Invert Selection", fraCols);
     chkColsInvert->setObjectName("chkColsInvert");
     colsStack_ = new QStackedWidget(fraCols);
-    fgrdCols = makeGrid(colsStack_, "fgrdCols", colList_, {2850, 960}, false);
+    fgrdCols = MakeGrid(colsStack_, "fgrdCols", colList_, {2850, 960}, false);
     Label1 = plainLabel("Loading...", "Label1", colsStack_);
     Label1->setAlignment(Qt::AlignCenter);
     colsStack_->addWidget(fgrdCols);
     colsStack_->addWidget(Label1);
-    fgrdColsBounds = makeTextLine(fraCols, "fgrdColsBounds", bounds_, {1320, 1560, 1200});
+    fgrdColsBounds = MakeTextLine(fraCols, "fgrdColsBounds", bounds_, {1320, 1560, 1200});
     auto* colsFilter = new QHBoxLayout;
     colsFilter->addWidget(cboColsShowOnly, 1);
     colsFilter->addWidget(chkColsInvert);
@@ -184,7 +131,7 @@ void frmViewEquations::buildForm()
 
     fraEqns = new FrameWithTitle(columnsPage);
     fraEqns->setObjectName("fraEqns");
-    fgrdColsEqns = makeGrid(fraEqns, "fgrdColsEqns", colElements_, {2280}, true);
+    fgrdColsEqns = MakeGrid(fraEqns, "fgrdColsEqns", colElements_, {2280}, true);
     (new QVBoxLayout(fraEqns))->addWidget(fgrdColsEqns);
 
     txtColsEqn = new EquationBox(columnsPage);
@@ -207,7 +154,7 @@ void frmViewEquations::buildForm()
     chkRowsInvert = new QCheckBox("Invert Selection", fraRows);
     chkRowsInvert->setObjectName("chkRowsInvert");
     rowsStack_ = new QStackedWidget(fraRows);
-    fgrdRows = makeGrid(rowsStack_, "fgrdRows", rowList_, {1920, 1080}, false);
+    fgrdRows = MakeGrid(rowsStack_, "fgrdRows", rowList_, {1920, 1080}, false);
     Label2 = plainLabel("Loading...", "Label2", rowsStack_);
     Label2->setAlignment(Qt::AlignCenter);
     rowsStack_->addWidget(fgrdRows);
@@ -221,8 +168,8 @@ void frmViewEquations::buildForm()
 
     fraVars = new FrameWithTitle(rowsPage);
     fraVars->setObjectName("fraVars");
-    fgrdRowsVars = makeGrid(fraVars, "fgrdRowsVars", rowElements_, {1800, 1320}, true);
-    fgrdRowsType = makeTextLine(fraVars, "fgrdRowsType", relation_, {3360});
+    fgrdRowsVars = MakeGrid(fraVars, "fgrdRowsVars", rowElements_, {1800, 1320}, true);
+    fgrdRowsType = MakeTextLine(fraVars, "fgrdRowsType", relation_, {3360});
     auto* varsLayout = new QVBoxLayout(fraVars);
     varsLayout->addWidget(fgrdRowsVars, 1);
     varsLayout->addWidget(fgrdRowsType);

@@ -101,18 +101,29 @@ TEST(RowBoundsDialog, OkStoresTheTypeWithItsBounds)
         const char* option;
         const char* upper;
         const char* lower;
+        std::vector<std::string> messages;
         const char* type;
         double storedLower, storedUpper;
     } cases[] = {
-        {"L", "optLT", "5", "3", "L", -kInf, 5},    // the hidden lower box is replaced
-        {"L", "optGT", "9", "2", "G", 2, kInf},
-        {"G", "optE", "6", "-1", "E", 6, 6},
-        {"G", "optR", "8", "-1.5", "R", -1.5, 8},
-        {"E", "optN", "1", "0", "N", 0, 1},         // the boxes as they stand
+        {"L", "optLT", "5", "3", {}, "L", -kInf, 5}, // the hidden lower box is replaced
+        {"L", "optGT", "9", "2", {}, "G", 2, kInf},
+        {"G", "optE", "6", "-1", {}, "E", 6, 6},
+        {"G", "optR", "8", "-1.5", {}, "R", -1.5, 8},
+        {"E", "optN", "1", "0", {}, "N", 0, 1}, // the boxes as they stand
+        // The limits come first, before the type's rules and the range's checks.
+        {"L", "optLT", "1E+12", "0", {"Upper Bound set to limit of 1E+10"}, "L", -kInf, kInf},
+        {"L", "optGT", "0", "-5E+11", {"Lower Bound set to limit of -1E+10"}, "G", -kInf, kInf},
+        // An equality beyond the limit is the limit on both sides, never [3E+10, 1E+10].
+        {"L", "optE", "3E+10", "0", {"Upper Bound set to limit of 1E+10"}, "E", kInf, kInf},
+        {"L", "optR", "2E+10", "-2E+10", {"Upper Bound set to limit of 1E+10", "Lower Bound set to limit of -1E+10"},
+         "R", -kInf, kInf},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.option);
+        SCOPED_TRACE(std::string(c.option) + " " + c.upper);
         auto m = oneRow(c.from, 0, 0);
+        ScriptedPrompts prompts;
+        for (const std::string& text : c.messages)
+            prompts.answer(Answer::OK, text);
         ModalActions user;
         user.when("frmSetRowBounds", [&](QWidget* d) {
             option(d, c.option)->setChecked(true);
@@ -171,43 +182,6 @@ TEST(RowBoundsDialog, EveryBoxMustHoldANumber)
         });
         frmSetRowBounds::ShowBounds(*m, 0, nullptr);
         EXPECT_EQ(m->RowLowerBound(0), 6);
-    }
-}
-
-TEST(RowBoundsDialog, LimitsComeBeforeTheTypeAndRangeRules)
-{
-    struct Case {
-        const char* option;
-        const char* upper;
-        const char* lower;
-        std::vector<std::string> messages;
-        const char* type;
-        double storedLower, storedUpper;
-    } cases[] = {
-        {"optLT", "1E+12", "0", {"Upper Bound set to limit of 1E+10"}, "L", -kInf, kInf},
-        {"optGT", "0", "-5E+11", {"Lower Bound set to limit of -1E+10"}, "G", -kInf, kInf},
-        // An equality beyond the limit is the limit on both sides, never [3E+10, 1E+10].
-        {"optE", "3E+10", "0", {"Upper Bound set to limit of 1E+10"}, "E", kInf, kInf},
-        {"optR", "2E+10", "-2E+10",
-         {"Upper Bound set to limit of 1E+10", "Lower Bound set to limit of -1E+10"}, "R", -kInf, kInf},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.option);
-        auto m = oneRow("L", -kInf, 1);
-        ScriptedPrompts prompts;
-        for (const std::string& text : c.messages)
-            prompts.answer(Answer::OK, text);
-        ModalActions user;
-        user.when("frmSetRowBounds", [&](QWidget* d) {
-            option(d, c.option)->setChecked(true);
-            box(d, "txtUprBnd")->setText(c.upper);
-            box(d, "txtLwrBnd")->setText(c.lower);
-            ok(d);
-        });
-        frmSetRowBounds::ShowBounds(*m, 0, nullptr);
-        EXPECT_EQ(m->RowType(0), c.type);
-        EXPECT_EQ(m->RowLowerBound(0), c.storedLower);
-        EXPECT_EQ(m->RowUpperBound(0), c.storedUpper);
     }
 }
 

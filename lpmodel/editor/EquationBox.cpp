@@ -60,7 +60,7 @@ void EquationBox::showRow(const LPModel& model, std::int32_t row)
     model_ = &model;
     row_ = row;
     verticalScrollBar()->setValue(0);
-    updateScrollRange();
+    rangeDue_ = true;
     viewport()->update();
 }
 
@@ -69,7 +69,7 @@ void EquationBox::clear()
     model_ = nullptr;
     row_ = -1;
     verticalScrollBar()->setValue(0);
-    updateScrollRange();
+    rangeDue_ = true;
     viewport()->update();
 }
 
@@ -164,12 +164,14 @@ bool EquationBox::fitsFrom(std::int32_t first) const
 void EquationBox::updateScrollRange()
 {
     const std::int32_t n = pieceCount();
+    const int lines = linesPerView();
+    std::int32_t inView = 0;
+    const bool fitsWhole = static_cast<int>(layOut(0, lines + 1, &inView).size()) <= lines && inView >= n;
     std::int32_t last = 0;
-    if (!fitsFrom(0)) {
+    if (!fitsWhole) {
         // The first piece from which the rest fits in the box: estimated from the end,
         // then moved on until it does.
         const int width = charsPerLine();
-        const int lines = linesPerView();
         int chars = 0;
         last = n;
         while (last > 0) {
@@ -181,15 +183,19 @@ void EquationBox::updateScrollRange()
         for (int tries = 0; last < n - 1 && tries < 64 && !fitsFrom(last); ++tries)
             ++last;
     }
-    std::int32_t inView = 0;
-    layOut(0, linesPerView(), &inView);
     verticalScrollBar()->setRange(0, last);
-    verticalScrollBar()->setPageStep(std::max<std::int32_t>(1, inView));
+    verticalScrollBar()->setPageStep(std::max<std::int32_t>(1, inView - 1));
     verticalScrollBar()->setSingleStep(1);
 }
 
 void EquationBox::paintEvent(QPaintEvent*)
 {
+    // The scroll range is worked out when the box is painted: a row shown and replaced before
+    // that costs nothing more.
+    if (rangeDue_) {
+        rangeDue_ = false;
+        updateScrollRange();
+    }
     QPainter painter(viewport());
     painter.setPen(palette().color(QPalette::Text));
     const QFontMetrics metrics = fontMetrics();
@@ -203,7 +209,7 @@ void EquationBox::paintEvent(QPaintEvent*)
 void EquationBox::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    updateScrollRange();
+    rangeDue_ = true;
 }
 
 void EquationBox::keyPressEvent(QKeyEvent* event)

@@ -49,6 +49,7 @@ private:
 
     const LPModel* model_ = nullptr;
     std::int32_t row_ = -1;
+    bool rangeDue_ = true; // the scroll range is to be worked out at the next paint
 };
 
 } // namespace quillet

@@ -73,6 +73,8 @@ TEST(EquationBox, LaysOutLinesOfItsWidthFromTheTermInView)
     EXPECT_EQ(lines[0].rfind("LONG:  -1.5  <=   + 1*C0 - 1.25*C1", 0), 0u);
 
     // Scrolled to its end, the box shows the last terms and the relation.
+    box.grab(); // painted, the box knows its scroll range
+    EXPECT_GT(box.verticalScrollBar()->maximum(), 0);
     box.verticalScrollBar()->setValue(box.verticalScrollBar()->maximum());
     const std::string end = joined(box.linesInView());
     EXPECT_EQ(text.substr(text.size() - end.size()), end);

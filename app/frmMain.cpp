@@ -23,6 +23,7 @@
 #include "core/frmTrace.h"
 #include "platform/Prompts.h"
 #include "platform/TextViewer.h"
+#include "workshops/frmSortConstraints.h"
 
 #include <QAction>
 #include <QApplication>
@@ -99,6 +100,7 @@ frmMain::~frmMain()
     SetStatusSimpleTextCallback({});
     SetCenterActiveFormHandler({});
     SetFocusNextHandler({});
+    SetShowChildWindowHandler({});
     if (mainInstance == this)
         mainInstance = nullptr;
 }
@@ -153,6 +155,7 @@ void frmMain::installHooks()
         showSimpleText(on, QString::fromStdString(text));
     });
     SetCenterActiveFormHandler([this] { centerActiveChild(); });
+    SetShowChildWindowHandler([this](QWidget* w) { showChild(w); });
     SetFocusNextHandler([] {
         if (QWidget* w = QApplication::focusWidget()) {
             QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
@@ -467,7 +470,11 @@ void frmMain::mnuStats_Click()
 // The workshops, the region window and the setup windows open here as they are built.
 void frmMain::mnuWSVariables_Click() {}
 void frmMain::mnuWSObjectives_Click() {}
-void frmMain::mnuWSConstraints_Click() {}
+void frmMain::mnuWSConstraints_Click()
+{
+    if (ModelIsLoaded)
+        frmSortConstraints::Open();
+}
 void frmMain::mnuWSRegion_Click() {}
 void frmMain::mnuWSPoints_Click() {}
 void frmMain::mnuSetSampling_Click() {}

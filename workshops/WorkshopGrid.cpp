@@ -42,7 +42,7 @@ void WorkshopGrid::placeFirstRowWhenNoneCurrent()
 
 bool WorkshopGrid::Activate()
 {
-    if (ItemCount() < 1)
+    if (!HasItems())
         return false;
     UpdateCurrentLabels();
     UpdateGrid();

@@ -76,6 +76,8 @@ public:
     // were refreshed); false when the window must unload itself and then call WarnNoItems.
     bool Activate();
     void WarnNoItems() const;
+    // The model has items of the window's kind.
+    bool HasItems() const { return ItemCount() >= 1; }
     // A change of chkReverse, by the user or a caller: the new value, then a refill.
     void chkReverse_Click(bool checked);
     // A click on the grid (the cursor was placed first).

@@ -22,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -73,11 +74,16 @@ frmSortConstraints::~frmSortConstraints()
 
 frmSortConstraints* frmSortConstraints::Open()
 {
-    QPointer<frmSortConstraints> w = Get();
-    ShowChildWindow(w);
-    if (!w || !IsLoaded() || w->unloading_)
+    frmSortConstraints* w = Get();
+    // Without constraints the first activation would unload the window again; it does so
+    // here, before the window shows, so no half-shown window is left behind.
+    if (!w->workshop_.HasItems()) {
+        w->unloadAndWarn();
         return nullptr;
-    return w;
+    }
+    QPointer<frmSortConstraints> shown(w);
+    ShowChildWindow(w);
+    return shown && IsLoaded() && !w->unloading_ ? w : nullptr;
 }
 
 void frmSortConstraints::buildControls()
@@ -186,11 +192,16 @@ void frmSortConstraints::cmdSort_Click()
 
 void frmSortConstraints::Form_Activate()
 {
-    if (unloading_)
+    if (unloading_ || workshop_.Activate())
         return;
-    if (workshop_.Activate())
-        return;
-    // No constraints: the window goes first, then the warning, once.
+    // Not while the window is being shown: closing it then would leave it half open.
+    unloading_ = true;
+    QTimer::singleShot(0, this, [this] { unloadAndWarn(); });
+}
+
+// No constraints: the window goes first, then the warning, once.
+void frmSortConstraints::unloadAndWarn()
+{
     unloading_ = true;
     const std::string warning = workshop_.Texts().noItemsWarning;
     Unload();

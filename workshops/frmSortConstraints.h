@@ -79,6 +79,7 @@ private:
     void connectControls();
     void placeControls();
     void sizeForMainWindow();
+    void unloadAndWarn();
 
     // WorkshopView.
     void ControlsChanged() override;

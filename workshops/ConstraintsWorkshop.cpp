@@ -129,8 +129,10 @@ std::string ConstraintsWorkshop::ItemText(std::int32_t item, std::int32_t col) c
         return CodeText(r.samplingRole);
     case 13:
         return CodeText(r.redundancy);
-    case 14:
-        return platform::Format(r.surface, "0.####");
+    case 14: {
+        char text[platform::kNumberTextRoom];
+        return std::string(text, platform::FormatDecimals(r.surface, 4, text));
+    }
     default:
         return {};
     }

@@ -11,7 +11,9 @@
 //   int CompareSortKeys(a, b)             < 0, 0 or > 0
 //   SortByCellTexts(elements, cols, text, descending)
 //        reorders `elements` (the rows to sort, each named by what `text` takes) stably by the
-//        texts that text(element, col) gives for each column of `cols`
+//        texts that text(element, col) gives for each column of `cols`. Each text is read and
+//        classified once; each column's distinct cells are ranked, and the sort itself compares
+//        one whole number per row, so 1e5 rows sort about as fast as their plain keys.
 #include <cstdint>
 #include <functional>
 #include <span>

@@ -31,8 +31,7 @@ int GridTableModel::columnCount(const QModelIndex& parent) const
 namespace {
 QVariant alignment(CellAlign align)
 {
-    return QVariant::fromValue(Qt::Alignment((align == CellAlign::Left ? Qt::AlignLeft : Qt::AlignRight) |
-                                             Qt::AlignVCenter));
+    return int((align == CellAlign::Left ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
 }
 
 // Colours of a cell at grid row `row`: the selection's, the shading, or none.

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -17,19 +18,36 @@ namespace varnix {
 
 namespace {
 
-// Draws the focus frame on the grid's current cell instead of the view's own current index.
-class CursorDelegate : public QStyledItemDelegate {
-public:
-    CursorDelegate(const GridContent& content, QObject* parent) : QStyledItemDelegate(parent), content_(content) {}
+// Room between a cell's edges and its text.
+constexpr int kTextMargin = 4;
 
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+// Paints a cell: its background, its text in one line clipped to the cell, and the focus
+// frame on the grid's current cell (not on the view's own current index). Plainer and much
+// quicker than the style's item painting, which lays out every text twice.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    CellDelegate(const GridContent& content, QObject* parent) : QStyledItemDelegate(parent), content_(content) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->state &= ~QStyle::State_HasFocus;
+        const QVariant background = index.data(Qt::BackgroundRole);
+        if (background.isValid())
+            painter->fillRect(option.rect, background.value<QColor>());
+        const QVariant foreground = index.data(Qt::ForegroundRole);
+        painter->setPen(foreground.isValid() ? foreground.value<QColor>() : option.palette.color(QPalette::Text));
+        painter->setFont(option.font);
+        const auto align = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
+        painter->drawText(option.rect.adjusted(kTextMargin, 0, -kTextMargin, 0), int(align) | Qt::TextSingleLine,
+                          index.data(Qt::DisplayRole).toString());
         const GridCursor& c = content_.Cursor();
-        if (index.row() + 1 == c.row && index.column() == c.col && option->widget && option->widget->hasFocus())
-            option->state |= QStyle::State_HasFocus;
+        if (index.row() + 1 == c.row && index.column() == c.col && option.widget && option.widget->hasFocus()) {
+            QStyleOptionFocusRect frame;
+            frame.QStyleOption::operator=(option);
+            frame.rect = option.rect.adjusted(1, 1, -1, -1);
+            frame.backgroundColor = option.palette.color(QPalette::Base);
+            const QStyle* style = option.widget->style();
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, painter, option.widget);
+        }
     }
 
 private:
@@ -77,7 +95,7 @@ QTableView* GridView::makeView()
 {
     auto* v = new QTableView(this);
     v->setModel(model_);
-    v->setItemDelegate(new CursorDelegate(content_, v));
+    v->setItemDelegate(new CellDelegate(content_, v));
     v->setSelectionMode(QAbstractItemView::NoSelection);
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
     v->setWordWrap(false);
@@ -103,7 +121,7 @@ void GridView::setColumnWidths()
 {
     const QFontMetrics fm = main_->horizontalHeader()->fontMetrics();
     for (int c = 0; c < content_.Cols(); ++c) {
-        const int width = fm.horizontalAdvance(QString::fromStdString(content_.CellText(0, c))) + 12;
+        const int width = fm.horizontalAdvance(QString::fromStdString(content_.CellText(0, c))) + 3 * kTextMargin;
         main_->setColumnWidth(c, width);
         left_->setColumnWidth(c, width);
     }

@@ -102,3 +102,42 @@ TEST(GridSort, SeveralColumnsCompareLeftToRight)
                     false);
     EXPECT_EQ(rows, (std::vector<std::int32_t>{3, 0, 2, 1, 4}));
 }
+
+TEST(GridSort, ManyColumnsSortAsTheirCellsCompare)
+{
+    // Rows of eight columns drawn from a pool of numbers and texts large enough that the
+    // columns together have more distinct combinations than 64 bits can count.
+    std::vector<std::string> pool = {"1", "1.0", "-2", "10", "9", " 3 ", "a", "A", "b", "1a", "?", "n.a.", ""};
+    for (int i = 0; i < 300; ++i)
+        pool.push_back(i % 2 ? std::to_string(i * 37 % 101) + ".5" : "t" + std::to_string(i));
+    std::uint64_t state = 12345;
+    const auto next = [&] {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<std::size_t>(state >> 33);
+    };
+    const std::size_t rowsCount = 400;
+    const std::int32_t cols[] = {0, 1, 2, 3, 4, 5, 6, 7};
+    std::vector<std::vector<std::string>> cells(rowsCount, std::vector<std::string>(8));
+    for (auto& row : cells)
+        for (auto& cell : row)
+            // Few values in the first columns, so later columns decide often.
+            cell = pool[next() % (&cell == &row[0] ? 6 : &cell == &row[1] ? 13 : pool.size())];
+    const auto text = [&](std::int32_t r, std::int32_t c) {
+        return cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+    };
+    for (bool descending : {false, true}) {
+        std::vector<std::int32_t> rows(rowsCount);
+        std::iota(rows.begin(), rows.end(), 0);
+        std::vector<std::int32_t> expected = rows;
+        std::stable_sort(expected.begin(), expected.end(), [&](std::int32_t a, std::int32_t b) {
+            for (std::int32_t c : cols) {
+                const int k = CompareSortKeys(MakeSortKey(text(a, c)), MakeSortKey(text(b, c)));
+                if (k != 0)
+                    return descending ? k > 0 : k < 0;
+            }
+            return false;
+        });
+        SortByCellTexts(rows, cols, text, descending);
+        EXPECT_EQ(rows, expected) << (descending ? "descending" : "ascending");
+    }
+}

@@ -317,7 +317,8 @@ bool frmSortConstraints::eventFilter(QObject* watched, QEvent* e)
     return SingleWindow::eventFilter(watched, e);
 }
 
-// The width of 0.9 times the main window's, once the window is in its sub-window.
+// The width of 0.9 times the main window's, once the window is in its sub-window, at the top
+// left of the main window's area.
 void frmSortConstraints::sizeForMainWindow()
 {
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
@@ -328,6 +329,7 @@ void frmSortConstraints::sizeForMainWindow()
     const int width = static_cast<int>(0.9 * area->window()->width());
     const int height = std::max(kMinHeight, static_cast<int>(0.8 * area->viewport()->height()));
     sub->resize(std::max(width, kMinWidth), height);
+    sub->move(0, 0);
 }
 
 void frmSortConstraints::resizeEvent(QResizeEvent* e)

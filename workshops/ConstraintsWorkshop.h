@@ -29,11 +29,11 @@ public:
     void UpdateCurrentLabels() override;
     std::span<const char* const> FilterItems() const override;
 
-    // "Perform Action >": the action selected in Action.
-    void cmdAction_Click();
+    void cmdAction_Click() override;
     // A mouse button released over the grid: the right button (2) chooses "change convex
     // sampling enclosure" and performs it.
     void fgrdConstraints_MouseUp(int button);
+    void GridMouseUp(int button) override { fgrdConstraints_MouseUp(button); }
 
 protected:
     std::int32_t ItemCount() const override;

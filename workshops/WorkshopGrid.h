@@ -83,6 +83,10 @@ public:
     // A click on the grid (the cursor was placed first).
     void Click();
     void cmdTrace_Click();
+    // "Perform Action >": the action selected in Action.
+    virtual void cmdAction_Click() = 0;
+    // A mouse button (1 left, 2 right, 4 middle) released over the grid.
+    virtual void GridMouseUp(int /*button*/) {}
 
     // The count line (lblNumVisible).
     const std::string& CountLine() const { return countLine_; }

@@ -2,7 +2,8 @@
 // The Constraints Workshop window: one grid row per constraint that the chosen filter selects.
 // The user makes a constraint current, filters, sorts, traces selected cells and runs the
 // actions that analyse the model or open other windows. The workshop's logic is in
-// ConstraintsWorkshop; this window shows it and forwards its controls.
+// ConstraintsWorkshop, the controls every workshop shares in WorkshopForm; this window puts
+// them together.
 //
 // Other windows drive it through its controls (cboShowOnly, chkReverse, cboSortType, the
 // grid's current column) and its public procedures, as a user would.
@@ -18,8 +19,9 @@ class QPushButton;
 namespace varnix {
 
 class GridView;
+class WorkshopForm;
 
-class frmSortConstraints : public SingleWindow<frmSortConstraints, WindowKind::MdiChild>, private WorkshopView {
+class frmSortConstraints : public SingleWindow<frmSortConstraints, WindowKind::MdiChild> {
     Q_OBJECT
     friend class SingleWindow<frmSortConstraints, WindowKind::MdiChild>;
 
@@ -41,12 +43,6 @@ public:
     // Handlers.
     void Form_Activate();
     void cmdAction_Click();
-    void cmdTrace_Click();
-    void cmdHelp_Click();
-    void cmdExit_Click();
-    void chkFreezeTitles_Click();
-    void fgrdConstraints_Click();
-    void fgrdConstraints_MouseUp(int button);
 
     ConstraintsWorkshop& workshop() { return workshop_; }
 
@@ -69,30 +65,17 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     frmSortConstraints();
-    void buildControls();
-    void connectControls();
-    void placeControls();
-    void sizeForMainWindow();
     void unloadAndWarn();
 
-    // WorkshopView.
-    void ControlsChanged() override;
-    void SetGridVisible(bool visible) override;
-    void Repaint() override;
-    void FocusActionList() override;
-
     ConstraintsWorkshop workshop_;
-    QWidget* topBand_ = nullptr;
-    bool gridHadFocus_ = false;
+    WorkshopForm* form_;
     bool sized_ = false;
     bool unloading_ = false;
-    bool actionRunning_ = false;
 };
 
 } // namespace varnix

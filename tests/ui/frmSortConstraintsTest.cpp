@@ -4,6 +4,7 @@
 #include "workshops/frmSortConstraints.h"
 
 #include "access/MpsModelCopy.h"
+#include "core/frmHelp.h"
 #include "core/frmStatistics.h"
 #include "lpmodel/LPModel.h"
 #include "tests/support/ModalActions.h"
@@ -23,6 +24,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 
@@ -311,4 +313,31 @@ TEST_F(frmSortConstraintsTest, AModelWithoutConstraintsWarnsOnceAndClosesTheWind
     EXPECT_EQ(prompts.last().title, "Varnix");
     testing_support::flushDeletes();
     EXPECT_TRUE(window->mdiArea()->subWindowList().isEmpty());
+}
+
+TEST_F(frmSortConstraintsTest, ReverseRefillsOnceAndAllClearsItWithoutASecondRefill)
+{
+    load("two_objectives.mps");
+    frmSortConstraints* w = open();
+    QSignalSpy resets(w->fgrdConstraints->model(), &QAbstractItemModel::modelReset);
+    w->cboShowOnly->setCurrentIndex(ConstraintShowOnly::OnlyReal);
+    w->chkReverse->click();
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(w->lblNumVisible->text(), "2 of 3 constraints visible");
+    w->cboShowOnly->setCurrentIndex(ConstraintShowOnly::All);
+    w->cmdShowOnly->click();
+    EXPECT_EQ(resets.count(), 2) << "clearing the box starts no refill of its own";
+    EXPECT_FALSE(w->chkReverse->isChecked());
+    EXPECT_EQ(w->lblNumVisible->text(), "3 of 3 constraints visible");
+}
+
+TEST_F(frmSortConstraintsTest, HelpShowsItsPageAndExitUnloads)
+{
+    load("two_objectives.mps");
+    frmSortConstraints* w = open();
+    w->cmdHelp->click();
+    ASSERT_TRUE(frmHelp::IsLoaded());
+    EXPECT_EQ(frmHelp::Get()->contextShown(), 240);
+    w->cmdExit->click();
+    EXPECT_FALSE(frmSortConstraints::IsLoaded());
 }

@@ -4,9 +4,40 @@
 // model roads pick the variables' "unbounded"), so the order is part of each window's
 // interface: add nothing in between.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace varnix {
+
+// The items of two lists one after the other.
+template <std::size_t N, std::size_t M>
+constexpr std::array<const char*, N + M> JoinItems(const std::array<const char*, N>& first,
+                                                   const std::array<const char*, M>& second)
+{
+    std::array<const char*, N + M> items{};
+    for (std::size_t i = 0; i < N; ++i)
+        items[i] = first[i];
+    for (std::size_t i = 0; i < M; ++i)
+        items[N + i] = second[i];
+    return items;
+}
+
+// Items 0 to 12 of the constraints' and the objectives' filter lists.
+inline constexpr std::array<const char*, 13> kFunctionFilterTexts = {
+    "all",
+    "analyzed",
+    "errors: function, shape, math",
+    "algebraic shape: linear",
+    "algebraic shape: quadratic",
+    "algebraic shape: general nonlinear",
+    "empirical shape: convex and almost convex",
+    "empirical shape: concave and almost concave",
+    "empirical shape: convex and concave",
+    "variables: only binary",
+    "variables: only binary or integer",
+    "variables: only real",
+    "variables: mixed",
+};
 
 // Constraints Workshop: cboShowOnly.
 namespace ConstraintShowOnly {
@@ -35,20 +66,7 @@ enum : std::int16_t {
     EnclosureIgnored = 21,
     EnclosurePartOf = 22,
 };
-inline constexpr std::array<const char*, 23> kTexts = {
-    "all",
-    "analyzed",
-    "errors: function, shape, math",
-    "algebraic shape: linear",
-    "algebraic shape: quadratic",
-    "algebraic shape: general nonlinear",
-    "empirical shape: convex and almost convex",
-    "empirical shape: concave and almost concave",
-    "empirical shape: convex and concave",
-    "variables: only binary",
-    "variables: only binary or integer",
-    "variables: only real",
-    "variables: mixed",
+inline constexpr std::array<const char*, 23> kTexts = JoinItems(kFunctionFilterTexts, std::array<const char*, 10>{
     "effectiveness: 0%",
     "effectiveness: 100%",
     "region effect: convex",
@@ -59,7 +77,7 @@ inline constexpr std::array<const char*, 23> kTexts = {
     "sampling enclosure: redundant or weakly redundant",
     "sampling enclosure: ignored",
     "sampling enclosure: part of",
-};
+});
 } // namespace ConstraintShowOnly
 
 // Constraints Workshop: cboAction. The last item is listed only for a model read from an MPS
@@ -95,24 +113,11 @@ enum : std::int16_t {
     SenseMaximize = 14,
     ContainingSelectedVariable = 15,
 };
-inline constexpr std::array<const char*, 16> kTexts = {
-    "all",
-    "analyzed",
-    "errors: function, shape, math",
-    "algebraic shape: linear",
-    "algebraic shape: quadratic",
-    "algebraic shape: general nonlinear",
-    "empirical shape: convex and almost convex",
-    "empirical shape: concave and almost concave",
-    "empirical shape: convex and concave",
-    "variables: only binary",
-    "variables: only binary or integer",
-    "variables: only real",
-    "variables: mixed",
+inline constexpr std::array<const char*, 16> kTexts = JoinItems(kFunctionFilterTexts, std::array<const char*, 3>{
     "optimum effect: global optimum possible",
     "sense: maximize",
     "containing selected variable",
-};
+});
 } // namespace ObjectiveShowOnly
 
 // Objectives Workshop: cboAction. The last item is listed only for a model read from an MPS

@@ -3,12 +3,10 @@
 // trace notice, activation and a model without constraints.
 #include "workshops/frmSortConstraints.h"
 
-#include "access/MpsModelCopy.h"
 #include "core/frmHelp.h"
 #include "core/frmStatistics.h"
 #include "lpmodel/LPModel.h"
-#include "tests/support/ModalActions.h"
-#include "tests/support/QuilletTexts.h"
+#include "tests/core/StoreHelpers.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/ui/MainWindowFixture.h"
 #include "workshops/GridTableModel.h"
@@ -32,7 +30,6 @@ using namespace varnix;
 using platform::Answer;
 using platform::Icon;
 using testing_support::MainWindowFixture;
-using testing_support::ModalActions;
 using testing_support::ScriptedPrompts;
 
 namespace {
@@ -66,18 +63,7 @@ protected:
     void load(const char* name)
     {
         spy = std::make_shared<PointerSpy>();
-        spy->put_strMPSFile(fixture(name));
-        {
-            ScriptedPrompts prompts;
-            prompts.answer(Answer::No, testing_support::kSimplifyOffer);
-            spy->StartFileReding();
-        }
-        ASSERT_EQ(spy->ReadMPSFileErr(), -1);
-        ModelingSys = kSysMps;
-        MpsModel = spy;
-        CopyMpsModel();
-        FinishMpsModelCopy();
-        ModelIsLoaded = true;
+        engine_test::loadMpsFile(fixture(name), spy);
         window->EnableMenus();
     }
 

@@ -1,14 +1,10 @@
 // The Constraints Workshop on a public model of the shared data folder (afiro: 27 constraints).
 #include "workshops/ConstraintsWorkshop.h"
 
-#include "access/MpsModelCopy.h"
 #include "analysis/AnalysisSettings.h"
 #include "analysis/FunctionAnalysis.h"
 #include "core/ModelStore.h"
-#include "lpmodel/LPModel.h"
 #include "tests/core/StoreHelpers.h"
-#include "tests/support/QuilletTexts.h"
-#include "tests/support/ScriptedPrompts.h"
 #include "workshops/WorkshopLists.h"
 
 #include <gtest/gtest.h>
@@ -23,19 +19,8 @@ TEST(ConstraintsWorkshopData, AfiroIsLinearAndConvexAtLoadAndAnalyzedAfterAnalyz
     ASSERT_TRUE(std::filesystem::exists(file)) << "the shared data folder is missing: " << file;
     engine_test::FreshStore store;
     InitAnalysisSettings();
-    auto m = std::make_shared<quillet::LPModel>();
-    {
-        testing_support::ScriptedPrompts prompts;
-        prompts.answer(platform::Answer::No, testing_support::kSimplifyOffer);
-        m->put_strMPSFile(file.string());
-        m->StartFileReding();
-    }
-    ASSERT_EQ(m->ReadMPSFileErr(), -1);
-    ModelingSys = kSysMps;
-    MpsModel = m;
-    CopyMpsModel();
-    FinishMpsModelCopy();
-    ModelIsLoaded = true;
+    engine_test::loadMpsFile(file.string());
+    ASSERT_TRUE(ModelIsLoaded);
 
     ConstraintsWorkshop w;
     EXPECT_EQ(w.CountLine(), "27 of 27 constraints visible");

@@ -26,7 +26,10 @@ constexpr int kTextMargin = 4;
 // quicker than the style's item painting, which lays out every text twice.
 class CellDelegate : public QStyledItemDelegate {
 public:
-    CellDelegate(const GridContent& content, QObject* parent) : QStyledItemDelegate(parent), content_(content) {}
+    CellDelegate(const GridContent& content, const QWidget* grid, QObject* parent)
+        : QStyledItemDelegate(parent), content_(content), grid_(grid)
+    {
+    }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -40,7 +43,7 @@ public:
         painter->drawText(option.rect.adjusted(kTextMargin, 0, -kTextMargin, 0), int(align) | Qt::TextSingleLine,
                           index.data(Qt::DisplayRole).toString());
         const GridCursor& c = content_.Cursor();
-        if (index.row() + 1 == c.row && index.column() == c.col && option.widget && option.widget->hasFocus()) {
+        if (index.row() + 1 == c.row && index.column() == c.col && grid_->hasFocus() && option.widget) {
             QStyleOptionFocusRect frame;
             frame.QStyleOption::operator=(option);
             frame.rect = option.rect.adjusted(1, 1, -1, -1);
@@ -52,6 +55,7 @@ public:
 
 private:
     const GridContent& content_;
+    const QWidget* grid_; // the whole grid, which has the focus through either view
 };
 
 int buttonCode(Qt::MouseButton button)
@@ -95,7 +99,7 @@ QTableView* GridView::makeView()
 {
     auto* v = new QTableView(this);
     v->setModel(model_);
-    v->setItemDelegate(new CellDelegate(content_, v));
+    v->setItemDelegate(new CellDelegate(content_, this, v));
     v->setSelectionMode(QAbstractItemView::NoSelection);
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
     v->setWordWrap(false);

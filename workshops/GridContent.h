@@ -39,6 +39,9 @@ public:
     // Moves the cursor (clamped to the grid) and tells the view.
     void SetCursor(GridCursor cursor);
     void SetCell(std::int32_t row, std::int32_t col);
+    // The current column, as callers choose the column to sort on; the row stays and the
+    // selection collapses to the new current cell.
+    void SetCol(std::int32_t col) { SetCell(cursor_.row, col); }
     void ExtendSelection(std::int32_t row, std::int32_t col);
 
     void SetObserver(GridObserver* observer) { observer_ = observer; }

@@ -262,9 +262,9 @@ TEST_F(ConstraintsWorkshopTest, SortsOrderTheSelectedRowsByTheShownTexts)
     setNineConstraints();
     ConstraintsWorkshop w;
     const auto sortOn = [&](std::int32_t col, std::int32_t type, std::int32_t toCol = -1) {
-        w.SetCell(0, col);
+        w.SetCol(col); // as a caller chooses the column
         if (toCol >= 0)
-            w.ExtendSelection(0, toCol);
+            w.ExtendSelection(w.Cursor().row, toCol);
         w.SortType = type;
         w.cmdSort_Click();
         return shown(w);

@@ -80,8 +80,9 @@ public:
     bool HasItems() const { return ItemCount() >= 1; }
     // A change of chkReverse, by the user or a caller: the new value, then a refill.
     void chkReverse_Click(bool checked);
-    // A click on the grid (the cursor was placed first).
-    void Click();
+    // A click on the grid (the cursor was placed first): the item of the current row becomes
+    // current, or none on the title row.
+    virtual void Click();
     void cmdTrace_Click();
     // "Perform Action >": the action selected in Action.
     virtual void cmdAction_Click() = 0;

@@ -2,6 +2,7 @@
 
 #include "access/Bridges.h"
 #include "access/Leftovers.h"
+#include "analysis/FunctionAnalysis.h"
 #include "analysis/RegionState.h"
 #include "core/AppPath.h"
 #include "core/ModelStore.h"
@@ -50,6 +51,8 @@ void UnloadModel()
 
 void UnloadModelKeepingFiles()
 {
+    // The histograms of the last analysis (and their chart windows) go with the model.
+    ClearHistograms();
     releaseSource();
     Vars.clear();
     Vars.shrink_to_fit();

@@ -1,7 +1,8 @@
 #pragma once
 // Ending a model.
 //
-//   UnloadModel()      lets the model's source release what it holds (by ModelingSys: AMPL the
+//   UnloadModel()      releases the histograms of the last analysis (closing their chart
+//                      windows), lets the model's source release what it holds (by ModelingSys: AMPL the
 //                      Ostrel cleanup, GAMS the Brindo clean-up, MPS releases MpsModel), empties
 //                      the model store, zeroes the counts, resets the selections and their
 //                      status-bar panels ("Variable: none.", "Constraint: none.", "Objective:

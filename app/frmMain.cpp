@@ -5,6 +5,10 @@
 #include "access/frmGetLanguagePath.h"
 
 #include "access/Unload.h"
+#include "analysis/frmHistSetup.h"
+#include "analysis/frmHistogramChoice.h"
+#include "analysis/frmSample.h"
+#include "analysis/frmShape.h"
 #include "app/AppInfo.h"
 #include "core/Busy.h"
 #include "core/MainIcon.h"
@@ -23,6 +27,7 @@
 #include "core/frmTrace.h"
 #include "platform/Prompts.h"
 #include "platform/TextViewer.h"
+#include "workshops/WorkshopHooks.h"
 #include "workshops/frmSortConstraints.h"
 
 #include <QAction>
@@ -78,6 +83,8 @@ frmMain::frmMain(QWidget* parent)
 {
     mainInstance = this;
     setObjectName("frmMain");
+    // Every window and message box of the program carries the program's icon.
+    QApplication::setWindowIcon(MainIcon());
     setWindowIcon(MainIcon());
     setCentralWidget(mdi_);
     mdi_->setObjectName("mdiArea");
@@ -100,7 +107,8 @@ frmMain::~frmMain()
     SetStatusSimpleTextCallback({});
     SetCenterActiveFormHandler({});
     SetFocusNextHandler({});
-    SetShowChildWindowHandler({});
+    SetChildWindowHandler({}, nullptr);
+    WorkshopWindows().showHistogramChoice = nullptr;
     if (mainInstance == this)
         mainInstance = nullptr;
 }
@@ -155,7 +163,11 @@ void frmMain::installHooks()
         showSimpleText(on, QString::fromStdString(text));
     });
     SetCenterActiveFormHandler([this] { centerActiveChild(); });
-    SetShowChildWindowHandler([this](QWidget* w) { showChild(w); });
+    SetChildWindowHandler([this](QWidget* w, bool dialog) { return showChild(w, dialog); }, this);
+    InstallHistogramWindows();
+    WorkshopWindows().showHistogramChoice = [](const HistogramChoiceRequest& r) {
+        frmHistogramChoice::ShowAnalysisOf(r.kind, r.functionName);
+    };
     SetFocusNextHandler([] {
         if (QWidget* w = QApplication::focusWidget()) {
             QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
@@ -467,7 +479,7 @@ void frmMain::mnuStats_Click()
     frmStatistics::Get()->setFocus();
 }
 
-// The workshops, the region window and the setup windows open here as they are built.
+// The workshops and the region window open here as they are built.
 void frmMain::mnuWSVariables_Click() {}
 void frmMain::mnuWSObjectives_Click() {}
 void frmMain::mnuWSConstraints_Click()
@@ -477,11 +489,31 @@ void frmMain::mnuWSConstraints_Click()
 }
 void frmMain::mnuWSRegion_Click() {}
 void frmMain::mnuWSPoints_Click() {}
-void frmMain::mnuSetSampling_Click() {}
-void frmMain::mnuSetHistShape_Click() {}
-void frmMain::mnuSetHistFuncVal_Click() {}
-void frmMain::mnuSetHistSlope_Click() {}
-void frmMain::mnuSetHistLine_Click() {}
+
+void frmMain::mnuSetSampling_Click()
+{
+    frmSample::Show();
+}
+
+void frmMain::mnuSetHistShape_Click()
+{
+    frmShape::Show();
+}
+
+void frmMain::mnuSetHistFuncVal_Click()
+{
+    ShowValueHistSetup();
+}
+
+void frmMain::mnuSetHistSlope_Click()
+{
+    ShowSlopeHistSetup();
+}
+
+void frmMain::mnuSetHistLine_Click()
+{
+    ShowLineHistSetup();
+}
 
 void frmMain::mnuSetModelingSysPath_Click()
 {

@@ -97,9 +97,8 @@ void ConstraintsWorkshop::analyzeSelected()
     AnalyzeSelectedFunction(c_Const);
     UpdateGrid();
     if (WorkshopWindows().showHistogramChoice)
-        WorkshopWindows().showHistogramChoice({"Constraint:", Cons[static_cast<std::size_t>(index)].Name,
-                                               std::to_string(GetMathErrors()),
-                                               std::to_string(GetLineErrors())});
+        WorkshopWindows().showHistogramChoice(
+            {c_Const, Cons[static_cast<std::size_t>(index)].Name, GetMathErrors(), GetLineErrors()});
 }
 
 void ConstraintsWorkshop::analyzeEnclosure()

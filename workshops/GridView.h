@@ -12,7 +12,6 @@
 #include <QWidget>
 
 class QTableView;
-class QHeaderView;
 
 namespace varnix {
 

@@ -8,18 +8,18 @@
 
 namespace varnix {
 
-// The four labels of the histogram choice window after a single-function analysis.
-struct HistogramChoiceLabels {
-    std::string lblConOrObj;       // "Constraint:" or "Objective:"
-    std::string lblFunctionName;   // the function's Name
-    std::string lblNumMathErrors;  // GetMathErrors as decimal text
-    std::string lblLineErrors;     // GetLineErrors as decimal text
-    bool operator==(const HistogramChoiceLabels&) const = default;
+// What the histogram choice window shows after a single-function analysis.
+struct HistogramChoiceRequest {
+    std::int16_t kind;             // c_Const or c_Obj: "Constraint:" or "Objective:"
+    std::string functionName;      // the function's Name
+    std::int64_t mathErrors;       // GetMathErrors
+    std::int64_t lineErrors;       // GetLineErrors
+    bool operator==(const HistogramChoiceRequest&) const = default;
 };
 
 struct WorkshopWindowHooks {
-    // frmHistogramChoice: takes the four labels, is shown modeless and brought to the front.
-    std::function<void(const HistogramChoiceLabels&)> showHistogramChoice;
+    // frmHistogramChoice: shows the function and its errors, modeless and in front.
+    std::function<void(const HistogramChoiceRequest&)> showHistogramChoice;
     // frmProfile: ProfileFuncKind := kind, ProfileFuncIndex := index, then shown modeless and
     // brought to the front.
     std::function<void(std::int16_t kind, std::int32_t index)> showProfile;

@@ -74,7 +74,7 @@ frmSortConstraints* frmSortConstraints::Open()
         return nullptr;
     }
     QPointer<frmSortConstraints> shown(w);
-    ShowChildWindow(w);
+    ShowChildWindow(w, false);
     return shown && IsLoaded() && !w->unloading_ ? w : nullptr;
 }
 
@@ -134,9 +134,10 @@ void frmSortConstraints::cmdAction_Click()
 
 bool frmSortConstraints::event(QEvent* e)
 {
-    // In its sub-window: activation is becoming the MDI area's active child.
+    // In its sub-window, before it first shows: activation is becoming the MDI area's active
+    // child, the first time included.
     if (e->type() == QEvent::ParentChange)
-        OnChildActivated(this, [this] { Form_Activate(); });
+        CallWhenActivated(this, [this] { Form_Activate(); });
     if (e->type() == QEvent::Show && !sized_) {
         sized_ = true;
         form_->SizeForMainWindow();

@@ -3,6 +3,8 @@
 // trace notice, activation and a model without constraints.
 #include "workshops/frmSortConstraints.h"
 
+#include "analysis/FunctionAnalysis.h"
+#include "analysis/frmHistogramChoice.h"
 #include "core/frmHelp.h"
 #include "core/frmStatistics.h"
 #include "lpmodel/LPModel.h"
@@ -271,16 +273,16 @@ TEST_F(frmSortConstraintsTest, AnalyzingTheSelectedConstraintShowsTheHourglassAn
 {
     load("two_objectives.mps");
     frmSortConstraints* w = open();
-    std::vector<HistogramChoiceLabels> choices;
-    WorkshopWindows().showHistogramChoice = [&](const HistogramChoiceLabels& l) { choices.push_back(l); };
+    std::vector<HistogramChoiceRequest> choices;
+    WorkshopWindows().showHistogramChoice = [&](const HistogramChoiceRequest& l) { choices.push_back(l); };
     QTest::mouseClick(grid(w)->viewport(), Qt::LeftButton, {}, cellCentre(w, 2, 0));
     w->cboAction->setCurrentIndex(ConstraintAction::AnalyzeSelected);
     w->cmdAction->click();
     EXPECT_EQ(spy->pointers, std::vector<Qt::CursorShape>{Qt::WaitCursor});
     EXPECT_FALSE(w->testAttribute(Qt::WA_SetCursor)) << "the default pointer after the analysis";
     ASSERT_EQ(choices.size(), 1u);
-    EXPECT_EQ(choices[0].lblConOrObj, "Constraint:");
-    EXPECT_EQ(choices[0].lblFunctionName, "DEMAND");
+    EXPECT_EQ(choices[0].kind, c_Const);
+    EXPECT_EQ(choices[0].functionName, "DEMAND");
     QAbstractItemModel* m = grid(w)->model();
     EXPECT_EQ(m->data(m->index(1, 4)).toString(), "Linear");
     EXPECT_NE(m->data(m->index(1, 6)).toString(), "?");
@@ -326,4 +328,19 @@ TEST_F(frmSortConstraintsTest, HelpShowsItsPageAndExitUnloads)
     EXPECT_EQ(frmHelp::Get()->contextShown(), 240);
     w->cmdExit->click();
     EXPECT_FALSE(frmSortConstraints::IsLoaded());
+}
+
+TEST_F(frmSortConstraintsTest, AnalyzingTheSelectedConstraintOpensTheDetailedHistograms)
+{
+    load("two_objectives.mps");
+    frmSortConstraints* w = open();
+    w->cboAction->setCurrentIndex(ConstraintAction::AnalyzeSelected);
+    w->cmdAction->click();
+    ASSERT_TRUE(frmHistogramChoice::IsLoaded());
+    frmHistogramChoice* choice = frmHistogramChoice::Get();
+    EXPECT_EQ(choice->lblConOrObj->text(), "Constraint:");
+    EXPECT_EQ(choice->lblFunctionName->text(), "CAP");
+    EXPECT_EQ(choice->lblNumMathErrors->text(), QString::number(GetMathErrors()));
+    EXPECT_EQ(choice->lblLineErrors->text(), QString::number(GetLineErrors()));
+    EXPECT_EQ(window->mdiArea()->activeSubWindow()->widget(), choice);
 }

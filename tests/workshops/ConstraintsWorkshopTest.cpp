@@ -453,7 +453,7 @@ TEST_F(ConstraintsWorkshopTest, ActionsThatNeedAConstraintGiveTheNoticeAndDoNoth
     WorkshopWindows().showProfile = [&](std::int16_t, std::int32_t) { ++opened; };
     WorkshopWindows().showVariablesOf = [&](std::int16_t) { ++opened; };
     WorkshopWindows().changeSamplingEnclosure = [&] { ++opened; };
-    WorkshopWindows().showHistogramChoice = [&](const HistogramChoiceLabels&) { ++opened; };
+    WorkshopWindows().showHistogramChoice = [&](const HistogramChoiceRequest&) { ++opened; };
     CurrentCon = -1;
     const std::vector<FuncData> before = Cons;
     for (std::int32_t action : {1, 2, 3, 4, 6}) {
@@ -571,18 +571,17 @@ TEST_F(ConstraintsWorkshopTest, AnalyzingTheSelectedConstraintOpensTheHistogramC
         if (busy)
             rolesDuringAnalysis.push_back(Cons[1].SamplingRole);
     });
-    std::vector<HistogramChoiceLabels> shownLabels;
-    WorkshopWindows().showHistogramChoice = [&](const HistogramChoiceLabels& l) { shownLabels.push_back(l); };
+    std::vector<HistogramChoiceRequest> requests;
+    WorkshopWindows().showHistogramChoice = [&](const HistogramChoiceRequest& l) { requests.push_back(l); };
     w.Action = ConstraintAction::AnalyzeSelected;
     w.cmdAction_Click();
 
     EXPECT_EQ(rolesDuringAnalysis, std::vector<std::int16_t>{c_Analyze}) << "out of the enclosure first";
     EXPECT_EQ(Cons[1].Redundancy, c_NotApplicable);
     EXPECT_EQ(Cons[1].Surface, 0);
-    ASSERT_EQ(shownLabels.size(), 1u);
+    ASSERT_EQ(requests.size(), 1u);
     EXPECT_GT(GetMathErrors(), 0) << "1E+308 X2 goes beyond 1E+10";
-    EXPECT_EQ(shownLabels[0], (HistogramChoiceLabels{"Constraint:", "BIG", std::to_string(GetMathErrors()),
-                                                     std::to_string(GetLineErrors())}));
+    EXPECT_EQ(requests[0], (HistogramChoiceRequest{c_Const, "BIG", GetMathErrors(), GetLineErrors()}));
     EXPECT_EQ(w.CellText(2, 4), CodeText(Cons[1].EmpShape)) << "refreshed";
     EXPECT_NE(Cons[1].StatText, "?");
     EXPECT_EQ(w.CellText(2, 6), Cons[1].StatText);
@@ -626,7 +625,7 @@ TEST_F(ConstraintsWorkshopTest, AnalysesAreRefusedWhileTheProgramIsBusy)
     Cons[0].SamplingRole = c_Enclosure;
     ConstraintsWorkshop w;
     int choices = 0;
-    WorkshopWindows().showHistogramChoice = [&](const HistogramChoiceLabels&) { ++choices; };
+    WorkshopWindows().showHistogramChoice = [&](const HistogramChoiceRequest&) { ++choices; };
     BusyScope busy("The trace viewer is still open. Close it first.");
     for (std::int32_t action : {0, 1}) {
         ScriptedPrompts prompts;

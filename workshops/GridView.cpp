@@ -98,7 +98,6 @@ GridView::GridView(GridContent& content, QWidget* parent)
 QTableView* GridView::makeView()
 {
     auto* v = new QTableView(this);
-    v->setModel(model_);
     v->setItemDelegate(new CellDelegate(content_, this, v));
     v->setSelectionMode(QAbstractItemView::NoSelection);
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -118,6 +117,8 @@ QTableView* GridView::makeView()
     v->viewport()->installEventFilter(this);
     titles->viewport()->installEventFilter(this);
     v->installEventFilter(this);
+    // The model last: a row height set afterwards would resize every row one by one.
+    v->setModel(model_);
     return v;
 }
 

@@ -49,9 +49,9 @@ bool WorkshopGrid::Activate()
     return true;
 }
 
-void WorkshopGrid::WarnNoItems() const
+void WarnNoItems(const WorkshopTexts& texts)
 {
-    platform::MsgBox(texts_.noItemsWarning, Buttons::OK, Icon::Exclamation, "Varnix");
+    platform::MsgBox(texts.noItemsWarning, Buttons::OK, Icon::Exclamation, "Varnix");
 }
 
 void WorkshopGrid::FillGrid()

@@ -51,6 +51,9 @@ public:
     virtual void FocusActionList() {}
 };
 
+// The warning of a workshop whose model has no items of its kind ("No constraints in model.").
+void WarnNoItems(const WorkshopTexts& texts);
+
 class WorkshopGrid : public GridContent {
 public:
     // Controls, by their list indexes (-1: nothing selected).
@@ -73,9 +76,8 @@ public:
 
     // Handlers.
     // Form_Activate: true when the model has items of the kind (the labels and result columns
-    // were refreshed); false when the window must unload itself and then call WarnNoItems.
+    // were refreshed); false when the window must unload itself and then warn (WarnNoItems).
     bool Activate();
-    void WarnNoItems() const;
     // The model has items of the window's kind.
     bool HasItems() const { return ItemCount() >= 1; }
     // A change of chkReverse, by the user or a caller: the new value, then a refill.

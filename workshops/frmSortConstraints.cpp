@@ -4,7 +4,6 @@
 #include "core/Busy.h"
 #include "core/MainIcon.h"
 #include "core/MdiChild.h"
-#include "platform/Prompts.h"
 #include "workshops/WorkshopForm.h"
 
 #include <QCloseEvent>
@@ -120,9 +119,9 @@ void frmSortConstraints::Form_Activate()
 void frmSortConstraints::unloadAndWarn()
 {
     unloading_ = true;
-    const std::string warning = workshop_.Texts().noItemsWarning;
+    const WorkshopTexts texts = workshop_.Texts();
     Unload();
-    platform::MsgBox(warning, platform::Buttons::OK, platform::Icon::Exclamation, "Varnix");
+    WarnNoItems(texts);
 }
 
 void frmSortConstraints::cmdAction_Click()

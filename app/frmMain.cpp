@@ -29,6 +29,8 @@
 #include "core/frmTrace.h"
 #include "platform/Prompts.h"
 #include "platform/TextViewer.h"
+#include "workshops/WorkshopHooks.h"
+#include "workshops/frmSortConstraints.h"
 
 #include <QAction>
 #include <QApplication>
@@ -108,6 +110,7 @@ frmMain::~frmMain()
     SetCenterActiveFormHandler({});
     SetFocusNextHandler({});
     SetChildWindowHandler({}, nullptr);
+    WorkshopWindows().showHistogramChoice = nullptr;
     if (mainInstance == this)
         mainInstance = nullptr;
 }
@@ -164,6 +167,9 @@ void frmMain::installHooks()
     SetCenterActiveFormHandler([this] { centerActiveChild(); });
     SetChildWindowHandler([this](QWidget* w, bool dialog) { return showChild(w, dialog); }, this);
     InstallHistogramWindows();
+    WorkshopWindows().showHistogramChoice = [](const HistogramChoiceRequest& r) {
+        frmHistogramChoice::ShowAnalysisOf(r.kind, r.functionName);
+    };
     SetFocusNextHandler([] {
         if (QWidget* w = QApplication::focusWidget()) {
             QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
@@ -477,7 +483,11 @@ void frmMain::mnuStats_Click()
 // The workshops and the region window open here as they are built.
 void frmMain::mnuWSVariables_Click() {}
 void frmMain::mnuWSObjectives_Click() {}
-void frmMain::mnuWSConstraints_Click() {}
+void frmMain::mnuWSConstraints_Click()
+{
+    if (ModelIsLoaded)
+        frmSortConstraints::Open();
+}
 void frmMain::mnuWSRegion_Click() {}
 void frmMain::mnuWSPoints_Click() {}
 

@@ -23,4 +23,5 @@ cmake --build "$build" --target bench
 "$build/bin/bench_ampl"
 "$build/bin/bench_analyze_all"
 "$build/bin/bench_mpl"
+"$build/bin/bench_constraints_workshop"
 "$build/bin/bench_model_window"

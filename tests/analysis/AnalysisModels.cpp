@@ -3,15 +3,11 @@
 #include "access/BridgeAbi.h"
 #include "access/Bridges.h"
 #include "access/ModelDerivations.h"
-#include "access/MpsModelCopy.h"
 #include "analysis/AnalysisSettings.h"
 #include "analysis/FunctionAnalysis.h"
 #include "core/Trace.h"
-#include "lpmodel/LPModel.h"
 #include "platform/Random.h"
 #include "tests/support/FileText.h"
-#include "tests/support/QuilletTexts.h"
-#include "tests/support/ScriptedPrompts.h"
 
 #include <dlfcn.h>
 
@@ -41,19 +37,7 @@ void AnalysisTest::loadMps(const std::string& text)
 {
     const std::string path = work.file("model.mps");
     engine_test::writeFile(path, text);
-    auto m = std::make_shared<quillet::LPModel>();
-    m->put_strMPSFile(path);
-    {
-        testing_support::ScriptedPrompts prompts;
-        prompts.answer(platform::Answer::No, testing_support::kSimplifyOffer);
-        m->StartFileReding();
-    }
-    ASSERT_EQ(m->ReadMPSFileErr(), -1) << "the test model does not read";
-    ModelingSys = kSysMps;
-    MpsModel = m;
-    CopyMpsModel();
-    FinishMpsModelCopy();
-    ModelIsLoaded = true;
+    engine_test::loadMpsFile(path);
 }
 
 void AnalysisTest::loadFormulaModel(std::vector<VarData> vars, std::vector<FuncData> cons, std::vector<FuncData> objs,

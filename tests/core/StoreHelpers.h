@@ -5,6 +5,10 @@
 #include "core/Progress.h"
 
 #include <memory>
+
+namespace quillet {
+class LPModel;
+}
 #include <string>
 #include <vector>
 
@@ -46,6 +50,11 @@ varnix::FuncData func(const std::string& name, std::vector<std::int32_t> vars,
 // Puts the records into the store and sets n_var, n_con, n_obj.
 void setStore(std::vector<varnix::VarData> vars, std::vector<varnix::FuncData> cons,
               std::vector<varnix::FuncData> objs);
+
+// Reads an MPS file into `model` (a new library model when none is given), declining the offer
+// to simplify, and loads it into the store as the MPS road does, without its dialogs: row maps,
+// records, nonzero counts, derived fields and variable links; the model is loaded.
+void loadMpsFile(const std::string& path, std::shared_ptr<quillet::LPModel> model = nullptr);
 
 // An MPS-sourced store over X1, X2, X3 with the library model
 //   COST (N): X1 + 2 X2 + 3 X3        objective 0, row 0

@@ -1,9 +1,9 @@
+#pragma once
 // The tables behind the model window's lists and grids. Each formats its cells on demand from
 // the model, so a refill is a model reset whatever the model's size. The model may change
 // while a view still shows an old table (a simplification asks its questions over the
 // window): a line that no longer exists in the model is drawn empty, and nothing is asked of
 // the model beyond its counts.
-#pragma once
 #include <QAbstractTableModel>
 #include <QString>
 

@@ -136,7 +136,6 @@ private:
     // Current lines: a line the window makes current runs its handling once.
     std::int32_t currentLine(const QTableView* view) const;
     void makeCurrent(QTableView* view, std::int32_t line);
-    void makeLineCurrent(QTableView* view, std::int32_t line, std::int32_t lines);
     void selectTab(Tab tab);
     void onListCurrentChanged(QTableView* view);
     void showRowLabel(std::int32_t row);

@@ -47,6 +47,8 @@ void ScriptedProgress::setCaption(const std::string& caption)
 {
     caption_ = caption;
     captions.push_back(caption);
+    if (onCaption)
+        onCaption(caption);
     // Phase 4 writes a caption per variable; the log keeps the phases.
     if (caption.find("  [") == std::string::npos)
         log.push_back("caption " + caption);

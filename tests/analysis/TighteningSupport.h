@@ -41,6 +41,7 @@ public:
     std::vector<std::string> log;        // start, finish, captions, ranges, and the main window
     std::vector<Look> looks;
     std::vector<std::string> captions;   // every caption set, in order
+    std::function<void(const std::string&)> onCaption;   // called with every caption set
     float value = 0;
 
 private:

@@ -7,7 +7,6 @@
 #include "analysis/VariablesWorkshopHooks.h"
 #include "core/Busy.h"
 #include "core/MainWindowHooks.h"
-#include "platform/Prompts.h"
 
 #include <algorithm>
 #include <memory>
@@ -45,12 +44,6 @@ public:
 };
 
 std::unique_ptr<TighteningRun> run;
-
-void showNoConstraints()
-{
-    platform::MsgBox("This action cannot be used: there are no constraints.", platform::Buttons::OK,
-                     platform::Icon::None, "Varnix");
-}
 
 std::int32_t constraintCount()
 {
@@ -144,12 +137,8 @@ void cutPhase(BoxTightening& box)
 
 void ShrinkBox()
 {
-    if (RefuseWhileBusy())
+    if (RefuseWhileBusy() || RefuseWithoutConstraints())
         return;
-    if (ModelStats.n_con < 1 || Cons.empty()) {
-        showNoConstraints();
-        return;
-    }
     std::vector<char> satisfiable(Cons.size(), 0);
     run = std::make_unique<TighteningRun>(kPhase1Caption, ModelStats.n_con);
     BoxTightening& box = *run->box;
@@ -172,11 +161,7 @@ void CutEndsOfRanges()
 
 void TightenCurrentBoundsOnAllVariables()
 {
-    if (ModelStats.n_con < 1) {
-        showNoConstraints();
-        return;
-    }
-    if (RefuseWhileBusy())
+    if (RefuseWithoutConstraints() || RefuseWhileBusy())
         return;
     {
         struct EndRun {

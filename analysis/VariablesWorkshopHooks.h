@@ -24,4 +24,8 @@ void ShowTightenedVariables();
 void UpdateGrid();
 } // namespace variables_workshop
 
+// The tightening actions' refusal of a model without constraints: "This action cannot be used:
+// there are no constraints." (OK, no icon, title "Varnix") and true when n_con is below 1.
+bool RefuseWithoutConstraints();
+
 } // namespace varnix

@@ -5,6 +5,8 @@
 #include "access/frmGetLanguagePath.h"
 
 #include "access/Unload.h"
+#include "analysis/FeasibleDialog.h"
+#include "analysis/frmFeasible.h"
 #include "app/AppInfo.h"
 #include "core/Busy.h"
 #include "core/MainIcon.h"
@@ -95,6 +97,7 @@ frmMain::~frmMain()
 {
     SetMainWindowHooks({});
     SetProgressDisplay(nullptr);
+    SetFeasibleDialogHooks({});
     SetStatusBarCallbacks({}, {});
     SetStatusSimpleTextCallback({});
     SetCenterActiveFormHandler({});
@@ -146,6 +149,7 @@ void frmMain::installHooks()
     };
     SetMainWindowHooks(std::move(hooks));
     SetProgressDisplay(&frmProgressDisplay());
+    frmFeasible::InstallHooks();
     SetStatusBarCallbacks(
         [this](int index, const std::string& text) { showPanelText(index, QString::fromStdString(text)); },
         [this] { statusBar()->repaint(); });

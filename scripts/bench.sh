@@ -23,3 +23,4 @@ cmake --build "$build" --target bench
 "$build/bin/bench_ampl"
 "$build/bin/bench_analyze_all"
 "$build/bin/bench_shrink_box"
+"$build/bin/bench_consensus"

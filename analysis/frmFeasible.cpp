@@ -3,6 +3,7 @@
 #include "analysis/BoxApproxFeasRegion.h"
 #include "analysis/ConstraintConsensus.h"
 #include "analysis/FeasibleDialog.h"
+#include "core/Busy.h"
 #include "core/MainIcon.h"
 #include "core/frmHelp.h"
 
@@ -165,6 +166,9 @@ void frmFeasible::cmdGo_Click()
     if (running() || !StoreConsensusEntries(entries()))
         return;
     if (frm_feasible::CalledFrom == "TightenBounds") {
+        // Another long operation yields to the event loop: the tightening waits for its end.
+        if (RefuseWhileBusy())
+            return;
         struct Run {
             frmFeasible* w;
             explicit Run(frmFeasible* window) : w(window)

@@ -4,7 +4,7 @@
 // requests of analysis/FeasibleDialog.h, whose CalledFrom and Done outlive it.
 //
 // Go checks and stores the parameters, then acts on CalledFrom ("TightenBounds": runs
-// BoxApproxFeasRegion, Go disabled meanwhile; "GetNearFeasPt": clears CalledFrom and hides;
+// BoxApproxFeasRegion, Go disabled meanwhile, refused while another long operation runs; "GetNearFeasPt": clears CalledFrom and hides;
 // "Bootstrap": clears CalledFrom) and sets Done. Cancel, and the title bar's close, set
 // HaltSearch, BootstrapCancel and Done and hide the window, which unloads as soon as no run of
 // its Go uses it. Its destruction sets Done. While the window stays loaded its boxes keep what

@@ -6,7 +6,6 @@
 #include "analysis/ConstraintConsensus.h"
 #include "platform/Random.h"
 #include "tests/analysis/TighteningSupport.h"
-#include "tests/support/PublicModels.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +43,7 @@ protected:
 
     // The largest feasibility distance of a constraint row at x: its violation over the norm of
     // its coefficients (a column twice in a row counts with its summed coefficient).
-    static double worstDistance(const quillet::LPModel& m, const std::vector<double>& x)
+    static double worstDistance(const quillet::_LPModel& m, const std::vector<double>& x)
     {
         double worst = 0;
         for (std::int32_t r = 0; r < m.NumberOfRows(); ++r) {
@@ -71,21 +70,13 @@ protected:
 
 TEST_F(ConsensusData, SuccessesAreWithinTheToleranceOfEveryRow)
 {
-    ASSERT_TRUE(std::filesystem::is_directory(testing_support::PublicMpsFolder()))
-        << "the shared data folder is missing: " << testing_support::PublicMpsFolder();
     const std::set<std::string> allSucceed{"afiro.mps", "adlittle.mps", "sc50a.mps", "share2b.mps"};
     // The dialog's design values, then a tolerance closer to the rows.
     const struct {
         double tolerance, moveTol;
         std::int32_t maxItns;
     } settings[] = {{100, 0.5, 500}, {1, 0.1, 100}};
-    int models = 0;
-    for (const std::filesystem::path& path : testing_support::ReadablePublicMpsModels()) {
-        const std::string name = path.filename().string();
-        engine_test::FreshStore fresh;
-        auto m = testing_support::ReadPublicModel(path);
-        ASSERT_NE(m, nullptr) << name;
-        copyLibraryModel(m);
+    const int models = ForEachPublicModel([&](const std::string& name, const quillet::_LPModel& m) {
         const std::vector<bool> active(Cons.size(), true);
         for (const auto& p : settings) {
             FeasDistTol = p.tolerance;
@@ -109,12 +100,12 @@ TEST_F(ConsensusData, SuccessesAreWithinTheToleranceOfEveryRow)
                     continue;
                 }
                 ++successes;
-                EXPECT_LE(worstDistance(*m, x), FeasDistTol * (1 + 1e-9)) << name << " start " << s;
+                EXPECT_LE(worstDistance(m, x), FeasDistTol * (1 + 1e-9)) << name << " start " << s;
             }
-            if (p.tolerance == 100 && allSucceed.count(name))
+            if (p.tolerance == 100 && allSucceed.count(name)) {
                 EXPECT_EQ(successes, kStarts) << name;
+            }
         }
-        ++models;
-    }
+    });
     EXPECT_GE(models, 19);
 }

@@ -4,12 +4,10 @@
 #include "analysis/AnalysisSettings.h"
 #include "analysis/ShrinkBox.h"
 #include "tests/analysis/TighteningSupport.h"
-#include "tests/support/PublicModels.h"
 #include "tests/support/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 using namespace varnix;
 using namespace tightening_test;
@@ -22,15 +20,7 @@ class TighteningData : public TighteningTest {};
 
 TEST_F(TighteningData, ThePublicModelsAreOnlyNarrowed)
 {
-    ASSERT_TRUE(std::filesystem::is_directory(testing_support::PublicMpsFolder()))
-        << "the shared data folder is missing: " << testing_support::PublicMpsFolder();
-    int models = 0;
-    for (const std::filesystem::path& path : testing_support::ReadablePublicMpsModels()) {
-        const std::string name = path.filename().string();
-        engine_test::FreshStore fresh;
-        auto m = testing_support::ReadPublicModel(path);
-        ASSERT_NE(m, nullptr) << name;
-        copyLibraryModel(m);
+    const int models = ForEachPublicModel([this](const std::string& name, const quillet::_LPModel&) {
         sampling(10, 2);
         const Bounds original = temporaryBounds();
         Bounds afterPhaseOne;
@@ -52,7 +42,6 @@ TEST_F(TighteningData, ThePublicModelsAreOnlyNarrowed)
             EXPECT_GE(lower, original[v].first) << name << ": " << Vars[v].Name;
             EXPECT_LE(upper, original[v].second) << name << ": " << Vars[v].Name;
         }
-        ++models;
-    }
+    });
     EXPECT_GE(models, 19);
 }

@@ -5,6 +5,7 @@
 #include "core/MainWindowHooks.h"
 #include "lpmodel/LPModelFactory.h"
 #include "platform/NumberFormat.h"
+#include "tests/support/PublicModels.h"
 
 namespace tightening_test {
 
@@ -107,6 +108,25 @@ FuncData formulaConstraint(const std::string& name, std::vector<std::int32_t> va
     f.RhsLow = rhsLow;
     f.RhsHigh = rhsHigh;
     return f;
+}
+
+int ForEachPublicModel(const std::function<void(const std::string& name, const quillet::_LPModel& model)>& test)
+{
+    EXPECT_TRUE(std::filesystem::is_directory(testing_support::PublicMpsFolder()))
+        << "the shared data folder is missing: " << testing_support::PublicMpsFolder();
+    int models = 0;
+    for (const std::filesystem::path& path : testing_support::ReadablePublicMpsModels()) {
+        const std::string name = path.filename().string();
+        engine_test::FreshStore fresh;
+        auto m = testing_support::ReadPublicModel(path);
+        EXPECT_NE(m, nullptr) << name;
+        if (!m)
+            continue;
+        copyLibraryModel(m);
+        test(name, *m);
+        ++models;
+    }
+    return models;
 }
 
 Bounds temporaryBounds()

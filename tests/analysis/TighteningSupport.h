@@ -88,6 +88,11 @@ varnix::FuncData formulaConstraint(const std::string& name, std::vector<std::int
 // The library model copied into the store as the MPS road copies it.
 void copyLibraryModel(std::shared_ptr<quillet::_LPModel> model);
 
+// Every readable public model of the shared data folder in turn, loaded into a fresh store:
+// `test` gets its file name and the library's model. Fails the test when the folder is
+// missing; returns the number of models.
+int ForEachPublicModel(const std::function<void(const std::string& name, const quillet::_LPModel& model)>& test);
+
 using Bounds = std::vector<std::pair<double, double>>;
 Bounds temporaryBounds();
 

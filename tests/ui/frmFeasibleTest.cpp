@@ -7,6 +7,8 @@
 #include "analysis/VariablesWorkshopHooks.h"
 #include "analysis/frmFeasible.h"
 #include "core/Busy.h"
+#include "core/frmHelp.h"
+#include "platform/NumberFormat.h"
 #include "tests/analysis/TighteningSupport.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/ui/MainWindowFixture.h"
@@ -75,6 +77,14 @@ protected:
 
 const std::vector<std::string> kDesignTexts{"100", "0.5", "500", "100"};
 
+std::string temporaryBoundsText()
+{
+    std::string text;
+    for (const auto& [lower, upper] : tightening_test::temporaryBounds())
+        text += (text.empty() ? "[" : " [") + platform::Text(lower) + ", " + platform::Text(upper) + "]";
+    return text;
+}
+
 } // namespace
 
 TEST_F(FeasibleDialog, TheDesignOpenedByTheWorkshopAction)
@@ -105,8 +115,9 @@ TEST_F(FeasibleDialog, TheDesignOpenedByTheWorkshopAction)
     for (std::size_t k = 0; k < 4; ++k) {
         EXPECT_EQ(rows[k].first->x(), rows[0].first->x());
         EXPECT_LT(rows[k].first->geometry().right(), rows[k].second->x());
-        if (k > 0)
+        if (k > 0) {
             EXPECT_GT(rows[k].first->y(), rows[k - 1].first->geometry().bottom());
+        }
     }
     EXPECT_GT(w->cmdGo->y(), w->txtNumPoints->geometry().bottom());
     EXPECT_EQ(w->cmdCancel->y(), w->cmdGo->y());
@@ -303,6 +314,19 @@ TEST_F(FeasibleDialog, DuringARunGoAndNewRequestsAreIgnoredAndCancelHaltsIt)
     EXPECT_EQ(boxTexts(dialog()), kDesignTexts);
 }
 
+TEST_F(FeasibleDialog, TheTighteningWaitsForAnotherLongOperation)
+{
+    loadModel();
+    TightenCurrentBoundsViaConsensus();
+    BusyScope other("A function analysis is running. Wait until it ends.");
+    ScriptedPrompts prompts;
+    prompts.answer(Answer::OK, "A function analysis is running. Wait until it ends.");
+    dialog()->cmdGo->click();
+    EXPECT_FALSE(frm_feasible::Done);
+    EXPECT_TRUE(dialog()->isVisible());
+    EXPECT_EQ(temporaryBoundsText(), "[0, 10] [0, 10]");
+}
+
 TEST_F(FeasibleDialog, TheActionNeedsConstraints)
 {
     tightening_test::copyLibraryModel(tightening_test::libraryModel({{"X"}}, {}));
@@ -310,4 +334,13 @@ TEST_F(FeasibleDialog, TheActionNeedsConstraints)
     prompts.answer(Answer::OK, "This action cannot be used: there are no constraints.");
     TightenCurrentBoundsViaConsensus();
     EXPECT_EQ(dialog(), nullptr);
+}
+
+TEST_F(FeasibleDialog, HelpShowsItsPage)
+{
+    frm_feasible::Show("Bootstrap");
+    dialog()->cmdHelp->click();
+    ASSERT_TRUE(frmHelp::IsLoaded());
+    EXPECT_EQ(frmHelp::Get()->contextShown(), 400);
+    EXPECT_TRUE(frmHelp::Get()->pageText().startsWith("Con. Consensus")) << frmHelp::Get()->pageText().toStdString();
 }

@@ -97,4 +97,20 @@ void BuildVariableFunctionLinks()
     }
 }
 
+bool ClampOriginalBounds(VarData& v)
+{
+    bool unbounded = false;
+    if (v.OrigLwrBnd <= -kInfinity) {
+        v.OrigLwrBnd = -kInfinity;
+        unbounded = true;
+    }
+    if (v.OrigUprBnd >= kInfinity) {
+        v.OrigUprBnd = kInfinity;
+        unbounded = true;
+    }
+    v.TempLwrBnd = v.OrigLwrBnd;
+    v.TempUprBnd = v.OrigUprBnd;
+    return unbounded;
+}
+
 } // namespace varnix

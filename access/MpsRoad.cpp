@@ -20,19 +20,10 @@ namespace varnix {
 
 namespace {
 
-using platform::Answer;
 using platform::Buttons;
 using platform::Icon;
 
 bool MpsUnbounded = false;
-
-bool userKeepsCurrentModel()
-{
-    return ModelIsLoaded
-           && platform::MsgBox("Starting MPS will unload the current model.\r\nAre you sure you want to do this?",
-                               Buttons::YesNo, Icon::Question, "Are you sure?")
-                  == Answer::No;
-}
 
 void showNameAndDescription()
 {
@@ -99,7 +90,7 @@ void emptyStore()
 void LoadMpsModel()
 {
     MpsUnbounded = false;
-    if (userKeepsCurrentModel())
+    if (UserKeepsCurrentModel("Starting MPS will unload the current model."))
         return;
     BusyScope busy("A model is being loaded. Wait until it is done.");
     LeaveCurrentModel();

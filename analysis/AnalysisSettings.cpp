@@ -19,9 +19,6 @@ std::array<double, kCellSlots> SlopeCellLimits{};
 std::int32_t NumSlopeCells = 0;
 std::array<double, kCellSlots> LineCellLimits{};
 std::int32_t NumLineCells = 0;
-std::int32_t SlopeSetupCreated = 0;
-std::int32_t FuncValSetupCreated = 0;
-std::int32_t LineSetupCreated = 0;
 
 namespace {
 
@@ -50,9 +47,6 @@ void InitAnalysisSettings()
     SetDefaultValueBins(FuncValCellLimits, NumFuncValCells);
     SetDefaultShapeBins(ShapeCellLimits, NumShapeCells);
     SetDefaultSampling();
-    SlopeSetupCreated = 0;
-    FuncValSetupCreated = 0;
-    LineSetupCreated = 0;
     EnclosurePointState = 0;
 }
 

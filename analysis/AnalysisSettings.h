@@ -13,8 +13,6 @@
 //                     (12 + N) / 2 - 1, centred; slot 12 is never used
 //   FuncValCellLimits / NumFuncValCells, SlopeCellLimits / NumSlopeCells,
 //   LineCellLimits / NumLineCells       up to 10 limits used from slot 0
-//   SlopeSetupCreated, FuncValSetupCreated, LineSetupCreated   1 once that histogram setup
-//                     window has been created
 //
 // The default routines are the one source of the defaults, for start-up and for the dialogs'
 // Reset buttons: each writes its limits into the first slots of `limits` (as many as fit) and
@@ -50,12 +48,8 @@ extern std::array<double, kCellSlots> SlopeCellLimits;
 extern std::int32_t NumSlopeCells;
 extern std::array<double, kCellSlots> LineCellLimits;
 extern std::int32_t NumLineCells;
-extern std::int32_t SlopeSetupCreated;
-extern std::int32_t FuncValSetupCreated;
-extern std::int32_t LineSetupCreated;
 
-// Every setting to its default, the three created flags to 0 and the region analysis's start
-// point state to 0 (none).
+// Every setting to its default and the region analysis's start point state to 0 (none).
 void InitAnalysisSettings();
 
 // The twelve shape limits into slots 0 to 11, count 12; also EqualityLimit and AlmostLimit.

@@ -43,8 +43,4 @@ void RunShutdownSequence()
     SaveSettings();
 }
 
-void RunModelRoad(std::int16_t)
-{
-}
-
 } // namespace varnix

@@ -2,7 +2,6 @@
 // What the main window's start-up and quit do to the program's state, without any widget:
 // the work folder, the settings, the analysis defaults, tracing, the selections and the random
 // generator at start-up; the model, the histograms and the settings at quit.
-#include <cstdint>
 #include <string>
 
 namespace varnix {
@@ -20,9 +19,5 @@ void RunStartupSequence();
 // Quit, after every other window is unloaded: the model is unloaded, the histograms released,
 // the settings file written.
 void RunShutdownSequence();
-
-// Starts the road of a model source (kSysAmpl .. kSysMps). The roads join here as they are
-// built; until then nothing happens.
-void RunModelRoad(std::int16_t source);
 
 } // namespace varnix

@@ -1,12 +1,18 @@
 #include "app/frmMain.h"
 
 #include "access/AmplRoad.h"
+#include "access/GamsRoad.h"
+#include "access/MplRoad.h"
 #include "access/MpsRoad.h"
 #include "access/frmGetLanguagePath.h"
 
 #include "access/Unload.h"
 #include "analysis/FeasibleDialog.h"
 #include "analysis/frmFeasible.h"
+#include "analysis/frmHistSetup.h"
+#include "analysis/frmHistogramChoice.h"
+#include "analysis/frmSample.h"
+#include "analysis/frmShape.h"
 #include "app/AppInfo.h"
 #include "core/Busy.h"
 #include "core/MainIcon.h"
@@ -79,6 +85,8 @@ frmMain::frmMain(QWidget* parent)
 {
     mainInstance = this;
     setObjectName("frmMain");
+    // Every window and message box of the program carries the program's icon.
+    QApplication::setWindowIcon(MainIcon());
     setWindowIcon(MainIcon());
     setCentralWidget(mdi_);
     mdi_->setObjectName("mdiArea");
@@ -102,6 +110,7 @@ frmMain::~frmMain()
     SetStatusSimpleTextCallback({});
     SetCenterActiveFormHandler({});
     SetFocusNextHandler({});
+    SetChildWindowHandler({}, nullptr);
     if (mainInstance == this)
         mainInstance = nullptr;
 }
@@ -157,6 +166,8 @@ void frmMain::installHooks()
         showSimpleText(on, QString::fromStdString(text));
     });
     SetCenterActiveFormHandler([this] { centerActiveChild(); });
+    SetChildWindowHandler([this](QWidget* w, bool dialog) { return showChild(w, dialog); }, this);
+    InstallHistogramWindows();
     SetFocusNextHandler([] {
         if (QWidget* w = QApplication::focusWidget()) {
             QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
@@ -369,8 +380,7 @@ void frmMain::DisableGettingAModel()
 
 // File menu ---------------------------------------------------------------------------------
 
-// The model roads join these items as they are built; until then the items only refuse
-// while the program is busy.
+// Each model road refuses to start while the program is busy.
 void frmMain::mnuFileStartAmpl_Click()
 {
     if (RefuseWhileBusy())
@@ -382,14 +392,14 @@ void frmMain::mnuFileStartGams_Click()
 {
     if (RefuseWhileBusy())
         return;
-    RunModelRoad(kSysGams);
+    LoadGamsModel();
 }
 
 void frmMain::mnuFileStartMPL_Click()
 {
     if (RefuseWhileBusy())
         return;
-    RunModelRoad(kSysMpl);
+    LoadMplModel();
 }
 
 void frmMain::mnuFileStartMPS_Click()
@@ -468,17 +478,37 @@ void frmMain::mnuStats_Click()
     frmStatistics::Get()->setFocus();
 }
 
-// The workshops, the region window and the setup windows open here as they are built.
+// The workshops and the region window open here as they are built.
 void frmMain::mnuWSVariables_Click() {}
 void frmMain::mnuWSObjectives_Click() {}
 void frmMain::mnuWSConstraints_Click() {}
 void frmMain::mnuWSRegion_Click() {}
 void frmMain::mnuWSPoints_Click() {}
-void frmMain::mnuSetSampling_Click() {}
-void frmMain::mnuSetHistShape_Click() {}
-void frmMain::mnuSetHistFuncVal_Click() {}
-void frmMain::mnuSetHistSlope_Click() {}
-void frmMain::mnuSetHistLine_Click() {}
+
+void frmMain::mnuSetSampling_Click()
+{
+    frmSample::Show();
+}
+
+void frmMain::mnuSetHistShape_Click()
+{
+    frmShape::Show();
+}
+
+void frmMain::mnuSetHistFuncVal_Click()
+{
+    ShowValueHistSetup();
+}
+
+void frmMain::mnuSetHistSlope_Click()
+{
+    ShowSlopeHistSetup();
+}
+
+void frmMain::mnuSetHistLine_Click()
+{
+    ShowLineHistSetup();
+}
 
 void frmMain::mnuSetModelingSysPath_Click()
 {

@@ -18,6 +18,7 @@ namespace quillet {
 
 class frmProgress;
 class MpsReader;
+class ReadProgress;
 enum class ReadEnd;
 
 // A bound of this magnitude means no limit on that side.
@@ -132,6 +133,12 @@ public:
     void ViewNonBindingRow(std::int32_t RowNum, bool EditingIsEnabled) override;
     void ViewBindingRow(std::int32_t RowNum, bool EditingIsEnabled) override;
 
+    // Reads `path` as StartFileReding does, but shows no window and asks nothing, not even the
+    // offer to simplify: the first question the reader would ask ends the read as a No would.
+    // True when the read ended normally; otherwise the model is empty and `refusal` holds the
+    // question's text (an error in a line names the line).
+    bool ReadWithoutQuestions(const std::string& path, std::string& refusal);
+
     // ---- Inside the library: the reader, the writer, the simplifier and the model window
     // use these; numbers are not checked.
     std::int32_t NumRows() const { return rows_.size(); }
@@ -200,8 +207,11 @@ private:
     void appendRecord(Records& records, std::optional<Placeholder>& placeholder, std::string_view name,
                       Placeholder fresh);
     void warnLongName(const std::string& name);
-    // Ends a read that failed unexpectedly: an empty model and a message; Refused.
-    ReadEnd failedRead(const std::string& reason);
+    // Runs the reader over strMPSFile_; with `refusal`, it asks nothing (MpsReader::askNothing).
+    ReadEnd runReader(ReadProgress& progress, std::string* refusal);
+    // Ends a read that failed unexpectedly: an empty model and a message (into `refusal` when
+    // given); Refused.
+    ReadEnd failedRead(const std::string& reason, std::string* refusal);
     void offerToSimplify();
     void message(const std::string& text) const;
 

@@ -22,5 +22,6 @@ cmake --build "$build" --target bench
 "$build/bin/bench_mps_load"
 "$build/bin/bench_ampl"
 "$build/bin/bench_analyze_all"
+"$build/bin/bench_mpl"
 "$build/bin/bench_shrink_box"
 "$build/bin/bench_consensus"

@@ -17,7 +17,6 @@ TEST(AnalysisSettings, StartUpDefaults)
     NumLineSegments = 7;
     NumShapeCells = 4;
     EqualityLimit = 3;
-    SlopeSetupCreated = FuncValSetupCreated = LineSetupCreated = 1;
     EnclosurePointState = 2;
     InitAnalysisSettings();
     EXPECT_EQ(NumLineSegments, 500);
@@ -35,7 +34,6 @@ TEST(AnalysisSettings, StartUpDefaults)
     EXPECT_EQ(std::vector<double>(SlopeCellLimits.begin(), SlopeCellLimits.end()), positive);
     EXPECT_EQ(NumLineCells, 10);
     EXPECT_EQ(std::vector<double>(LineCellLimits.begin(), LineCellLimits.end()), positive);
-    EXPECT_EQ(SlopeSetupCreated + FuncValSetupCreated + LineSetupCreated, 0);
     EXPECT_EQ(EnclosurePointState, 0);
 }
 

@@ -2,6 +2,7 @@
 // What the engine tests share: a fresh model store and status bar for each test, a work folder
 // of its own, and small models.
 #include "core/ModelStore.h"
+#include "core/Progress.h"
 
 #include <memory>
 #include <string>
@@ -52,5 +53,30 @@ void setStore(std::vector<varnix::VarData> vars, std::vector<varnix::FuncData> c
 //   BIG  (G): 1E+308 X2 >= 1          constraint 1, row 2
 //   PROF (N): 5 X3                    objective 1, row 3
 void setMpsStore();
+
+// A progress window whose Stop is pressed from the start: installed in place of the program's
+// while it lives; it keeps what the run told it.
+class PressedStop : public varnix::ProgressDisplay {
+public:
+    PressedStop() : previous_(varnix::progressDisplay()) { varnix::SetProgressDisplay(this); }
+    ~PressedStop() override { varnix::SetProgressDisplay(previous_); }
+    void start(const std::string& c, float, float maximum, const std::string&, bool) override
+    {
+        caption = c;
+        steps = maximum;
+    }
+    void setValue(float) override { ++values; }
+    void setMessage(const std::string&) override {}
+    bool stopRequested() override { return true; }
+    void finish() override { finished = true; }
+
+    std::string caption;
+    float steps = 0;
+    int values = 0;
+    bool finished = false;
+
+private:
+    varnix::ProgressDisplay* previous_;
+};
 
 } // namespace engine_test

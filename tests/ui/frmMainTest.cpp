@@ -249,6 +249,10 @@ TEST_F(frmMainTest, PanelClicksWithoutAModel)
     ScriptedPrompts prompts;
     prompts.answerOpenFile(std::nullopt); // the AMPL road asks for the program
     prompts.answer(Answer::OK, "Cannot proceed without a path to AMPL.exe");
+    prompts.answerOpenFile(std::nullopt); // the GAMS road asks for the program
+    prompts.answer(Answer::OK, "Cannot proceed without a path to GAMSKEEP.exe");
+    prompts.answerOpenFile(std::nullopt); // the MPL road's file dialog
+    prompts.answer(Answer::OK, "Cannot proceed without an MPL model file.");
     prompts.answerOpenFile(std::nullopt); // the MPS road's file dialog
     for (std::int16_t sys = kSysAmpl; sys <= kSysMps; ++sys) {
         ModelingSys = sys;

@@ -1,11 +1,14 @@
 // Every public AMPL model of the shared data folder, read through the AMPL road's reading steps
-// and the real bridge: its counts, and the objective and the constraints at the file's starting
-// point, against the folder's reference values. Name files are written where a model has none.
-// The two models the AMPL Solver Library cannot read end with the missing-model message.
+// and the real bridge, and through the GAMS road's with the GAMS bridge: its counts, and the
+// objective and the constraints at the file's starting point, against the folder's reference
+// values. Name files are written where a model has none. The two models the AMPL Solver
+// Library cannot read end with the road's message.
 #include "access/AmplReading.h"
 #include "access/Bridges.h"
 #include "access/Evaluation.h"
+#include "access/GamsReading.h"
 #include "access/Unload.h"
+#include "core/AppPath.h"
 #include "core/ModelStore.h"
 #include "tests/core/StoreHelpers.h"
 #include "tests/support/FileText.h"
@@ -16,6 +19,7 @@
 #include <cmath>
 #include <map>
 #include <sstream>
+#include <sys/stat.h>
 
 using namespace varnix;
 using testing_support::readFile;
@@ -99,11 +103,46 @@ void expectNear(double actual, const std::string& expected, const char* what)
     EXPECT_NEAR(actual, e, 1e-9 * std::max(1.0, std::fabs(e))) << what;
 }
 
-} // namespace
+// A road that reads a model from the files its modelling system leaves.
+struct Road {
+    std::int16_t source;
+    // Puts the model files where the road reads them.
+    void (*place)(const std::string& nl, const std::string& row, const std::string& col);
+    bool (*read)();
+    // How the message of a file the library cannot read begins, and whether it gives the
+    // library's reason on a line of its own.
+    const char* failure;
+    bool reason;
+};
 
-TEST(AmplData, EveryModelLoadsAndEvaluatesToTheReferenceValues)
+const Road kAmpl = {
+    kSysAmpl,
+    [](const std::string& nl, const std::string& row, const std::string& col) {
+        engine_test::writeFile(AppFile("VRXMODEL.nl"), nl);
+        engine_test::writeFile(AppFile("VRXMODEL.row"), row);
+        engine_test::writeFile(AppFile("VRXMODEL.col"), col);
+    },
+    [] { return GetModel() == 1; },
+    "The model .nl file is missing: model loading aborted.",
+    true,
+};
+
+const Road kGams = {
+    kSysGams,
+    [](const std::string& nl, const std::string& row, const std::string& col) {
+        ::mkdir(ScratchDir().c_str(), 0700);
+        engine_test::writeFile(ScratchDir() + "/model.nl", nl);
+        engine_test::writeFile(ScratchDir() + "/model.row", row);
+        engine_test::writeFile(ScratchDir() + "/model.col", col);
+    },
+    [] { return GetGamsModel(); },
+    "Error in retrieving statistics. Aborting.",
+    false,
+};
+
+void expectEveryModelLoadsAndEvaluates(const Road& road)
 {
-    SetBridgeFolder(VARNIX_OSTREL_FOLDER);
+    SetBridgeFolder(VARNIX_BRIDGE_FOLDER);
     const auto rows = referenceRows();
     ASSERT_EQ(rows.size(), 27u) << "the shared data folder is missing or changed";
     int loaded = 0;
@@ -114,24 +153,22 @@ TEST(AmplData, EveryModelLoadsAndEvaluatesToTheReferenceValues)
         engine_test::TempWorkFolder work;
         engine_test::FreshStore store;
         testing_support::ScriptedPrompts prompts;
-        ModelingSys = kSysAmpl;
+        ModelingSys = road.source;
         const std::string nl = readFile(kFolder + file);
         ASSERT_FALSE(nl.empty());
-        engine_test::writeFile(work.file("VRXMODEL.nl"), nl);
-
         if (row.at("note").rfind("ASL fails", 0) == 0) {
+            road.place(nl, "", "");
             prompts.answer(platform::Answer::OK);
-            EXPECT_EQ(GetModel(), -1);
-            EXPECT_EQ(prompts.last().text.rfind("The model .nl file is missing: model loading aborted.", 0), 0u);
-            EXPECT_NE(prompts.last().text.find("\r\n"), std::string::npos) << "with the library's reason";
+            EXPECT_FALSE(road.read());
+            EXPECT_EQ(prompts.last().text.rfind(road.failure, 0), 0u);
+            EXPECT_EQ(prompts.last().text.find("\r\n") != std::string::npos, road.reason) << "the library's reason";
             continue;
         }
         const int nVar = number(row, "n_var"), nCon = number(row, "n_con"), nObj = number(row, "n_obj");
         const std::string row_ = readFile(kFolder + stem + ".row");
         const std::string col = readFile(kFolder + stem + ".col");
-        engine_test::writeFile(work.file("VRXMODEL.row"), row_.empty() ? names("c", nCon) + names("o", nObj) : row_);
-        engine_test::writeFile(work.file("VRXMODEL.col"), col.empty() ? names("x", nVar) : col);
-        ASSERT_EQ(GetModel(), 1);
+        road.place(nl, row_.empty() ? names("c", nCon) + names("o", nObj) : row_, col.empty() ? names("x", nVar) : col);
+        ASSERT_TRUE(road.read());
         ++loaded;
 
         EXPECT_EQ(ModelStats.n_var, nVar);
@@ -145,8 +182,9 @@ TEST(AmplData, EveryModelLoadsAndEvaluatesToTheReferenceValues)
         });
         EXPECT_EQ(integers, number(row, "n_integer"));
         EXPECT_EQ(Objs[0].BoundType, row.at("obj_sense") == "min" ? c_Minimize : c_Maximize);
-        if (!col.empty())
+        if (!col.empty()) {
             EXPECT_EQ(Vars[0].Name, col.substr(0, col.find('\n')));
+        }
 
         int given = 0;
         const bool binary = row.at("nl_format") == "binary";
@@ -170,4 +208,16 @@ TEST(AmplData, EveryModelLoadsAndEvaluatesToTheReferenceValues)
         UnloadModel();
     }
     EXPECT_EQ(loaded, 25);
+}
+
+} // namespace
+
+TEST(AmplData, EveryModelLoadsAndEvaluatesToTheReferenceValues)
+{
+    expectEveryModelLoadsAndEvaluates(kAmpl);
+}
+
+TEST(GamsData, EveryModelLoadsAndEvaluatesToTheReferenceValues)
+{
+    expectEveryModelLoadsAndEvaluates(kGams);
 }

@@ -7,9 +7,8 @@
 #include "analysis/FunctionAnalysis.h"
 #include "core/ModelStore.h"
 #include "lpmodel/LPModel.h"
-#include "platform/Prompts.h"
 #include "tests/core/StoreHelpers.h"
-#include "tests/support/QuilletTexts.h"
+#include "tests/support/PublicModels.h"
 
 #include <gtest/gtest.h>
 
@@ -19,33 +18,10 @@ using namespace varnix;
 
 namespace {
 
-// Goes on through every question of the reader and declines the offer to simplify.
-class GoOn : public platform::Prompts {
-public:
-    GoOn() : previous_(platform::setPrompts(this)) {}
-    ~GoOn() override { platform::setPrompts(previous_); }
-    platform::Answer message(const platform::MessageRequest& r) override
-    {
-        return r.text == testing_support::kSimplifyOffer ? platform::Answer::No : platform::Answer::Yes;
-    }
-    std::optional<std::string> input(const platform::InputRequest&) override { return std::nullopt; }
-    std::optional<std::string> openFile(const platform::FileRequest&) override { return std::nullopt; }
-    std::optional<std::string> saveFile(const platform::FileRequest&) override { return std::nullopt; }
-    void beep() override {}
-
-private:
-    platform::Prompts* previous_;
-};
-
-void load(const std::string& path)
+void load(const std::filesystem::path& path)
 {
-    auto m = std::make_shared<quillet::LPModel>();
-    {
-        GoOn goOn;
-        m->put_strMPSFile(path);
-        m->StartFileReding();
-    }
-    ASSERT_EQ(m->ReadMPSFileErr(), -1) << path;
+    auto m = testing_support::ReadPublicModel(path);
+    ASSERT_NE(m, nullptr) << path;
     ModelingSys = kSysMps;
     MpsModel = m;
     CopyMpsModel();
@@ -74,16 +50,14 @@ bool cannotBeMeasured(const FuncData& f)
 
 TEST(AnalysisData, EveryFunctionOfThePublicModelsIsLinear)
 {
-    const std::filesystem::path folder = std::filesystem::path(VARNIX_SHARED_DATA) / "mps";
-    ASSERT_TRUE(std::filesystem::is_directory(folder)) << "the shared data folder is missing: " << folder;
+    ASSERT_TRUE(std::filesystem::is_directory(testing_support::PublicMpsFolder()))
+        << "the shared data folder is missing: " << testing_support::PublicMpsFolder();
     int models = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
-        if (entry.path().extension() != ".mps" || name == "garbage.mps" || name == "nan0.mps")
-            continue; // not a model, or not readable
+    for (const std::filesystem::path& path : testing_support::ReadablePublicMpsModels()) {
+        const std::string name = path.filename().string();
         engine_test::FreshStore store;
         InitAnalysisSettings();
-        load(entry.path().string());
+        load(path);
         AnalyzeAll();
         int unmeasurable = 0;
         for (const std::vector<FuncData>* list : {&Objs, &Cons}) {

@@ -31,6 +31,7 @@
 #include "platform/TextViewer.h"
 #include "workshops/WorkshopHooks.h"
 #include "workshops/frmSortConstraints.h"
+#include "workshops/frmSortVariables.h"
 
 #include <QAction>
 #include <QApplication>
@@ -111,6 +112,9 @@ frmMain::~frmMain()
     SetFocusNextHandler({});
     SetChildWindowHandler({}, nullptr);
     WorkshopWindows().showHistogramChoice = nullptr;
+    WorkshopWindows().showVariablesOf = nullptr;
+    WorkshopWindows().showUnboundedVariables = nullptr;
+    WorkshopWindows().showConstraintsOfVariable = nullptr;
     if (mainInstance == this)
         mainInstance = nullptr;
 }
@@ -170,6 +174,9 @@ void frmMain::installHooks()
     WorkshopWindows().showHistogramChoice = [](const HistogramChoiceRequest& r) {
         frmHistogramChoice::ShowAnalysisOf(r.kind, r.functionName);
     };
+    WorkshopWindows().showVariablesOf = [](std::int16_t kind) { frmSortVariables::ShowVariablesOf(kind); };
+    WorkshopWindows().showUnboundedVariables = [] { frmSortVariables::ShowUnboundedVariables(); };
+    WorkshopWindows().showConstraintsOfVariable = [] { frmSortConstraints::ShowConstraintsOfVariable(); };
     SetFocusNextHandler([] {
         if (QWidget* w = QApplication::focusWidget()) {
             QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
@@ -481,7 +488,11 @@ void frmMain::mnuStats_Click()
 }
 
 // The workshops and the region window open here as they are built.
-void frmMain::mnuWSVariables_Click() {}
+void frmMain::mnuWSVariables_Click()
+{
+    if (ModelIsLoaded)
+        frmSortVariables::Open();
+}
 void frmMain::mnuWSObjectives_Click() {}
 void frmMain::mnuWSConstraints_Click()
 {

@@ -29,6 +29,9 @@ void WorkshopGrid::Load(std::vector<std::string> actionItems)
     for (const GridColumn& c : columns_)
         ColTitles.push_back(c.title);
     FillGrid();
+    // FillGrid leaves a model without items alone: its window shows an empty grid.
+    if (ItemCount() < 1)
+        countLine_ = "0 of 0" + std::string(texts_.countEnding);
     placeFirstRowWhenNoneCurrent();
 }
 
@@ -67,6 +70,8 @@ void WorkshopGrid::FillGrid()
     if (filter == 0)
         Reverse = false;
     const std::int32_t count = std::min(NumItems, ItemCount());
+    if (filter != 0)
+        PrepareFilter(filter);
     std::vector<std::int32_t> rows;
     rows.reserve(static_cast<std::size_t>(count));
     for (std::int32_t i = 0; i < count; ++i)

@@ -124,6 +124,8 @@ protected:
     virtual std::int32_t& CurrentItem() = 0;
     // Whether the filter at `index` (0 to the last item) selects the item.
     virtual bool Selected(std::int32_t index, std::int32_t item) const = 0;
+    // Called once before a refill tests every item with filter `index` (1 to the last item).
+    virtual void PrepareFilter(std::int32_t /*index*/) {}
     // Records the raw values of the item's result columns.
     virtual void Capture(std::int32_t item) = 0;
     // The text of an item's cell in a column of 2 or more.

@@ -5,8 +5,11 @@
 #include "core/MainIcon.h"
 #include "core/MdiChild.h"
 #include "workshops/WorkshopForm.h"
+#include "workshops/WorkshopLists.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QPointer>
 #include <QTimer>
 
@@ -75,6 +78,16 @@ frmSortConstraints* frmSortConstraints::Open()
     QPointer<frmSortConstraints> shown(w);
     ShowChildWindow(w, false);
     return shown && IsLoaded() && !w->unloading_ ? w : nullptr;
+}
+
+void frmSortConstraints::ShowConstraintsOfVariable()
+{
+    frmSortConstraints* w = Open();
+    if (!w)
+        return;
+    w->cboShowOnly->setCurrentIndex(ConstraintShowOnly::ContainingSelectedVariable);
+    w->chkReverse->setChecked(false);
+    w->cmdShowOnly_Click();
 }
 
 // Public procedures ---------------------------------------------------------------------------

@@ -32,6 +32,9 @@ public:
     // window. Returns the window, or nullptr when it unloaded itself (a model without
     // constraints: it has warned once, and must not be used again).
     static frmSortConstraints* Open();
+    // The constraints that contain the current variable ("containing selected variable",
+    // Reverse cleared), in front.
+    static void ShowConstraintsOfVariable();
 
     // Public procedures.
     void UpdateCurrentLabels();

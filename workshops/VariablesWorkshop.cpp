@@ -198,15 +198,6 @@ void VariablesWorkshop::Click()
     UpdateCurrentLabels();
 }
 
-std::vector<std::int32_t> VariablesWorkshop::ShownVariables() const
-{
-    std::vector<std::int32_t> variables;
-    variables.reserve(static_cast<std::size_t>(Rows() - 1));
-    for (std::int32_t row = 1; row < Rows(); ++row)
-        variables.push_back(ItemOfRow(row));
-    return variables;
-}
-
 void VariablesWorkshop::showFilter(std::int32_t filter)
 {
     ShowOnly = filter;

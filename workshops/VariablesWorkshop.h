@@ -59,9 +59,6 @@ public:
     void fgrdVariables_MouseUp(int button);
     void GridMouseUp(int button) override { fgrdVariables_MouseUp(button); }
 
-    // The variables of the data rows, top to bottom: the group of frmChangeBounds.
-    std::vector<std::int32_t> ShownVariables() const;
-
     // What other windows ask of the workshop. Each refills and repaints.
     // The variables of the current constraint (c_Const) or objective (c_Obj), Reverse cleared.
     void ShowVariablesOf(std::int16_t kind);

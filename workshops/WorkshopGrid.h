@@ -95,6 +95,8 @@ public:
     const std::string& CountLine() const { return countLine_; }
     // The item of a data row (1 to Rows() - 1), as column 1 names it.
     std::int32_t ItemOfRow(std::int32_t row) const { return rows_.at(static_cast<std::size_t>(row - 1)); }
+    // The items of the data rows, top to bottom.
+    const std::vector<std::int32_t>& ShownItems() const { return rows_; }
     // The filter items and the action items of the window.
     virtual std::span<const char* const> FilterItems() const = 0;
     const std::vector<std::string>& ActionItems() const { return actionItems_; }

@@ -68,8 +68,6 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     frmSortConstraints();
@@ -77,7 +75,6 @@ private:
 
     ConstraintsWorkshop workshop_;
     WorkshopForm* form_;
-    bool sized_ = false;
     bool unloading_ = false;
 };
 

@@ -1,6 +1,5 @@
 #include "workshops/frmSortVariables.h"
 
-#include "core/Busy.h"
 #include "core/MainIcon.h"
 #include "core/MdiChild.h"
 #include "core/StatusSimpleText.h"
@@ -8,7 +7,6 @@
 #include "workshops/frmChangeABound.h"
 #include "workshops/frmChangeBounds.h"
 
-#include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -126,7 +124,7 @@ void frmSortVariables::cmdAction_Click()
 // The group dialog on the rows shown, then the focus back here.
 void frmSortVariables::changeBoundsOfShownRows()
 {
-    frmChangeBounds::Show(workshop_.ShownVariables());
+    frmChangeBounds::Show(workshop_.ShownItems());
     setFocus();
 }
 
@@ -156,28 +154,7 @@ bool frmSortVariables::event(QEvent* e)
     // In its sub-window, before it first shows: the first activation counts too.
     if (e->type() == QEvent::ParentChange)
         followActivation();
-    if (e->type() == QEvent::Show && !sized_) {
-        sized_ = true;
-        form_->SizeForMainWindow();
-    }
     return SingleWindow::event(e);
-}
-
-void frmSortVariables::resizeEvent(QResizeEvent* e)
-{
-    SingleWindow::resizeEvent(e);
-    form_->Layout();
-}
-
-void frmSortVariables::closeEvent(QCloseEvent* e)
-{
-    // An action that pumps events (a bound tightening) still uses this window when it returns.
-    if (form_->ActionRunning() && IsBusy()) {
-        RefuseWhileBusy();
-        e->ignore();
-        return;
-    }
-    SingleWindow::closeEvent(e);
 }
 
 } // namespace varnix

@@ -73,8 +73,6 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     frmSortVariables();
@@ -83,7 +81,6 @@ private:
 
     VariablesWorkshop workshop_;
     WorkshopForm* form_;
-    bool sized_ = false;
     bool following_ = false;
     bool active_ = false;
 };

@@ -62,14 +62,6 @@ void setTwelveVariables()
     ModelIsLoaded = true;
 }
 
-std::vector<std::int32_t> shown(const WorkshopGrid& grid)
-{
-    std::vector<std::int32_t> items;
-    for (std::int32_t r = 1; r < grid.Rows(); ++r)
-        items.push_back(grid.ItemOfRow(r));
-    return items;
-}
-
 std::vector<std::int32_t> complement(const std::vector<std::int32_t>& rows, std::int32_t n)
 {
     std::vector<std::int32_t> others;
@@ -129,10 +121,10 @@ TEST_F(VariablesWorkshopTest, EveryFilterSelectsItsVariablesAndReverseTheOthers)
         CurrentCon = c.currentCon;
         CurrentObj = c.currentObj;
         show(w, c.filter);
-        EXPECT_EQ(shown(w), c.rows) << label;
+        EXPECT_EQ(w.ShownItems(), c.rows) << label;
         EXPECT_EQ(w.CountLine(), std::to_string(c.rows.size()) + " of 12 variables visible") << label;
         show(w, c.filter, true);
-        EXPECT_EQ(shown(w), c.filter == F::All ? c.rows : complement(c.rows, 12)) << label;
+        EXPECT_EQ(w.ShownItems(), c.filter == F::All ? c.rows : complement(c.rows, 12)) << label;
         EXPECT_EQ(w.Reverse, c.filter != F::All) << label << ": \"all\" clears Reverse";
     }
 }
@@ -248,7 +240,7 @@ TEST_F(VariablesWorkshopTest, AClickSelectsTheRowsVariableAndRecordsItsColumn)
     w.SetCol(2);
     w.SortType = 1;
     w.cmdSort_Click(); // "type" descending: the rows' order is no longer the variables'
-    const std::vector<std::int32_t> order = shown(w);
+    const std::vector<std::int32_t> order = w.ShownItems();
     click(w, 3, 6);
     EXPECT_EQ(CurrentVar, order[2]);
     EXPECT_EQ(w.LastClickedCol, 6);
@@ -257,7 +249,6 @@ TEST_F(VariablesWorkshopTest, AClickSelectsTheRowsVariableAndRecordsItsColumn)
     EXPECT_EQ(CurrentVar, -1) << "the title row";
     EXPECT_EQ(w.LastClickedCol, 6) << "only a click that selected a variable is recorded";
     EXPECT_EQ(StatusPanelText("SelVariable"), "Variable: " + Vars[static_cast<std::size_t>(order[2])].Name);
-    EXPECT_EQ(w.ShownVariables(), order) << "the dialogs' group in grid order";
 }
 
 TEST_F(VariablesWorkshopTest, TheRightButtonChangesTheBoundAfterAClickInColumnFiveOrSeven)
@@ -417,16 +408,16 @@ TEST_F(VariablesWorkshopTest, RequestsOfOtherWindowsChooseTheirFilter)
 
     w.Reverse = false;
     w.ShowUnboundedVariables();
-    EXPECT_EQ(shown(w), (std::vector<std::int32_t>{3, 4, 5}));
+    EXPECT_EQ(w.ShownItems(), (std::vector<std::int32_t>{3, 4, 5}));
 
     CurrentObj = 0;
     w.Reverse = true;
     w.ShowVariablesOf(c_Obj);
     EXPECT_FALSE(w.Reverse);
-    EXPECT_EQ(shown(w), (std::vector<std::int32_t>{2, 4}));
+    EXPECT_EQ(w.ShownItems(), (std::vector<std::int32_t>{2, 4}));
     CurrentCon = 0;
     w.ShowVariablesOf(c_Const);
-    EXPECT_EQ(shown(w), (std::vector<std::int32_t>{0, 3, 7}));
+    EXPECT_EQ(w.ShownItems(), (std::vector<std::int32_t>{0, 3, 7}));
 
     // After a tightening: the refreshed cells, and the variables whose bounds changed.
     Vars[0].TempUprBnd = 4;
@@ -434,6 +425,6 @@ TEST_F(VariablesWorkshopTest, RequestsOfOtherWindowsChooseTheirFilter)
     w.ShowTightenedVariables();
     EXPECT_EQ(w.ShowOnly, VariableShowOnly::BoundsReset);
     EXPECT_FALSE(w.Reverse);
-    EXPECT_EQ(shown(w), (std::vector<std::int32_t>{0, 1, 4, 10}));
+    EXPECT_EQ(w.ShownItems(), (std::vector<std::int32_t>{0, 1, 4, 10}));
     EXPECT_EQ(w.CellText(1, 6), "4.E+00");
 }

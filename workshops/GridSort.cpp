@@ -3,9 +3,11 @@
 #include "core/TextEntryChecks.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <numeric>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace varnix {
@@ -60,22 +62,68 @@ int CompareSortKeys(const SortKey& a, const SortKey& b)
 
 namespace {
 
+// A whole-number key and the position it belongs to.
+struct Keyed {
+    std::uint64_t key;
+    std::int32_t position;
+};
+
+// Orders the items by key, stably (equal keys keep their order): a radix sort, 11 bits a pass,
+// skipping the digits in which no two keys differ.
+void sortByKey(std::vector<Keyed>& items)
+{
+    if (items.size() < 2)
+        return;
+    constexpr int kBits = 11;
+    constexpr std::uint64_t kMask = (std::uint64_t{1} << kBits) - 1;
+    std::uint64_t differing = 0;
+    for (const Keyed& k : items)
+        differing |= k.key ^ items.front().key;
+    std::vector<Keyed> next(items.size());
+    std::vector<std::size_t> start(kMask + 1);
+    for (int shift = 0; shift < 64; shift += kBits) {
+        if (((differing >> shift) & kMask) == 0)
+            continue;
+        std::fill(start.begin(), start.end(), 0);
+        for (const Keyed& k : items)
+            ++start[(k.key >> shift) & kMask];
+        std::size_t sum = 0;
+        for (std::size_t& s : start)
+            sum += std::exchange(s, sum);
+        for (const Keyed& k : items)
+            next[start[(k.key >> shift) & kMask]++] = k;
+        items.swap(next);
+    }
+}
+
+// A double's place in the order of doubles as an unsigned whole number; both zeros alike.
+std::uint64_t orderKey(double x)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(x == 0 ? 0.0 : x);
+    constexpr std::uint64_t kSign = std::uint64_t{1} << 63;
+    return (bits & kSign) ? ~bits : bits | kSign;
+}
+
 // The dense rank of each element's cell in a column: numbers by value first, then the texts in
 // text order; equal cells share a rank. Returns the number of ranks.
 std::uint64_t rankColumn(std::span<const std::int32_t> elements, std::int32_t col, const CellTextFunction& text,
-                         std::vector<std::uint64_t>& ranks)
+                         const CellNumberFunction& number, std::vector<std::uint64_t>& ranks)
 {
     const std::size_t n = elements.size();
-    std::vector<std::pair<double, std::int32_t>> numbers;    // value, element position
+    std::vector<Keyed> numbers;                               // value's order key, element position
     numbers.reserve(n);
     std::unordered_map<std::string, std::int32_t> textIds;    // distinct texts
     std::vector<const std::string*> texts;
     std::vector<std::int32_t> textOf(n, -1);
     for (std::size_t i = 0; i < n; ++i) {
+        double value = 0;
+        if (number && number(elements[i], col, value)) {
+            numbers.push_back({orderKey(value), static_cast<std::int32_t>(i)});
+            continue;
+        }
         std::string cell = text(elements[i], col);
-        double number = 0;
-        if (IsNumberText(cell, number)) {
-            numbers.emplace_back(number, static_cast<std::int32_t>(i));
+        if (IsNumberText(cell, value)) {
+            numbers.push_back({orderKey(value), static_cast<std::int32_t>(i)});
             continue;
         }
         auto [it, added] = textIds.try_emplace(std::move(cell), static_cast<std::int32_t>(texts.size()));
@@ -85,11 +133,11 @@ std::uint64_t rankColumn(std::span<const std::int32_t> elements, std::int32_t co
     }
 
     std::uint64_t rank = 0;
-    std::sort(numbers.begin(), numbers.end());
+    sortByKey(numbers);
     for (std::size_t k = 0; k < numbers.size(); ++k) {
-        if (k > 0 && numbers[k].first != numbers[k - 1].first)
+        if (k > 0 && numbers[k].key != numbers[k - 1].key)
             ++rank;
-        ranks[static_cast<std::size_t>(numbers[k].second)] = rank;
+        ranks[static_cast<std::size_t>(numbers[k].position)] = rank;
     }
     if (!numbers.empty())
         ++rank;
@@ -122,7 +170,7 @@ std::uint64_t densify(std::vector<std::uint64_t>& keys)
 } // namespace
 
 void SortByCellTexts(std::span<std::int32_t> elements, std::span<const std::int32_t> cols,
-                     const CellTextFunction& text, bool descending)
+                     const CellTextFunction& text, bool descending, const CellNumberFunction& number)
 {
     const std::size_t n = elements.size();
     if (n < 2 || cols.empty())
@@ -133,26 +181,18 @@ void SortByCellTexts(std::span<std::int32_t> elements, std::span<const std::int3
     std::vector<std::uint64_t> ranks(n);
     std::uint64_t range = 1;
     for (std::int32_t col : cols) {
-        const std::uint64_t count = rankColumn(elements, col, text, ranks);
+        const std::uint64_t count = rankColumn(elements, col, text, number, ranks);
         if (range > std::numeric_limits<std::uint64_t>::max() / count)
             range = densify(keys);
         for (std::size_t i = 0; i < n; ++i)
             keys[i] = keys[i] * count + ranks[i];
         range *= count;
     }
-    // Equal keys keep their rows' order, in both directions: ties go by position.
-    struct Row {
-        std::uint64_t key;
-        std::int32_t position;
-    };
-    std::vector<Row> rows(n);
+    // Equal keys keep their rows' order, in both directions.
+    std::vector<Keyed> rows(n);
     for (std::size_t i = 0; i < n; ++i)
-        rows[i] = {keys[i], static_cast<std::int32_t>(i)};
-    std::sort(rows.begin(), rows.end(), [descending](const Row& a, const Row& b) {
-        if (a.key != b.key)
-            return descending ? a.key > b.key : a.key < b.key;
-        return a.position < b.position;
-    });
+        rows[i] = {descending ? ~keys[i] : keys[i], static_cast<std::int32_t>(i)};
+    sortByKey(rows);
     std::vector<std::int32_t> before(elements.begin(), elements.end());
     for (std::size_t i = 0; i < n; ++i)
         elements[i] = before[static_cast<std::size_t>(rows[i].position)];

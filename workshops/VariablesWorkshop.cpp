@@ -2,6 +2,7 @@
 
 #include "core/ModelStore.h"
 #include "platform/NumberFormat.h"
+#include "workshops/CellNumbers.h"
 #include "workshops/CurrentLabels.h"
 #include "workshops/WorkshopLists.h"
 
@@ -50,10 +51,9 @@ bool redundant(std::int16_t code)
     return code == c_Redundant || code == c_WeaklyRedundant;
 }
 
-std::string scientific(double x)
-{
-    return platform::Format(x, "#.######E+00");
-}
+// Bounds and ratios: seven significant digits.
+constexpr const char* kBoundFormat = "#.######E+00";
+constexpr int kBoundDecimals = 6;
 
 std::string fourDecimals(double x)
 {
@@ -153,6 +153,25 @@ void VariablesWorkshop::Capture(std::int32_t item)
     r.uprRedund = v.UprBndRedund;
 }
 
+// The number behind a cell of columns 4 to 8.
+double VariablesWorkshop::boundCell(std::int32_t item, std::int32_t col) const
+{
+    const VarData& v = Vars[static_cast<std::size_t>(item)];
+    const ResultCells& r = results_[static_cast<std::size_t>(item)];
+    switch (col) {
+    case 4:
+        return v.OrigLwrBnd;
+    case 5:
+        return r.tempLwr;
+    case 6:
+        return r.tempUpr;
+    case 7:
+        return v.OrigUprBnd;
+    default:
+        return r.ratio;
+    }
+}
+
 std::string VariablesWorkshop::ItemText(std::int32_t item, std::int32_t col) const
 {
     const VarData& v = Vars[static_cast<std::size_t>(item)];
@@ -165,15 +184,11 @@ std::string VariablesWorkshop::ItemText(std::int32_t item, std::int32_t col) con
     case 3:
         return std::to_string(v.NumCons);
     case 4:
-        return scientific(v.OrigLwrBnd);
     case 5:
-        return scientific(r.tempLwr);
     case 6:
-        return scientific(r.tempUpr);
     case 7:
-        return scientific(v.OrigUprBnd);
     case 8:
-        return scientific(r.ratio);
+        return platform::Format(boundCell(item, col), kBoundFormat);
     case 9:
         return CodeText(r.lwrRedund);
     case 10:
@@ -185,6 +200,19 @@ std::string VariablesWorkshop::ItemText(std::int32_t item, std::int32_t col) con
     default:
         return {};
     }
+}
+
+bool VariablesWorkshop::CellNumber(std::int32_t item, std::int32_t col, double& value) const
+{
+    if (item >= ItemCount())
+        return false;
+    if (col == 3) {
+        value = Vars[static_cast<std::size_t>(item)].NumCons;
+        return true;
+    }
+    if (col >= 4 && col <= 8)
+        return ScientificCellValue(boundCell(item, col), kBoundDecimals, value);
+    return WorkshopGrid::CellNumber(item, col, value);
 }
 
 void VariablesWorkshop::Click()

@@ -74,6 +74,7 @@ protected:
     void PrepareFilter(std::int32_t index) override;
     void Capture(std::int32_t item) override;
     std::string ItemText(std::int32_t item, std::int32_t col) const override;
+    bool CellNumber(std::int32_t item, std::int32_t col, double& value) const override;
 
 private:
     // The values of the rewritten columns of a variable when they were last written.
@@ -87,6 +88,7 @@ private:
         std::int16_t uprRedund = 0;
     };
 
+    double boundCell(std::int32_t item, std::int32_t col) const;
     void showFilter(std::int32_t filter);
     void resetOriginalBounds();
     void replaceWithSampledBounds();

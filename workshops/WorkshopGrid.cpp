@@ -142,8 +142,9 @@ void WorkshopGrid::cmdSort_Click()
     for (std::int32_t col = c.Left(); col <= c.Right(); ++col)
         cols.push_back(col);
     std::span<std::int32_t> rows(rows_.data() + (first - 1), static_cast<std::size_t>(last - first + 1));
-    SortByCellTexts(rows, cols, [this](std::int32_t item, std::int32_t col) { return dataCell(item, col); },
-                    descending);
+    SortByCellTexts(
+        rows, cols, [this](std::int32_t item, std::int32_t col) { return dataCell(item, col); }, descending,
+        [this](std::int32_t item, std::int32_t col, double& value) { return CellNumber(item, col, value); });
     NotifyCellsChanged();
 }
 
@@ -228,6 +229,14 @@ std::string WorkshopGrid::dataCell(std::int32_t item, std::int32_t col) const
     if (col == 1)
         return std::to_string(item);
     return ItemText(item, col);
+}
+
+bool WorkshopGrid::CellNumber(std::int32_t item, std::int32_t col, double& value) const
+{
+    if (col != 1 || item >= ItemCount())
+        return false;
+    value = item;
+    return true;
 }
 
 bool WorkshopGrid::Shaded(std::int32_t row, std::int32_t col) const

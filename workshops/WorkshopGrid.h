@@ -134,6 +134,9 @@ protected:
     virtual std::string ItemText(std::int32_t item, std::int32_t col) const = 0;
     // Whether UpdateGrid hides the grid while it rewrites.
     virtual bool HidesGridWhileUpdating() const { return true; }
+    // The number that the text of an item's cell reads as, without the text, for the sort:
+    // false when only the text can tell. Column 1's index here.
+    virtual bool CellNumber(std::int32_t item, std::int32_t col, double& value) const;
 
     // Tells the window that the controls changed.
     void ControlsChanged();

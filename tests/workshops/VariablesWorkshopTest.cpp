@@ -428,3 +428,30 @@ TEST_F(VariablesWorkshopTest, RequestsOfOtherWindowsChooseTheirFilter)
     EXPECT_EQ(w.ShownItems(), (std::vector<std::int32_t>{0, 1, 4, 10}));
     EXPECT_EQ(w.CellText(1, 6), "4.E+00");
 }
+
+TEST_F(VariablesWorkshopTest, BoundColumnsSortByTheNumbersTheirCellsShow)
+{
+    // Temporary lower bounds whose cells tie at seven digits keep their order.
+    const double lowers[] = {2, 1.00000012, 1.0000005, 1.0000001, -kInfinity, 1.00000049, 0.5};
+    std::vector<VarData> vars;
+    for (double lower : lowers) {
+        vars.push_back(var("v" + std::to_string(vars.size()), c_Real, -kInfinity, 10));
+        vars.back().TempLwrBnd = lower;
+    }
+    engine_test::setStore(vars, {}, {});
+    VariablesWorkshop w;
+    EXPECT_EQ(w.CellText(2, 5), "1.E+00");
+    EXPECT_EQ(w.CellText(3, 5), "1.000001E+00");
+    w.SetCol(5);
+    w.cmdSort_Click();
+    EXPECT_EQ(w.ShownItems(), (std::vector<std::int32_t>{4, 6, 1, 3, 5, 2, 0}));
+    w.SortType = 1;
+    w.cmdSort_Click();
+    EXPECT_EQ(w.ShownItems(), (std::vector<std::int32_t>{0, 2, 1, 3, 5, 6, 4}));
+    // Three columns: the original lower bounds all tie, then the temporary ones decide.
+    w.SortType = 0;
+    w.SetCell(0, 4);
+    w.ExtendSelection(0, 6);
+    w.cmdSort_Click();
+    EXPECT_EQ(w.ShownItems(), (std::vector<std::int32_t>{4, 6, 1, 3, 5, 2, 0}));
+}

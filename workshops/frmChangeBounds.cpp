@@ -41,9 +41,10 @@ frmChangeBounds::frmChangeBounds(std::vector<std::int32_t> group, QWidget* paren
     layout->addWidget(boLower, 1, 0, 1, 3);
     layout->addWidget(Label2, 0, 3, 1, 3, Qt::AlignHCenter);
     layout->addWidget(boUpper, 1, 3, 1, 3);
-    layout->addWidget(cmdSave, 2, 0, 1, 2);
-    layout->addWidget(cmdCancel, 2, 2, 1, 2);
-    layout->addWidget(cmdHelp, 2, 4, 1, 2);
+    layout->setRowStretch(2, 1);
+    layout->addWidget(cmdSave, 3, 0, 1, 2);
+    layout->addWidget(cmdCancel, 3, 2, 1, 2);
+    layout->addWidget(cmdHelp, 3, 4, 1, 2);
     setTabOrder(boLower, boUpper);
     resize(kWidth, kHeight);
 

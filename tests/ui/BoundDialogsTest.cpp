@@ -386,3 +386,24 @@ TEST_F(BoundDialogsTest, GroupCancelChangesNothingAndChecksNothing)
     EXPECT_EQ(Vars[0].TempUprBnd, 10);
     EXPECT_EQ(Vars[1].TempUprBnd, 4);
 }
+
+// Pictures of the two dialogs for a developer to look at, not checks: saved as PNGs into
+// $VARNIX_SHOTS (default: the current folder). Disabled in the suite;
+// scripts/screenshot_workshops.sh runs it.
+TEST_F(BoundDialogsTest, DISABLED_Shots)
+{
+    VarData v = var("X13", c_Integer, 0, 1e10);
+    v.TempUprBnd = 500;
+    engine_test::setStore({v, var("X21", c_Real, 0, 1e10)}, {}, {});
+    const QString folder = qEnvironmentVariableIsSet("VARNIX_SHOTS") ? qEnvironmentVariable("VARNIX_SHOTS") : ".";
+    const auto save = [&](QDialog& dialog, const char* name) {
+        showActive(dialog);
+        const QString file = folder + "/" + name;
+        EXPECT_TRUE(dialog.grab().save(file, "PNG")) << file.toStdString();
+        std::printf("%s\n", qPrintable(file));
+    };
+    frmChangeABound one(0);
+    save(one, "change-a-bound.png");
+    frmChangeBounds group({0, 1});
+    save(group, "change-bounds.png");
+}

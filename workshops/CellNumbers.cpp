@@ -8,6 +8,13 @@ namespace {
 constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                               1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr int kMaxPower = 22;
+constexpr double kLog10Of2 = 0.30102999566398120;
+
+// a / 10^shift, one rounding.
+double scale(double a, int shift)
+{
+    return shift < 0 ? a * kPowers[-shift] : a / kPowers[shift];
+}
 } // namespace
 
 // The text shows x taken as its first 15 significant digits and then rounded half away from
@@ -25,12 +32,15 @@ bool ScientificCellValue(double x, int decimals, double& value)
     if (!std::isfinite(x) || decimals < 0 || decimals > 8)
         return false;
     const double a = std::fabs(x);
-    const int exponent = static_cast<int>(std::floor(std::log10(a)));
-    const int shift = exponent - decimals;
-    if (shift < -kMaxPower || shift > kMaxPower)
+    // The decimal exponent, or one less, from the binary one: a >= 2^(b - 1).
+    int b = 0;
+    std::frexp(a, &b);
+    int shift = static_cast<int>(std::floor((b - 1) * kLog10Of2)) - decimals;
+    if (shift < -kMaxPower || shift + 1 > kMaxPower)
         return false;
-    const double scaled = shift < 0 ? a * kPowers[-shift] : a / kPowers[shift];
-    // log10 can be a unit off next to a power of ten: the text decides there.
+    double scaled = scale(a, shift);
+    if (scaled >= kPowers[decimals + 1])
+        scaled = scale(a, ++shift);
     if (scaled < kPowers[decimals] || scaled >= kPowers[decimals + 1])
         return false;
     const double whole = std::floor(scaled);

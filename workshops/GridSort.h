@@ -11,9 +11,10 @@
 //   int CompareSortKeys(a, b)             < 0, 0 or > 0
 //   SortByCellTexts(elements, cols, text, descending[, number])
 //        reorders `elements` (the rows to sort, each named by what `text` takes) stably by the
-//        texts that text(element, col) gives for each column of `cols`. Each text is read and
-//        classified once; each column's distinct cells are ranked, and the sort itself compares
-//        one whole number per row (a radix sort), so 1e5 rows sort about as fast as their plain keys.
+//        texts that text(element, col) gives for each column of `cols`. Each cell is read and
+//        classified once; a column's distinct texts are ranked once, and each column orders the
+//        rows by one whole number per row in a stable radix sort, from the last column to the
+//        first, so 1e5 rows sort about as fast as their plain keys.
 //        `number`, when given, may say what number a cell's text reads as without the text
 //        (true, with the very number the text reads as); where it gives false the text is read.
 #include <cstdint>

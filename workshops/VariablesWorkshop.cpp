@@ -38,6 +38,8 @@ std::vector<GridColumn> variableColumns()
     };
 }
 
+// No filter line in the trace; no action gives a selection notice, and a model without
+// variables opens an empty grid without a warning.
 constexpr WorkshopTexts kTexts = {
     "Sort Variables",
     false,

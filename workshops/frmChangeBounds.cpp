@@ -59,6 +59,13 @@ frmChangeBounds::frmChangeBounds(std::vector<std::int32_t> group, QWidget* paren
     SetHelpKey(this, kChangeBoundsHelpContext);
 }
 
+// A box that loses the focus while the dialog goes away is checked no more.
+frmChangeBounds::~frmChangeBounds()
+{
+    for (QLineEdit* box : {boLower, boUpper})
+        disconnect(box, nullptr, this, nullptr);
+}
+
 void frmChangeBounds::Show(std::vector<std::int32_t> group)
 {
     if (group.empty())

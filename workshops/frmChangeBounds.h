@@ -24,6 +24,7 @@ class frmChangeBounds : public QDialog {
 public:
     // The dialog for `group` (not empty), in that order.
     frmChangeBounds(std::vector<std::int32_t> group, QWidget* parent = nullptr);
+    ~frmChangeBounds() override;
     // Shows the dialog modal over the active window and returns when it has closed; nothing
     // for an empty group.
     static void Show(std::vector<std::int32_t> group);

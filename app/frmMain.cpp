@@ -8,6 +8,8 @@
 
 #include "access/Unload.h"
 #include "analysis/FeasibleDialog.h"
+#include "analysis/ShrinkBox.h"
+#include "analysis/VariablesWorkshopHooks.h"
 #include "analysis/frmFeasible.h"
 #include "analysis/frmHistSetup.h"
 #include "analysis/frmHistogramChoice.h"
@@ -33,6 +35,7 @@
 #include "platform/TextViewer.h"
 #include "workshops/WorkshopHooks.h"
 #include "workshops/frmSortConstraints.h"
+#include "workshops/frmSortVariables.h"
 
 #include <QAction>
 #include <QApplication>
@@ -114,6 +117,12 @@ frmMain::~frmMain()
     SetFocusNextHandler({});
     SetChildWindowHandler({}, nullptr);
     WorkshopWindows().showHistogramChoice = nullptr;
+    WorkshopWindows().showVariablesOf = nullptr;
+    WorkshopWindows().showUnboundedVariables = nullptr;
+    WorkshopWindows().showConstraintsOfVariable = nullptr;
+    WorkshopWindows().tightenBounds = nullptr;
+    WorkshopWindows().tightenBoundsByConsensus = nullptr;
+    SetVariablesWorkshopHooks({});
     if (mainInstance == this)
         mainInstance = nullptr;
 }
@@ -174,6 +183,21 @@ void frmMain::installHooks()
     WorkshopWindows().showHistogramChoice = [](const HistogramChoiceRequest& r) {
         frmHistogramChoice::ShowAnalysisOf(r.kind, r.functionName);
     };
+    WorkshopWindows().showVariablesOf = [](std::int16_t kind) { frmSortVariables::ShowVariablesOf(kind); };
+    WorkshopWindows().showUnboundedVariables = [] { frmSortVariables::ShowUnboundedVariables(); };
+    WorkshopWindows().showConstraintsOfVariable = [] { frmSortConstraints::ShowConstraintsOfVariable(); };
+    WorkshopWindows().tightenBounds = [] { TightenCurrentBoundsOnAllVariables(); };
+    WorkshopWindows().tightenBoundsByConsensus = [] { TightenCurrentBoundsViaConsensus(); };
+    VariablesWorkshopHooks variables;
+    variables.showTightenedVariables = [] {
+        if (frmSortVariables::IsLoaded())
+            frmSortVariables::Get()->ShowTightenedVariables();
+    };
+    variables.updateGrid = [] {
+        if (frmSortVariables::IsLoaded())
+            frmSortVariables::Get()->UpdateGrid();
+    };
+    SetVariablesWorkshopHooks(std::move(variables));
     SetFocusNextHandler([] {
         if (QWidget* w = QApplication::focusWidget()) {
             QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
@@ -485,7 +509,11 @@ void frmMain::mnuStats_Click()
 }
 
 // The workshops and the region window open here as they are built.
-void frmMain::mnuWSVariables_Click() {}
+void frmMain::mnuWSVariables_Click()
+{
+    if (ModelIsLoaded)
+        frmSortVariables::Open();
+}
 void frmMain::mnuWSObjectives_Click() {}
 void frmMain::mnuWSConstraints_Click()
 {

@@ -29,6 +29,7 @@
 #include "core/frmTrace.h"
 #include "platform/Prompts.h"
 #include "platform/TextViewer.h"
+#include "points/frmProfile.h"
 #include "workshops/WorkshopHooks.h"
 #include "workshops/frmSortConstraints.h"
 
@@ -111,6 +112,7 @@ frmMain::~frmMain()
     SetFocusNextHandler({});
     SetChildWindowHandler({}, nullptr);
     WorkshopWindows().showHistogramChoice = nullptr;
+    WorkshopWindows().showProfile = nullptr;
     if (mainInstance == this)
         mainInstance = nullptr;
 }
@@ -170,6 +172,7 @@ void frmMain::installHooks()
     WorkshopWindows().showHistogramChoice = [](const HistogramChoiceRequest& r) {
         frmHistogramChoice::ShowAnalysisOf(r.kind, r.functionName);
     };
+    WorkshopWindows().showProfile = frmProfile::Open;
     SetFocusNextHandler([] {
         if (QWidget* w = QApplication::focusWidget()) {
             QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);

@@ -24,3 +24,4 @@ cmake --build "$build" --target bench
 "$build/bin/bench_analyze_all"
 "$build/bin/bench_mpl"
 "$build/bin/bench_constraints_workshop"
+"$build/bin/bench_profiler"

@@ -27,16 +27,25 @@ QScatterSeries* markers(const char* name, const QColor& colour, QScatterSeries::
 
 } // namespace
 
-std::pair<double, double> FittedValueRange(double low, double high)
+AxisRange FittedValueRange(double low, double high)
 {
     const double size = std::max(std::fabs(low), std::fabs(high));
     // Values equal to the axis's own precision count as equal.
-    if (high - low <= size * 1e-12) {
-        const double pad = std::max(size * 0.1, 1.0);
-        return {low - pad, high + pad};
+    const double pad = high - low <= size * 1e-12 ? std::max(size * 0.1, 1.0) : (high - low) / 20;
+    const double from = low - pad;
+    const double to = high + pad;
+    const double raw = (to - from) / 6;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    double step = 10 * magnitude;
+    for (double m : {1.0, 2.0, 2.5, 5.0}) {
+        if (m * magnitude >= raw) {
+            step = m * magnitude;
+            break;
+        }
     }
-    const double pad = (high - low) / 20;
-    return {low - pad, high + pad};
+    const double first = std::floor(from / step) * step;
+    const double last = std::ceil(to / step) * step;
+    return {first, last, static_cast<int>(std::lround((last - first) / step)) + 1};
 }
 
 ProfileChart::ProfileChart(QWidget* parent)
@@ -103,8 +112,9 @@ void ProfileChart::Show(const Profiler& p)
         const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
         return std::pair{*lo, *hi};
     }();
-    const auto [from, to] = FittedValueRange(low, high);
-    valueAxis_->setRange(from, to);
+    const AxisRange range = FittedValueRange(low, high);
+    valueAxis_->setRange(range.from, range.to);
+    valueAxis_->setTickCount(range.ticks);
 }
 
 } // namespace varnix

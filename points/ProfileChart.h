@@ -36,8 +36,15 @@ private:
     QValueAxis* valueAxis_;
 };
 
-// The value axis's range for values from `low` to `high`: a twentieth of the spread added on
-// each side; equal values get a band of a tenth of their size (at least 1) around them.
-std::pair<double, double> FittedValueRange(double low, double high);
+// The value axis for values from `low` to `high`: a twentieth of the spread added on each side
+// (equal values get a band of a tenth of their size, at least 1, around them), then widened to
+// whole steps of 1, 2, 2.5 or 5 times a power of ten, about six of them.
+struct AxisRange {
+    double from;
+    double to;
+    int ticks;
+    bool operator==(const AxisRange&) const = default;
+};
+AxisRange FittedValueRange(double low, double high);
 
 } // namespace varnix

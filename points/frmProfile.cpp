@@ -26,12 +26,14 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace varnix {
 
 namespace {
 
-// 11520 x 8400 twips.
-constexpr int kWidth = 768;
+// 12300 x 8400 twips.
+constexpr int kWidth = 820;
 constexpr int kHeight = 560;
 
 QPushButton* button(QWidget* parent, const char* name, const char* caption)
@@ -379,9 +381,23 @@ bool frmProfile::event(QEvent* e)
         CallWhenActivated(this, [this] { Form_Activate(); });
     if (e->type() == QEvent::Show && !sized_) {
         sized_ = true;
-        SetChildWindowSize(this, kWidth, kHeight, false);
+        placeFirstTime();
     }
     return SingleWindow::event(e);
+}
+
+// The first size, within the main window's area, and centred in it.
+void frmProfile::placeFirstTime()
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    if (!area) {
+        resize(kWidth, kHeight);
+        return;
+    }
+    const QSize room = area->viewport()->size();
+    sub->resize(std::min(kWidth, room.width()), std::min(kHeight, room.height()));
+    sub->move(std::max(0, (room.width() - sub->width()) / 2), std::max(0, (room.height() - sub->height()) / 2));
 }
 
 bool frmProfile::eventFilter(QObject* watched, QEvent* e)

@@ -122,6 +122,7 @@ private:
     QWidget* buildSetupTab();
     QWidget* buildPointsTab();
     void connectControls();
+    void placeFirstTime();
     bool checkNumPlotPts();
     void showChart();
     void showLabels();

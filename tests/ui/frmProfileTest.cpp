@@ -199,8 +199,10 @@ TEST_F(frmProfileTest, APlotFillsTheChartTheLabelsAndTheGrid)
     EXPECT_EQ(points(w->grphProfile->minimum()), (QList<QPointF>{QPointF(0, 5)}));
     EXPECT_EQ(points(w->grphProfile->maximum()).size(), 1);
     EXPECT_TRUE(points(w->grphProfile->errors()).isEmpty());
-    EXPECT_NEAR(w->grphProfile->valueAxis()->min(), 4.5, 1e-9);
-    EXPECT_NEAR(w->grphProfile->valueAxis()->max(), 15.5, 1e-9);
+    // Fitted to 5 to 15, in steps of 2.
+    EXPECT_EQ(w->grphProfile->valueAxis()->min(), 4);
+    EXPECT_EQ(w->grphProfile->valueAxis()->max(), 16);
+    EXPECT_EQ(w->grphProfile->valueAxis()->tickCount(), 7);
     EXPECT_EQ(w->lblMinValue->text(), "Min function value profiled: 5.E+00");
     EXPECT_EQ(w->lblMaxValue->text(), "Max function value profiled: 1.5E+01");
     EXPECT_EQ(w->lblLineLength->text(), "1.41421E+01");
@@ -231,6 +233,25 @@ TEST_F(frmProfileTest, AChildSwitchAndBackKeepsThePlot)
     EXPECT_DOUBLE_EQ(points(w->grphProfile->values())[100].y(), 15);
     EXPECT_EQ(w->lblLineLength->text(), "1.41421E+01");
     EXPECT_TRUE(w->optASeqMinPt->isEnabled());
+}
+
+TEST(ProfileChart, TheValueAxisFitsTheValuesInRoundSteps)
+{
+    struct Case {
+        double low;
+        double high;
+        AxisRange range;
+    };
+    for (const Case& c : {Case{5, 15, {4, 16, 7}}, Case{0, 0, {-1, 1, 5}}, Case{1e10, 1e10, {9e9, 1.1e10, 5}},
+                          Case{-3, -3, {-4, -2, 5}}, Case{-1e10, 1e10, {-1.5e10, 1.5e10, 7}},
+                          Case{0.001, 0.002, {0.0008, 0.0022, 8}}}) {
+        const AxisRange r = FittedValueRange(c.low, c.high);
+        EXPECT_NEAR(r.from, c.range.from, 1e-9 * std::fabs(c.range.from) + 1e-15) << c.low << " " << c.high;
+        EXPECT_NEAR(r.to, c.range.to, 1e-9 * std::fabs(c.range.to) + 1e-15) << c.low << " " << c.high;
+        EXPECT_EQ(r.ticks, c.range.ticks) << c.low << " " << c.high;
+        EXPECT_LE(r.from, c.low);
+        EXPECT_GE(r.to, c.high);
+    }
 }
 
 TEST_F(frmProfileTest, ChangedBoundsResetOnceToTheDefaults)

@@ -3,12 +3,10 @@
 // sums from the file's own COLUMNS section, read here with a reader of its own.
 #include "points/Profiler.h"
 
-#include "access/MpsModelCopy.h"
 #include "core/ModelStore.h"
-#include "lpmodel/LPModel.h"
 #include "platform/Prompts.h"
 #include "tests/core/StoreHelpers.h"
-#include "tests/support/QuilletTexts.h"
+#include "tests/support/AnsweringPrompts.h"
 
 #include <gtest/gtest.h>
 
@@ -27,31 +25,18 @@ namespace {
 
 const char* const kIdentical = "Profile aborted. Points A and B are identical.";
 
-// Goes on through every question of the reader, declines the offer to simplify and counts the
-// profiler's refusals of a segment without length.
-class GoOn : public platform::Prompts {
-public:
-    GoOn() : previous_(platform::setPrompts(this)) {}
-    ~GoOn() override { platform::setPrompts(previous_); }
-    platform::Answer message(const platform::MessageRequest& r) override
-    {
-        if (r.text == kIdentical) {
-            ++identical;
-            return platform::Answer::OK;
-        }
-        if (r.text.find("Profile") != std::string::npos || r.text.find("Point") != std::string::npos)
-            ADD_FAILURE() << "unexpected: " << r.text;
-        return r.text == testing_support::kSimplifyOffer ? platform::Answer::No : platform::Answer::Yes;
+// Goes on through every question and counts the profiler's refusals of a segment without
+// length; any other question of the profiler fails the test.
+platform::Answer answer(const platform::MessageRequest& r, int& identical)
+{
+    if (r.text == kIdentical) {
+        ++identical;
+        return platform::Answer::OK;
     }
-    std::optional<std::string> input(const platform::InputRequest&) override { return std::nullopt; }
-    std::optional<std::string> openFile(const platform::FileRequest&) override { return std::nullopt; }
-    std::optional<std::string> saveFile(const platform::FileRequest&) override { return std::nullopt; }
-    void beep() override {}
-    int identical = 0;
-
-private:
-    platform::Prompts* previous_;
-};
+    if (r.text.find("Profile") != std::string::npos || r.text.find("Point") != std::string::npos)
+        ADD_FAILURE() << "unexpected: " << r.text;
+    return testing_support::AnsweringPrompts::GoOn(r);
+}
 
 std::string upper(std::string s)
 {
@@ -106,21 +91,6 @@ Coefficients readColumns(const std::string& path)
     return rows;
 }
 
-void load(const std::string& path)
-{
-    auto m = std::make_shared<quillet::LPModel>();
-    {
-        GoOn goOn;
-        m->put_strMPSFile(path);
-        m->StartFileReding();
-    }
-    ASSERT_EQ(m->ReadMPSFileErr(), -1) << path;
-    ModelingSys = kSysMps;
-    MpsModel = m;
-    CopyMpsModel();
-    FinishMpsModelCopy();
-}
-
 // What the plot must give, summed here: the value of each point (0 at an error point), the
 // error points and the first minimum and maximum.
 struct Expected {
@@ -172,23 +142,22 @@ bool withoutLength(const FuncData& f)
 
 TEST(ProfilerData, EveryRowOfThePublicModelsFromLowerToUpperBounds)
 {
-    const std::filesystem::path folder = std::filesystem::path(VARNIX_SHARED_DATA) / "mps";
-    ASSERT_TRUE(std::filesystem::is_directory(folder)) << "the shared data folder is missing: " << folder;
     int models = 0;
     bool afiroChecked = false;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        const std::string file = entry.path().filename().string();
-        if (entry.path().extension() != ".mps" || file == "garbage.mps" || file == "nan0.mps")
-            continue; // not a model, or not readable
+    for (const std::string& path : engine_test::publicMpsModels()) {
+        const std::string file = std::filesystem::path(path).filename().string();
         engine_test::FreshStore store;
-        load(entry.path().string());
-        const Coefficients coefficients = readColumns(entry.path().string());
+        engine_test::loadPublicMpsModel(path);
+        const Coefficients coefficients = readColumns(path);
         std::map<std::string, std::size_t> column;
         for (std::size_t j = 0; j < Vars.size(); ++j)
             column[Vars[j].Name] = j;
 
         Profiler profiler;
-        GoOn prompts;
+        int identical = 0;
+        testing_support::AnsweringPrompts prompts([&identical](const platform::MessageRequest& r) {
+            return answer(r, identical);
+        });
         int withoutLengthRows = 0;
         for (std::int16_t kind : {c_Obj, c_Const}) {
             const std::vector<FuncData>& functions = kind == c_Const ? Cons : Objs;
@@ -216,7 +185,7 @@ TEST(ProfilerData, EveryRowOfThePublicModelsFromLowerToUpperBounds)
                 }
             }
         }
-        EXPECT_EQ(prompts.identical, withoutLengthRows) << file;
+        EXPECT_EQ(identical, withoutLengthRows) << file;
         if (file == "sc50a.mps") {
             EXPECT_GE(withoutLengthRows, 1) << "its row without elements";
         }

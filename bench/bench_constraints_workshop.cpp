@@ -3,8 +3,7 @@
 // with the paint that shows it (the pending events are processed until the grid has painted).
 // Beside each sort, a plain std::stable_sort of the same keys. Each figure is the best of five
 // runs (the opening: one run, the first).
-#include "app/frmMain.h"
-#include "bench/QuietPrompts.h"
+#include "bench/OffscreenMainWindow.h"
 #include "bench/WorkshopStore.h"
 #include "core/ModelStore.h"
 #include "core/Windows.h"
@@ -31,18 +30,6 @@
 using namespace varnix;
 
 namespace {
-
-// Counts the paints of a widget.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 using Clock = std::chrono::steady_clock;
 
@@ -89,16 +76,8 @@ void row(const char* what, double ms, double plain = -1)
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("VARNIX_HOME", home.path().toUtf8());
-    QApplication app(argc, argv);
-    QuietPrompts quiet;
-    frmMain window;
-    window.resize(1280, 900);
-    window.show();
-    window.myTimer_Timer(); // the splash goes
-    QApplication::processEvents();
+    OffscreenMainWindow offscreen(argc, argv);
+    frmMain& window = offscreen.window;
 
     const std::int32_t n = 100000;
     FillWorkshopStore(n, 2 * n);

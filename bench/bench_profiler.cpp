@@ -4,23 +4,18 @@
 // that writes the same coordinates into one buffer and sums the objective's coefficients (plain
 // arrays) times them. Then the time until the chart has painted after a plot (no target).
 // Each figure: five runs by turns, best and median.
-#include "access/MpsModelCopy.h"
-#include "app/frmMain.h"
-#include "bench/MpsGenerator.h"
-#include "bench/QuietPrompts.h"
+#include "bench/GeneratedModel.h"
+#include "bench/OffscreenMainWindow.h"
 #include "core/ModelStore.h"
-#include "lpmodel/LPModel.h"
 #include "points/ProfileChart.h"
 #include "points/frmProfile.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -33,24 +28,6 @@ using Clock = std::chrono::steady_clock;
 double msSince(Clock::time_point t0)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
-
-void load(int cols)
-{
-    const std::string path = (std::filesystem::temp_directory_path() / "varnix_bench_profiler.mps").string();
-    MpsModelOptions options;
-    options.boundEveryColumn = true;
-    writeMpsModel(path, 1000, cols, 2L * cols, 0, options);
-    auto model = std::make_shared<quillet::LPModel>();
-    model->put_strMPSFile(path);
-    model->StartFileReding();
-    std::filesystem::remove(path);
-    ResetModelStore();
-    ModelingSys = kSysMps;
-    MpsModel = model;
-    CopyMpsModel();
-    FinishMpsModelCopy();
-    ModelIsLoaded = true;
 }
 
 // The objective's row as plain arrays.
@@ -95,18 +72,6 @@ double bareLoop(const Row& row, const std::vector<std::int32_t>& vars, int n, st
     return msSince(t0);
 }
 
-// Counts the paints of a widget.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 struct Figures {
     std::vector<double> runs;
     double best() const { return *std::min_element(runs.begin(), runs.end()); }
@@ -122,20 +87,10 @@ struct Figures {
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("VARNIX_HOME", home.path().toUtf8());
-    QApplication app(argc, argv);
-    QuietPrompts quiet;
-    frmMain window;
-    window.resize(1280, 900);
-    window.show();
-    window.myTimer_Timer(); // the splash goes
-    QApplication::processEvents();
-
+    OffscreenMainWindow offscreen(argc, argv);
     const int cols = 200000;
-    load(cols);
-    window.EnableMenus();
+    loadGeneratedMpsModel(1000, cols, 2L * cols, {.boundEveryColumn = true});
+    offscreen.window.EnableMenus();
     const Row row = objectiveRow();
     std::printf("Profiler, objective with %zu nonzeros over %d variables, offscreen; 5 runs by turns\n",
                 row.cols.size(), cols);

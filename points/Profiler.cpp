@@ -180,17 +180,13 @@ void Profiler::reset()
         view_->UnloadErrorWindow();
 
     FuncVars = distinctVariables(*functionOf(ProfileFuncKind, ProfileFuncIndex));
-    const std::size_t n = FuncVars.size();
     point_.assign(Vars.size(), 0.0);
-    ProfilerPointA.resize(n);
-    ProfilerPointB.resize(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const VarData& v = Vars[static_cast<std::size_t>(FuncVars[i])];
-        ProfilerPointA[i] = v.TempLwrBnd;
-        ProfilerPointB[i] = v.TempUprBnd;
-    }
+    // Points A and B at the temporary lower and upper bounds, as the grid sets them up.
     grid_.SetUp(FuncVars);
-    lblSelectedVariable = "Selected variable: " + (n > 0 ? Vars[static_cast<std::size_t>(FuncVars[0])].Name : "");
+    ProfilerPointA = grid_.PointColumn(ProfilePointsGrid::kPointACol).value;
+    ProfilerPointB = grid_.PointColumn(ProfilePointsGrid::kPointBCol).value;
+    lblSelectedVariable =
+        "Selected variable: " + (FuncVars.empty() ? "" : Vars[static_cast<std::size_t>(FuncVars[0])].Name);
     grid_.SetCell(1, ProfilePointsGrid::kPointBCol);
     notify(ProfilerView::Chart | ProfilerView::Labels | ProfilerView::Controls);
 }

@@ -58,7 +58,7 @@ void getWPointCoordsFromProfilerPoint(const std::string& which, std::vector<doub
 // What the profile window shows of a change.
 class ProfilerView {
 public:
-    enum Part : unsigned {
+    enum Area : unsigned {
         Chart = 1,    // ChartValues and the markers, the axis step, the slider, txtNextPointA
         Labels = 2,   // the caption and the labels
         Controls = 4, // txtNumPlotPts, the sources selected and which are available

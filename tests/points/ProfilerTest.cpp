@@ -106,7 +106,7 @@ protected:
         return out;
     }
 
-    // The Part's point along the segment: A + (B - A) x (k x 1/N), for every position.
+    // The point a fraction of the way along the segment: A + (B - A) x (k x 1/N), per position.
     static std::vector<double> along(const std::vector<double>& a, const std::vector<double>& b, double kTimesFraction)
     {
         std::vector<double> out(a.size());

@@ -77,6 +77,29 @@ bool sumRowElements(std::int32_t row, const FirstPositions& first, std::vector<d
     return std::all_of(entries.begin(), entries.end(), [](double g) { return std::isfinite(g); });
 }
 
+enum class ShortRow { NotUsable, Copied, NotFinite };
+
+// The usual short row, read in one pass without the position map: its columns are the
+// function's variables in VarList order, none of them twice (compared among themselves).
+ShortRow copyShortRow(std::int32_t row, const std::vector<std::int32_t>& vars, std::vector<double>& entries)
+{
+    constexpr std::size_t kShortRow = 24;
+    const std::size_t n = vars.size();
+    if (n > kShortRow || MpsModel->RowNumberElements(row) != static_cast<std::int32_t>(n))
+        return ShortRow::NotUsable;
+    for (std::size_t k = 1; k < n; ++k)
+        for (std::size_t j = 0; j < k; ++j)
+            if (vars[j] == vars[k])
+                return ShortRow::NotUsable;
+    for (std::size_t k = 0; k < n; ++k) {
+        if (MpsModel->RowElementCol(row, static_cast<std::int32_t>(k)) != vars[k])
+            return ShortRow::NotUsable;
+        entries[k] = MpsModel->RowElementValue(row, static_cast<std::int32_t>(k));
+    }
+    return std::all_of(entries.begin(), entries.end(), [](double g) { return std::isfinite(g); }) ? ShortRow::Copied
+                                                                                                  : ShortRow::NotFinite;
+}
+
 std::int16_t mpsEntries(std::int16_t relType, std::int32_t index, const std::vector<std::int32_t>& vars,
                         std::vector<double>& entries)
 {
@@ -84,6 +107,19 @@ std::int16_t mpsEntries(std::int16_t relType, std::int32_t index, const std::vec
     const std::int32_t row = mpsRow(relType, index);
     if (!MpsModel || row < 0)
         return kFailed;
+    ShortRow shortRow = ShortRow::NotUsable;
+    try {
+        shortRow = copyShortRow(row, vars, entries);
+    } catch (const std::exception&) {
+        shortRow = ShortRow::NotFinite;
+    }
+    if (shortRow != ShortRow::NotUsable) {
+        if (shortRow == ShortRow::Copied)
+            return -1;
+        entries.assign(vars.size(), 0.0);
+        return kFailed;
+    }
+    entries.assign(vars.size(), 0.0);
     const FirstPositions first(vars);
     bool summed = false;
     try {

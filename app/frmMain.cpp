@@ -7,6 +7,8 @@
 #include "access/frmGetLanguagePath.h"
 
 #include "access/Unload.h"
+#include "analysis/FeasibleDialog.h"
+#include "analysis/frmFeasible.h"
 #include "analysis/frmHistSetup.h"
 #include "analysis/frmHistogramChoice.h"
 #include "analysis/frmSample.h"
@@ -106,6 +108,7 @@ frmMain::~frmMain()
 {
     SetMainWindowHooks({});
     SetProgressDisplay(nullptr);
+    SetFeasibleDialogHooks({});
     SetStatusBarCallbacks({}, {});
     SetStatusSimpleTextCallback({});
     SetCenterActiveFormHandler({});
@@ -160,6 +163,7 @@ void frmMain::installHooks()
     };
     SetMainWindowHooks(std::move(hooks));
     SetProgressDisplay(&frmProgressDisplay());
+    frmFeasible::InstallHooks();
     SetStatusBarCallbacks(
         [this](int index, const std::string& text) { showPanelText(index, QString::fromStdString(text)); },
         [this] { statusBar()->repaint(); });

@@ -9,7 +9,7 @@
 #include "access/MpsModelCopy.h"
 #include "analysis/AnalysisSettings.h"
 #include "analysis/AnalyzeAll.h"
-#include "bench/GeneratedModel.h"
+#include "bench/GeneratedStore.h"
 #include "bench/QuietPrompts.h"
 #include "core/ModelStore.h"
 #include "lpmodel/LPModel.h"
@@ -35,7 +35,7 @@ double since(Clock::time_point t0)
 
 void load(const MpsModelOptions& options)
 {
-    loadGeneratedMpsModel(100000, 100000, 1000000, options);
+    loadGeneratedModel(100000, 100000, 1000000, options);
 }
 
 // The functions' rows as flat coefficient lists, objectives first, as the analysis takes them.

@@ -4,7 +4,7 @@
 // that writes the same coordinates into one buffer and sums the objective's coefficients (plain
 // arrays) times them. Then the time until the chart has painted after a plot (no target).
 // Each figure: five runs by turns, best and median.
-#include "bench/GeneratedModel.h"
+#include "bench/GeneratedStore.h"
 #include "bench/OffscreenMainWindow.h"
 #include "core/ModelStore.h"
 #include "points/ProfileChart.h"
@@ -89,7 +89,7 @@ int main(int argc, char* argv[])
 {
     OffscreenMainWindow offscreen(argc, argv);
     const int cols = 200000;
-    loadGeneratedMpsModel(1000, cols, 2L * cols, {.boundEveryColumn = true});
+    loadGeneratedModel(1000, cols, 2L * cols, {.boundEveryColumn = true});
     offscreen.window.EnableMenus();
     const Row row = objectiveRow();
     std::printf("Profiler, objective with %zu nonzeros over %d variables, offscreen; 5 runs by turns\n",

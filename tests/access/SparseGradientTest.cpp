@@ -73,6 +73,14 @@ TEST_F(SparseGradient, AVariableTwiceInARowHoldsItsSumInItsFirstEntry)
     EXPECT_EQ(entries, (std::vector<double>{0}));
 }
 
+TEST_F(SparseGradient, AVarListInAnotherOrderThanTheRow)
+{
+    engine_test::setMpsStore(); // LIM = 4 X1 - X3
+    Cons[0].VarList = {2, 0};
+    EXPECT_EQ(EvaluateSparseGradient(c_Const, 0, point, entries), -1);
+    EXPECT_EQ(entries, (std::vector<double>{-1, 4}));
+}
+
 TEST_F(SparseGradient, MpsFailures)
 {
     engine_test::setMpsStore();

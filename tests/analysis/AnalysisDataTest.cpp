@@ -1,11 +1,14 @@
 // The analysis of all functions on the public models of the shared data folder, with finite
 // temporary bounds: every function is linear, except those with no variable or only fixed
 // ones, whose segments cannot be measured.
+#include "access/MpsModelCopy.h"
 #include "analysis/AnalyzeAll.h"
 #include "analysis/AnalysisSettings.h"
 #include "analysis/FunctionAnalysis.h"
 #include "core/ModelStore.h"
+#include "lpmodel/LPModel.h"
 #include "tests/core/StoreHelpers.h"
+#include "tests/support/PublicModels.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +18,14 @@ using namespace varnix;
 
 namespace {
 
-void load(const std::string& path)
+void load(const std::filesystem::path& path)
 {
-    engine_test::loadPublicMpsModel(path);
+    auto m = testing_support::ReadPublicModel(path);
+    ASSERT_NE(m, nullptr) << path;
+    ModelingSys = kSysMps;
+    MpsModel = m;
+    CopyMpsModel();
+    FinishMpsModelCopy();
     // Finite temporary bounds: an infinite side 100 away from the other side, or from 0.
     for (VarData& v : Vars) {
         const bool lowerInfinite = v.TempLwrBnd <= -kInfinity;
@@ -42,9 +50,11 @@ bool cannotBeMeasured(const FuncData& f)
 
 TEST(AnalysisData, EveryFunctionOfThePublicModelsIsLinear)
 {
+    ASSERT_TRUE(std::filesystem::is_directory(testing_support::PublicMpsFolder()))
+        << "the shared data folder is missing: " << testing_support::PublicMpsFolder();
     int models = 0;
-    for (const std::string& path : engine_test::publicMpsModels()) {
-        const std::string name = std::filesystem::path(path).filename().string();
+    for (const std::filesystem::path& path : testing_support::ReadablePublicMpsModels()) {
+        const std::string name = path.filename().string();
         engine_test::FreshStore store;
         InitAnalysisSettings();
         load(path);

@@ -7,13 +7,11 @@
 #include "lpmodel/LPModel.h"
 #include "lpmodel/LPModelFactory.h"
 #include "points/PointStore.h"
-#include "tests/support/AnsweringPrompts.h"
 #include "tests/support/QuilletTexts.h"
 #include "tests/support/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -145,39 +143,6 @@ void loadMpsFile(const std::string& path, std::shared_ptr<quillet::LPModel> mode
         model->StartFileReding();
     }
     ASSERT_EQ(model->ReadMPSFileErr(), -1) << path << " does not read";
-    ModelingSys = kSysMps;
-    MpsModel = model;
-    CopyMpsModel();
-    FinishMpsModelCopy();
-    ModelIsLoaded = true;
-}
-
-std::vector<std::string> publicMpsModels()
-{
-    const fs::path folder = fs::path(VARNIX_SHARED_DATA) / "mps";
-    std::vector<std::string> out;
-    if (!fs::is_directory(folder)) {
-        ADD_FAILURE() << "the shared data folder is missing: " << folder;
-        return out;
-    }
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
-        if (entry.path().extension() == ".mps" && name != "garbage.mps" && name != "nan0.mps")
-            out.push_back(entry.path().string());
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-void loadPublicMpsModel(const std::string& path)
-{
-    auto model = std::make_shared<quillet::LPModel>();
-    {
-        testing_support::AnsweringPrompts goOn;
-        model->put_strMPSFile(path);
-        model->StartFileReding();
-    }
-    ASSERT_EQ(model->ReadMPSFileErr(), -1) << path;
     ModelingSys = kSysMps;
     MpsModel = model;
     CopyMpsModel();

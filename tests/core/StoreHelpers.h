@@ -56,14 +56,6 @@ void setStore(std::vector<varnix::VarData> vars, std::vector<varnix::FuncData> c
 // records, nonzero counts, derived fields and variable links; the model is loaded.
 void loadMpsFile(const std::string& path, std::shared_ptr<quillet::LPModel> model = nullptr);
 
-// The readable models of the shared data folder (../shared/data/mps), in name order: every
-// ".mps" file but the one that is no model and the one with a coefficient "nan". A test fails
-// when the folder is missing.
-std::vector<std::string> publicMpsModels();
-// Reads a public model going on through every question of the reader and declining the offer
-// to simplify, and loads it into the store as the MPS road does.
-void loadPublicMpsModel(const std::string& path);
-
 // An MPS-sourced store over X1, X2, X3 with the library model
 //   COST (N): X1 + 2 X2 + 3 X3        objective 0, row 0
 //   LIM  (L): 4 X1 - X3 <= 10         constraint 0, row 1

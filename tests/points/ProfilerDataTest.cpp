@@ -3,10 +3,11 @@
 // sums from the file's own COLUMNS section, read here with a reader of its own.
 #include "points/Profiler.h"
 
+#include "access/MpsModelCopy.h"
 #include "core/ModelStore.h"
 #include "platform/Prompts.h"
 #include "tests/core/StoreHelpers.h"
-#include "tests/support/AnsweringPrompts.h"
+#include "tests/support/PublicModels.h"
 
 #include <gtest/gtest.h>
 
@@ -25,17 +26,33 @@ namespace {
 
 const char* const kIdentical = "Profile aborted. Points A and B are identical.";
 
-// Goes on through every question and counts the profiler's refusals of a segment without
-// length; any other question of the profiler fails the test.
-platform::Answer answer(const platform::MessageRequest& r, int& identical)
-{
-    if (r.text == kIdentical) {
-        ++identical;
-        return platform::Answer::OK;
+// Goes on through every question of the reader and counts the profiler's refusals of a segment
+// without length; any other message of the profiler fails the test.
+class CountingPrompts : public testing_support::GoOnPrompts {
+public:
+    platform::Answer message(const platform::MessageRequest& r) override
+    {
+        if (r.text == kIdentical) {
+            ++identical;
+            return platform::Answer::OK;
+        }
+        if (r.text.find("Profile") != std::string::npos || r.text.find("Point") != std::string::npos)
+            ADD_FAILURE() << "unexpected: " << r.text;
+        return GoOnPrompts::message(r);
     }
-    if (r.text.find("Profile") != std::string::npos || r.text.find("Point") != std::string::npos)
-        ADD_FAILURE() << "unexpected: " << r.text;
-    return testing_support::AnsweringPrompts::GoOn(r);
+    int identical = 0;
+};
+
+// The model read as it is, loaded into the store as the MPS road does.
+void load(const std::filesystem::path& path)
+{
+    auto m = testing_support::ReadPublicModel(path);
+    ASSERT_NE(m, nullptr) << path;
+    ModelingSys = kSysMps;
+    MpsModel = m;
+    CopyMpsModel();
+    FinishMpsModelCopy();
+    ModelIsLoaded = true;
 }
 
 std::string upper(std::string s)
@@ -142,22 +159,21 @@ bool withoutLength(const FuncData& f)
 
 TEST(ProfilerData, EveryRowOfThePublicModelsFromLowerToUpperBounds)
 {
+    ASSERT_TRUE(std::filesystem::is_directory(testing_support::PublicMpsFolder()))
+        << "the shared data folder is missing: " << testing_support::PublicMpsFolder();
     int models = 0;
     bool afiroChecked = false;
-    for (const std::string& path : engine_test::publicMpsModels()) {
-        const std::string file = std::filesystem::path(path).filename().string();
+    for (const std::filesystem::path& path : testing_support::ReadablePublicMpsModels()) {
+        const std::string file = path.filename().string();
         engine_test::FreshStore store;
-        engine_test::loadPublicMpsModel(path);
-        const Coefficients coefficients = readColumns(path);
+        load(path);
+        const Coefficients coefficients = readColumns(path.string());
         std::map<std::string, std::size_t> column;
         for (std::size_t j = 0; j < Vars.size(); ++j)
             column[Vars[j].Name] = j;
 
         Profiler profiler;
-        int identical = 0;
-        testing_support::AnsweringPrompts prompts([&identical](const platform::MessageRequest& r) {
-            return answer(r, identical);
-        });
+        CountingPrompts prompts;
         int withoutLengthRows = 0;
         for (std::int16_t kind : {c_Obj, c_Const}) {
             const std::vector<FuncData>& functions = kind == c_Const ? Cons : Objs;
@@ -185,7 +201,7 @@ TEST(ProfilerData, EveryRowOfThePublicModelsFromLowerToUpperBounds)
                 }
             }
         }
-        EXPECT_EQ(identical, withoutLengthRows) << file;
+        EXPECT_EQ(prompts.identical, withoutLengthRows) << file;
         if (file == "sc50a.mps") {
             EXPECT_GE(withoutLengthRows, 1) << "its row without elements";
         }

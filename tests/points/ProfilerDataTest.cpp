@@ -3,7 +3,6 @@
 // sums from the file's own COLUMNS section, read here with a reader of its own.
 #include "points/Profiler.h"
 
-#include "access/MpsModelCopy.h"
 #include "core/ModelStore.h"
 #include "platform/Prompts.h"
 #include "tests/core/StoreHelpers.h"
@@ -42,18 +41,6 @@ public:
     }
     int identical = 0;
 };
-
-// The model read as it is, loaded into the store as the MPS road does.
-void load(const std::filesystem::path& path)
-{
-    auto m = testing_support::ReadPublicModel(path);
-    ASSERT_NE(m, nullptr) << path;
-    ModelingSys = kSysMps;
-    MpsModel = m;
-    CopyMpsModel();
-    FinishMpsModelCopy();
-    ModelIsLoaded = true;
-}
 
 std::string upper(std::string s)
 {
@@ -166,7 +153,7 @@ TEST(ProfilerData, EveryRowOfThePublicModelsFromLowerToUpperBounds)
     for (const std::filesystem::path& path : testing_support::ReadablePublicMpsModels()) {
         const std::string file = path.filename().string();
         engine_test::FreshStore store;
-        load(path);
+        engine_test::loadPublicModel(path);
         const Coefficients coefficients = readColumns(path.string());
         std::map<std::string, std::size_t> column;
         for (std::size_t j = 0; j < Vars.size(); ++j)

@@ -33,6 +33,7 @@
 #include "core/frmTrace.h"
 #include "platform/Prompts.h"
 #include "platform/TextViewer.h"
+#include "points/frmProfile.h"
 #include "workshops/WorkshopHooks.h"
 #include "workshops/frmSortConstraints.h"
 #include "workshops/frmSortVariables.h"
@@ -123,6 +124,7 @@ frmMain::~frmMain()
     WorkshopWindows().tightenBounds = nullptr;
     WorkshopWindows().tightenBoundsByConsensus = nullptr;
     SetVariablesWorkshopHooks({});
+    WorkshopWindows().showProfile = nullptr;
     if (mainInstance == this)
         mainInstance = nullptr;
 }
@@ -198,6 +200,7 @@ void frmMain::installHooks()
             frmSortVariables::Get()->UpdateGrid();
     };
     SetVariablesWorkshopHooks(std::move(variables));
+    WorkshopWindows().showProfile = frmProfile::Open;
     SetFocusNextHandler([] {
         if (QWidget* w = QApplication::focusWidget()) {
             QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);

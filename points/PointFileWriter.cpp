@@ -72,10 +72,15 @@ std::string pointFileText(std::span<const double> values, const std::string& nam
 bool replaceFile(const std::string& path, const std::string& text)
 {
     QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    file.write(text.data(), static_cast<qint64>(text.size()));
-    return file.commit(); // false after any failed write, and the old file is kept
+    // Unbuffered, and the bytes counted: a short write (a full disk, a file size limit) leaves no
+    // error behind, and a buffered flush at commit would let it pass.
+    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit(); // the old file is replaced only now
 }
 
 bool exists(const std::string& path)

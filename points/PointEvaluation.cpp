@@ -34,11 +34,25 @@ double slackOf(const FuncData& c, double v)
     }
 }
 
+// Asks for the record of constraint i ahead of its use: a pass over the constraints would
+// otherwise wait for each record, since the evaluations in between crowd it out of the caches.
+void prefetchConstraint(std::int32_t i, std::int32_t n)
+{
+    constexpr std::int32_t kAhead = 8;
+    if (i + kAhead >= n)
+        return;
+    const FuncData& c = Cons[static_cast<std::size_t>(i + kAhead)];
+    __builtin_prefetch(&c.BoundType);
+    __builtin_prefetch(&c.RhsLow);
+    __builtin_prefetch(&c.RhsHigh);
+}
+
 // One evaluation of constraint i: its value (0 unless the evaluation gives one) and its slack.
 std::int16_t evaluate(std::int32_t i, std::span<const double> values, ConstraintStatus& status)
 {
     status.value = 0;
     const std::int16_t r = EvaluateFunction(c_Const, i, values, status.value);
+    status.evaluated = r < 0;
     status.slack = slackOf(Cons[static_cast<std::size_t>(i)], status.value);
     return r;
 }
@@ -48,10 +62,31 @@ bool violated(double slack)
     return slack < -kPointTolerance;
 }
 
-// The case of a constraint that evaluated. An interval row whose slack is exactly -tolerance
-// is tight at the limit that gives the slack.
+// NINF and SINF as they add up. The sums take no branch on the slack, whose sign a pass over
+// many constraints cannot predict.
+struct Infeasibility {
+    std::int32_t ninf = 0;
+    double sinf = 0;
+
+    void add(const ConstraintStatus& s, bool countFailed)
+    {
+        const bool isViolated = s.evaluated & violated(s.slack);
+        ninf += static_cast<std::int32_t>(isViolated | (countFailed & !s.evaluated));
+        sinf += -s.slack * static_cast<double>(isViolated);
+    }
+    void storeIn(PointData& p) const
+    {
+        p.NINF = ninf;
+        p.SINF = sinf;
+    }
+};
+
+// The case of a constraint. An interval row whose slack is exactly -tolerance is tight at the
+// limit that gives the slack.
 ConstraintCase classify(const FuncData& c, const ConstraintStatus& s)
 {
+    if (!s.evaluated)
+        return ConstraintCase::Error;
     if (s.slack >= kPointTolerance)
         return ConstraintCase::Satisfied;
     if (c.BoundType != c_Interval)
@@ -101,38 +136,41 @@ void fillConstraintList(PointData& p, bool count)
     const std::int32_t n = numConstraints();
     std::vector<ConstraintStatus>& lines = ConstraintDistances.lines;
     lines.resize(static_cast<std::size_t>(n));
-    if (count) {
-        p.SINF = 0;
-        p.NINF = 0;
+    Infeasibility sum;
+    if (count)
         p.ConErrs.clear();
-    }
     for (std::int32_t i = 0; i < n; ++i) {
+        prefetchConstraint(i, n);
         ConstraintStatus& s = lines[static_cast<std::size_t>(i)];
-        const bool evaluated = evaluate(i, p.Values, s) < 0;
-        s.kind = evaluated ? classify(Cons[static_cast<std::size_t>(i)], s) : ConstraintCase::Error;
+        evaluate(i, p.Values, s);
         if (!count)
             continue;
-        if (!evaluated) {
+        sum.add(s, false);
+        if (!s.evaluated)
             p.ConErrs.push_back(i);
-        } else if (violated(s.slack)) {
-            ++p.NINF;
-            p.SINF += -s.slack;
-        }
     }
     selectCurrentConstraint(n);
-    if (count)
+    if (count) {
+        sum.storeIn(p);
         closeErrorList(p.ConErrs);
+    }
 }
 
 } // namespace
 
+ConstraintCase ConstraintStatusCase(std::int32_t i)
+{
+    return classify(Cons[static_cast<std::size_t>(i)], ConstraintDistances.lines[static_cast<std::size_t>(i)]);
+}
+
 std::string ConstraintStatusLine(std::int32_t i)
 {
     const ConstraintStatus& s = ConstraintDistances.lines[static_cast<std::size_t>(i)];
+    const ConstraintCase kind = ConstraintStatusCase(i);
     std::string line(FirstCharacters(Cons[static_cast<std::size_t>(i)].Name, kLineNameLength));
-    line += caseText(s.kind);
-    if (s.kind != ConstraintCase::Error)
-        line += platform::Format(s.kind == ConstraintCase::Satisfied ? s.slack : std::fabs(s.slack), "0.####E+00");
+    line += caseText(kind);
+    if (kind != ConstraintCase::Error)
+        line += platform::Format(kind == ConstraintCase::Satisfied ? s.slack : std::fabs(s.slack), "0.####E+00");
     return line;
 }
 
@@ -147,18 +185,15 @@ std::int16_t ConstraintSlack(std::int32_t i, std::span<const double> values, dou
 void CalcPointInfeasibility(PointData& p)
 {
     p.InfeasKnown = true;
-    p.SINF = 0;
-    p.NINF = 0;
     const std::int32_t n = numConstraints();
+    Infeasibility sum;
     ConstraintStatus s;
     for (std::int32_t i = 0; i < n; ++i) {
-        if (evaluate(i, p.Values, s) >= 0) {
-            ++p.NINF;
-        } else if (violated(s.slack)) {
-            ++p.NINF;
-            p.SINF += -s.slack;
-        }
+        prefetchConstraint(i, n);
+        evaluate(i, p.Values, s);
+        sum.add(s, true);
     }
+    sum.storeIn(p);
 }
 
 void FindObjectiveEvalErrors()

@@ -39,17 +39,20 @@ enum class ConstraintCase : std::uint8_t {
 
 struct ConstraintStatus {
     double slack = 0;
-    double value = 0; // the constraint's value v
-    ConstraintCase kind = ConstraintCase::Error;
+    double value = 0;       // the constraint's value v (0 when the evaluation failed)
+    bool evaluated = false; // false: the evaluation failed
 };
 
 // The Points Workshop's list "Distance from  Con.": one entry per constraint, in index order,
-// and the selected line (-1: none). Its line texts are made on demand (ConstraintStatusLine).
+// and the selected line (-1: none). Its cases and line texts are made on demand.
 struct ConstraintStatusList {
     std::vector<ConstraintStatus> lines;
     std::int32_t selected = -1;
 };
 extern ConstraintStatusList ConstraintDistances;
+
+// The case of constraint i in the list.
+ConstraintCase ConstraintStatusCase(std::int32_t i);
 
 // The line of constraint i: the first 30 characters of its name, then its status, e.g.
 // "ROW7      (violated) 2.5E-01"; "(error)" for a failed evaluation.

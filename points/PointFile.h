@@ -41,7 +41,8 @@ namespace varnix {
 // so far (one entry per variable).
 using CompleteUnassigned = std::function<void(const std::vector<bool>& found, std::vector<double>& values)>;
 
-// The words of a line, in order; none for a line without words.
+// The words of a line, in order; none for a line without words. (Line ends, which a line
+// does not hold, would separate words too.)
 std::vector<std::string> SplitOnWhitespace(std::string_view line);
 
 // Puts `word` in front of `words`, moving the others up one place.

@@ -7,6 +7,8 @@
 
 #include <sys/stat.h>
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -22,32 +24,44 @@ using platform::Buttons;
 using platform::Icon;
 
 constexpr const char* kReadFailed = "Error while reading point.  Reading aborted.";
+constexpr std::size_t kAhead = 8;
 
-bool isBlank(char c)
+enum CharKind : std::uint8_t { kWordChar, kBlank, kLineFeed, kCarriageReturn };
+
+constexpr std::array<CharKind, 256> kCharKinds = [] {
+    std::array<CharKind, 256> kinds{};
+    kinds[' '] = kinds['\t'] = kBlank;
+    kinds['\n'] = kLineFeed;
+    kinds['\r'] = kCarriageReturn;
+    return kinds;
+}();
+
+CharKind kindOf(char c)
 {
-    return c == ' ' || c == '\t';
+    return kCharKinds[static_cast<unsigned char>(c)];
 }
 
-bool isLineEnd(char c)
-{
-    return c == '\n' || c == '\r';
-}
-
-// The words of `line` into `words` (emptied first).
-void splitWords(std::string_view line, std::vector<std::string_view>& words)
+// The words of the line that begins at `pos` into `words` (emptied first); returns where the
+// next line begins. A line ends at LF, CR LF or CR.
+std::size_t splitLine(std::string_view text, std::size_t pos, std::vector<std::string_view>& words)
 {
     words.clear();
-    std::size_t i = 0;
-    const std::size_t n = line.size();
-    while (i < n) {
-        while (i < n && isBlank(line[i]))
-            ++i;
-        const std::size_t start = i;
-        while (i < n && !isBlank(line[i]))
-            ++i;
-        if (i > start)
-            words.push_back(line.substr(start, i - start));
+    const std::size_t n = text.size();
+    while (pos < n) {
+        switch (kindOf(text[pos])) {
+        case kBlank: ++pos; break;
+        case kLineFeed: return pos + 1;
+        case kCarriageReturn: return pos + 1 < n && text[pos + 1] == '\n' ? pos + 2 : pos + 1;
+        case kWordChar: {
+            const std::size_t start = pos;
+            while (pos < n && kindOf(text[pos]) == kWordChar)
+                ++pos;
+            words.push_back(text.substr(start, pos - start));
+            break;
+        }
+        }
     }
+    return n;
 }
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b)
@@ -85,13 +99,20 @@ std::optional<std::string> readWholeFile(const std::string& path)
         return std::nullopt;
     std::string content;
     try {
+        // Straight into the text, in steps of the file's size when it has one (a device or a
+        // pipe has none, and a file may grow while it is read).
         struct stat st{};
-        if (::fstat(::fileno(f.get()), &st) == 0 && S_ISREG(st.st_mode))
-            content.reserve(static_cast<std::size_t>(st.st_size));
-        char chunk[1 << 16];
-        std::size_t got = 0;
-        while ((got = std::fread(chunk, 1, sizeof chunk, f.get())) > 0)
-            content.append(chunk, got);
+        const bool sized = ::fstat(::fileno(f.get()), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
+        const std::size_t step = sized ? static_cast<std::size_t>(st.st_size) + 1 : std::size_t{1} << 16;
+        std::size_t used = 0;
+        for (;;) {
+            content.resize(used + step);
+            const std::size_t got = std::fread(content.data() + used, 1, step, f.get());
+            used += got;
+            if (got < step)
+                break;
+        }
+        content.resize(used);
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -104,8 +125,8 @@ std::optional<std::string> readWholeFile(const std::string& path)
 // the caller takes it only when the whole read succeeded.
 class PointTextReader {
 public:
-    explicit PointTextReader(const std::vector<double>& values)
-        : values_(values), found_(Vars.size(), false), unassigned_(static_cast<std::int64_t>(Vars.size()))
+    explicit PointTextReader(std::vector<double> values)
+        : values_(std::move(values)), found_(Vars.size(), false), unassigned_(static_cast<std::int64_t>(Vars.size()))
     {
     }
 
@@ -124,7 +145,7 @@ private:
         std::int64_t line = 0;
     };
 
-    bool readLine(std::string_view line);
+    bool readLine(); // the words of the line in words_
     bool readDataLine();
     bool readPair(std::string_view name, const Word& value);
     double clamped(std::int32_t j, double x);
@@ -138,31 +159,24 @@ private:
     std::optional<std::string> description_;
     bool warn_ = true;
     std::int64_t lineNumber_ = 0;
+    std::int32_t nextVariable_ = 0;
     std::vector<std::string_view> words_;
     std::optional<Word> carried_;
 };
 
 bool PointTextReader::read(std::string_view text)
 {
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    while (i < n) {
-        std::size_t end = i;
-        while (end < n && !isLineEnd(text[end]))
-            ++end;
+    for (std::size_t pos = 0; pos < text.size();) {
         ++lineNumber_;
-        if (!readLine(text.substr(i, end - i)))
+        pos = splitLine(text, pos, words_);
+        if (!readLine())
             return false;
-        i = end + 1; // past LF or CR; and past the LF of a CR LF
-        if (end + 1 < n && text[end] == '\r' && text[end + 1] == '\n')
-            ++i;
     }
     return true;
 }
 
-bool PointTextReader::readLine(std::string_view line)
+bool PointTextReader::readLine()
 {
-    splitWords(line, words_);
     if (words_.empty())
         return true;
     if (equalsIgnoringCase(words_[0], "#NAME")) {
@@ -203,9 +217,10 @@ bool PointTextReader::readDataLine()
 
 bool PointTextReader::readPair(std::string_view name, const Word& value)
 {
-    const std::int32_t j = index_.find(name);
+    const std::int32_t j = index_.find(name, nextVariable_);
     if (j < 0)
         return true; // not a variable of this model: the pair is dropped
+    nextVariable_ = j + 1; // a written file names the variables in order
     double x = 0;
     if (!platform::ParseNumber(value.text, x)) {
         platform::MsgBox(std::string(kReadFailed) + "\r\nLine " + std::to_string(value.line) + ": the value \""
@@ -214,6 +229,8 @@ bool PointTextReader::readPair(std::string_view name, const Word& value)
         return false;
     }
     const std::size_t k = static_cast<std::size_t>(j);
+    if (k + kAhead < Vars.size())
+        __builtin_prefetch(&Vars[k + kAhead].OrigUprBnd); // the bounds of the variables to come
     values_[k] = clamped(j, x);
     if (!found_[k]) {
         found_[k] = true;
@@ -255,9 +272,13 @@ void showReadFailed()
 
 std::vector<std::string> SplitOnWhitespace(std::string_view line)
 {
+    std::vector<std::string> words;
     std::vector<std::string_view> views;
-    splitWords(line, views);
-    return {views.begin(), views.end()};
+    for (std::size_t pos = 0; pos < line.size();) {
+        pos = splitLine(line, pos, views);
+        words.insert(words.end(), views.begin(), views.end());
+    }
+    return words;
 }
 
 bool ReadPointFile(platform::FileRequest& dialog, std::vector<double>& values, std::string& name,
@@ -277,7 +298,7 @@ bool ReadPointFile(platform::FileRequest& dialog, std::vector<double>& values, s
     }
     std::vector<double> start = values;
     start.resize(Vars.size(), 0.0);
-    PointTextReader reader(start);
+    PointTextReader reader(std::move(start));
     if (!reader.read(*text))
         return false;
     if (reader.anyUnassigned() && complete)

@@ -11,15 +11,19 @@ namespace varnix {
 class VarNameIndex {
 public:
     VarNameIndex(); // indexes every variable of Vars
-    // The variable's index, or -1 when no variable has the name.
-    std::int32_t find(std::string_view name) const;
+    // The variable's index, or -1 when no variable has the name. The variable `hint` is tried
+    // first, so names that come in the order of Vars are found without a look-up.
+    std::int32_t find(std::string_view name, std::int32_t hint = -1) const;
 
 private:
     struct Slot {
-        std::uint32_t hash = 0;
+        std::uint32_t tag = 0;   // the high half of the name's hash
         std::int32_t index = -1; // -1: empty
     };
-    std::vector<Slot> slots_; // a power of two in size, at most half full
+    void insert(std::int32_t j, std::uint64_t hash);
+
+    std::vector<Slot> slots_;  // a power of two in size, at most half full
+    std::vector<bool> lowest_; // per variable: no variable before it has its name
 };
 
 } // namespace varnix

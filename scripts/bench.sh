@@ -19,3 +19,4 @@ cmake --build "$build" --target bench
 "$build/bin/bench_lpmodel_build"
 "$build/bin/bench_mps_read" "$root/../shared/data/mps"
 "$build/bin/bench_mps_load"
+"$build/bin/bench_points"

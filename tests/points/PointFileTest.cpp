@@ -228,6 +228,8 @@ TEST_F(PointFiles, ARepeatedVariableNameIsTheFirstVariable)
     std::vector<std::int32_t> unassigned;
     ASSERT_TRUE(read("a 1 b 2", values, name, description, unassigned));
     EXPECT_EQ(values, (std::vector<double>{1, 2, kUnset}));
+    ASSERT_TRUE(read("b 2 a 5", values, name, description, unassigned)) << "the a after b is still the first a";
+    EXPECT_EQ(values, (std::vector<double>{5, 2, kUnset}));
 }
 
 TEST_F(PointFiles, SplittingAndPrepending)

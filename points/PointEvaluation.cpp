@@ -34,19 +34,6 @@ double slackOf(const FuncData& c, double v)
     }
 }
 
-// Asks for the record of constraint i ahead of its use: a pass over the constraints would
-// otherwise wait for each record, since the evaluations in between crowd it out of the caches.
-void prefetchConstraint(std::int32_t i, std::int32_t n)
-{
-    constexpr std::int32_t kAhead = 8;
-    if (i + kAhead >= n)
-        return;
-    const FuncData& c = Cons[static_cast<std::size_t>(i + kAhead)];
-    __builtin_prefetch(&c.BoundType);
-    __builtin_prefetch(&c.RhsLow);
-    __builtin_prefetch(&c.RhsHigh);
-}
-
 // One evaluation of constraint i: its value (0 unless the evaluation gives one) and its slack.
 std::int16_t evaluate(std::int32_t i, std::span<const double> values, ConstraintStatus& status)
 {
@@ -140,7 +127,6 @@ void fillConstraintList(PointData& p, bool count)
     if (count)
         p.ConErrs.clear();
     for (std::int32_t i = 0; i < n; ++i) {
-        prefetchConstraint(i, n);
         ConstraintStatus& s = lines[static_cast<std::size_t>(i)];
         evaluate(i, p.Values, s);
         if (!count)
@@ -189,7 +175,6 @@ void CalcPointInfeasibility(PointData& p)
     Infeasibility sum;
     ConstraintStatus s;
     for (std::int32_t i = 0; i < n; ++i) {
-        prefetchConstraint(i, n);
         evaluate(i, p.Values, s);
         sum.add(s, true);
     }

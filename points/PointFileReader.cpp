@@ -24,7 +24,6 @@ using platform::Buttons;
 using platform::Icon;
 
 constexpr const char* kReadFailed = "Error while reading point.  Reading aborted.";
-constexpr std::size_t kAhead = 8;
 
 enum CharKind : std::uint8_t { kWordChar, kBlank, kLineFeed, kCarriageReturn };
 
@@ -229,8 +228,6 @@ bool PointTextReader::readPair(std::string_view name, const Word& value)
         return false;
     }
     const std::size_t k = static_cast<std::size_t>(j);
-    if (k + kAhead < Vars.size())
-        __builtin_prefetch(&Vars[k + kAhead].OrigUprBnd); // the bounds of the variables to come
     values_[k] = clamped(j, x);
     if (!found_[k]) {
         found_[k] = true;

@@ -6,6 +6,8 @@
 #include "points/PointEvaluation.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 namespace varnix {
 
@@ -37,26 +39,38 @@ void showNotice(const std::string& text)
     platform::MsgBox(text, platform::Buttons::OK, platform::Icon::None, "Varnix");
 }
 
-// One record per objective, the existing ones kept. False (after the message) when element 0
-// already holds a point, so the caller fills nothing.
-bool dimensionForFirstFill(std::vector<PointData>& points, const char* message)
+// Stores a copy of p as a special point under its name and description, and counts it.
+void storeSpecial(PointData& record, const PointData& p, std::string name, std::string description,
+                  std::int32_t& count)
+{
+    record = p;
+    record.Name = std::move(name);
+    record.Description = std::move(description);
+    record.Defined = true;
+    ++count;
+}
+
+// One record per objective, the existing ones kept; then, unless element 0 already holds a
+// point (which `message` reports), each record gets the name and description that `texts`
+// gives for its objective and loses its flags; its other fields stay.
+template <class Texts>
+void fillFirstTime(std::vector<PointData>& points, const char* message, Texts texts)
 {
     if (numObjectives() == 0)
-        return false;
+        return;
     points.resize(numObjectives());
     if (points[0].Defined) {
         showNotice(message);
-        return false;
+        return;
     }
-    return true;
-}
-
-void clearFlags(PointData& p)
-{
-    p.Defined = false;
-    p.ObjGradientKnown = false;
-    p.InfeasKnown = false;
-    p.EvalErrsKnown = false;
+    for (std::size_t j = 0; j < points.size(); ++j) {
+        PointData& p = points[j];
+        std::tie(p.Name, p.Description) = texts(Objs[j].Name);
+        p.Defined = false;
+        p.ObjGradientKnown = false;
+        p.InfeasKnown = false;
+        p.EvalErrsKnown = false;
+    }
 }
 
 // True when `candidate` is strictly better than `stored` under the objective's sense; an
@@ -159,58 +173,39 @@ void ResetSpecialPointCounters()
 
 void SetClosestToFeasibility(const PointData& p)
 {
-    ClosestPoint = p;
-    ClosestPoint.Name = "Closest to feasibility";
-    ClosestPoint.Description = "The closest found point to feasibility.  If there are feasible points, this is a "
-                               "feasible point that was found.";
-    ClosestPoint.Defined = true;
-    ++ClosestUpdateCount;
+    storeSpecial(ClosestPoint, p, "Closest to feasibility",
+                 "The closest found point to feasibility.  If there are feasible points, this is a feasible point "
+                 "that was found.",
+                 ClosestUpdateCount);
 }
 
 void SetBestFoundPoint(const PointData& p, std::int32_t j)
 {
-    PointData& best = BestFoundPoints[static_cast<std::size_t>(j)];
-    best = p;
-    best.Name = "Best found point for " + objectiveName(j);
-    best.Description = "Best found point for objective " + objectiveName(j);
-    best.Defined = true;
-    ++BestFoundUpdateCount;
+    storeSpecial(BestFoundPoints[static_cast<std::size_t>(j)], p, "Best found point for " + objectiveName(j),
+                 "Best found point for objective " + objectiveName(j), BestFoundUpdateCount);
 }
 
 void SetBestFeasiblePoint(const PointData& p, std::int32_t j)
 {
-    PointData& best = BestFeasiblePoints[static_cast<std::size_t>(j)];
-    best = p;
-    best.Name = "Best found feasible point for " + objectiveName(j);
-    best.Description = "Best found feasible point for objective " + objectiveName(j);
-    best.Defined = true;
-    ++BestFeasibleUpdateCount;
+    storeSpecial(BestFeasiblePoints[static_cast<std::size_t>(j)], p, "Best found feasible point for " + objectiveName(j),
+                 "Best found feasible point for objective " + objectiveName(j), BestFeasibleUpdateCount);
 }
 
 void InitBestFoundPoints()
 {
-    if (!dimensionForFirstFill(BestFoundPoints,
-                               "ERROR:  best found points almost got erased!  Please report how this occurred"))
-        return;
-    for (std::int32_t j = 0; j < ModelStats.n_obj; ++j) {
-        PointData& p = BestFoundPoints[static_cast<std::size_t>(j)];
-        p.Name = "Best found for " + objectiveName(j);
-        p.Description = "Best found point for objective " + objectiveName(j);
-        clearFlags(p);
-    }
+    fillFirstTime(BestFoundPoints, "ERROR:  best found points almost got erased!  Please report how this occurred",
+                  [](const std::string& objective) {
+                      return std::pair{"Best found for " + objective, "Best found point for objective " + objective};
+                  });
 }
 
 void InitBestFeasiblePoints()
 {
-    if (!dimensionForFirstFill(BestFeasiblePoints,
-                               "ERROR:  best found points almost got erased!  Please report how this occured"))
-        return;
-    for (std::int32_t j = 0; j < ModelStats.n_obj; ++j) {
-        PointData& p = BestFeasiblePoints[static_cast<std::size_t>(j)];
-        p.Name = "Best found feasible point for " + objectiveName(j);
-        p.Description = "No feasible point has been found yet";
-        clearFlags(p);
-    }
+    fillFirstTime(BestFeasiblePoints, "ERROR:  best found points almost got erased!  Please report how this occured",
+                  [](const std::string& objective) {
+                      return std::pair{"Best found feasible point for " + objective,
+                                       std::string("No feasible point has been found yet")};
+                  });
 }
 
 bool UpdateSpecialPoints(PointData& p)

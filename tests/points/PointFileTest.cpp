@@ -313,6 +313,13 @@ TEST_F(PointFiles, PointsThatWouldNotReadBackAreRefused)
     EXPECT_EQ(values, (std::vector<double>{1, 2, 3}));
 }
 
+TEST_F(PointFiles, APointWithoutAllItsValuesIsNotWritten)
+{
+    prompts.answer(Answer::OK, "Error while writing point.  Writing aborted."); // and no save dialog
+    WritePointFile(dialog, std::vector<double>{1, 2}, "short", "");
+    EXPECT_FALSE(fs::exists(work.file("out.txt")));
+}
+
 TEST_F(PointFiles, AFailedWriteKeepsTheOldFileWhole)
 {
     const std::string old = "#NAME old\r\n#DESCRIPTION \r\nx1,\t5\r\nx2,\t5\r\nx3,\t5\r\n";

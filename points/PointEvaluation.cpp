@@ -23,24 +23,29 @@ std::int32_t numConstraints()
                                                             Cons.size()));
 }
 
-double slackOf(const FuncData& c, double v)
+double slackOf(std::int16_t relation, double rhsLow, double rhsHigh, double v)
 {
-    switch (c.BoundType) {
-    case c_GreaterThan: return v - c.RhsLow;
-    case c_LessThan: return c.RhsHigh - v;
-    case c_Interval: return MinReal(v - c.RhsLow, c.RhsHigh - v);
-    case c_Equality: return -std::fabs(v - c.RhsLow);
+    switch (relation) {
+    case c_GreaterThan: return v - rhsLow;
+    case c_LessThan: return rhsHigh - v;
+    case c_Interval: return MinReal(v - rhsLow, rhsHigh - v);
+    case c_Equality: return -std::fabs(v - rhsLow);
     default: return 0;
     }
 }
 
 // One evaluation of constraint i: its value (0 unless the evaluation gives one) and its slack.
+// The record's fields are read before the evaluation, so that fetching them overlaps it.
 std::int16_t evaluate(std::int32_t i, std::span<const double> values, ConstraintStatus& status)
 {
+    const FuncData& c = Cons[static_cast<std::size_t>(i)];
+    const std::int16_t relation = c.BoundType;
+    const double rhsLow = c.RhsLow;
+    const double rhsHigh = c.RhsHigh;
     status.value = 0;
     const std::int16_t r = EvaluateFunction(c_Const, i, values, status.value);
     status.evaluated = r < 0;
-    status.slack = slackOf(Cons[static_cast<std::size_t>(i)], status.value);
+    status.slack = slackOf(relation, rhsLow, rhsHigh, status.value);
     return r;
 }
 

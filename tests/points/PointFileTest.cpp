@@ -180,6 +180,18 @@ TEST_F(PointFiles, TheNextReadAsksAboutBoundsAgain)
     expectRead(c);
 }
 
+TEST_F(PointFiles, AClampedValueIsTheBoundItself)
+{
+    setLinearModel({{"x", 1.0 / 3, 2.0 / 3}}, {}, {});
+    std::vector<double> values;
+    std::string name, description;
+    std::vector<std::int32_t> unassigned;
+    ASSERT_TRUE(read("x 0", values, name, description, unassigned, {{boundWarning("x", "lower"), Answer::Yes}}));
+    EXPECT_EQ(values[0], 1.0 / 3) << "not its 15-digit text 0.333333333333333";
+    ASSERT_TRUE(read("x 1", values, name, description, unassigned, {{boundWarning("x", "upper"), Answer::Yes}}));
+    EXPECT_EQ(values[0], 2.0 / 3);
+}
+
 TEST_F(PointFiles, CancelledOrUnreadableFilesChangeNothing)
 {
     std::vector<double> values{9, 9, 9};

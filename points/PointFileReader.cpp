@@ -3,6 +3,7 @@
 
 #include "core/ModelStore.h"
 #include "platform/NumberFormat.h"
+#include "points/Characters.h"
 #include "points/VarNameIndex.h"
 
 #include <sys/stat.h>
@@ -77,6 +78,14 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b)
             return false;
     }
     return true;
+}
+
+// A word of the file as a message shows it: a damaged file may hold a word of any length.
+std::string shownWord(std::string_view word)
+{
+    constexpr std::size_t kShown = 60;
+    const std::string_view shown = FirstCharacters(word, kShown);
+    return std::string(shown) + (shown.size() < word.size() ? "..." : "");
 }
 
 std::string joinedWithBlanks(const std::vector<std::string_view>& words, std::size_t first)
@@ -223,7 +232,7 @@ bool PointTextReader::readPair(std::string_view name, const Word& value)
     double x = 0;
     if (!platform::ParseNumber(value.text, x)) {
         platform::MsgBox(std::string(kReadFailed) + "\r\nLine " + std::to_string(value.line) + ": the value \""
-                             + std::string(value.text) + "\" of " + std::string(name) + " is not a number.",
+                             + shownWord(value.text) + "\" of " + std::string(name) + " is not a number.",
                          Buttons::OK, Icon::Exclamation, "Varnix");
         return false;
     }

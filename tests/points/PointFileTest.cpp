@@ -163,6 +163,8 @@ TEST_F(PointFiles, WhatAFileGives)
         {"inf", "x2 inf", {9, 9, 9}, {}, "old name", "old description", {{notANumber(1, "inf", "x2")}}, false},
         {"beyond a double", "x3 1E+999", {9, 9, 9}, {}, "old name", "old description",
          {{notANumber(1, "1E+999", "x3")}}, false},
+        {"a long word, cut", "x1 " + std::string(70, '7') + "x", {9, 9, 9}, {}, "old name", "old description",
+         {{notANumber(1, std::string(60, '7') + "...", "x1")}}, false},
         {"the line of the value", "x1 1\nx2\n\nabc", {9, 9, 9}, {}, "old name", "old description",
          {{notANumber(4, "abc", "x2")}}, false},
         {"after a clamp", "x1 20\nx2 zz", {9, 9, 9}, {}, "old name", "old description",

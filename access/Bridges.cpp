@@ -21,15 +21,22 @@ std::string programFolder()
 }
 
 struct Library {
+    explicit Library(const char* file) : fileName(file) {}
+
     const char* fileName;
     void* handle = nullptr;
     bool tried = false;
+    std::string error;
 
     void* procedure(const std::string& folder, const char* name)
     {
         if (!tried) {
             tried = true;
             handle = ::dlopen((folder + "/" + fileName).c_str(), RTLD_NOW | RTLD_LOCAL);
+            if (!handle) {
+                const char* why = ::dlerror();
+                error = why ? why : folder + "/" + fileName + " could not be loaded";
+            }
         }
         return handle ? ::dlsym(handle, name) : nullptr;
     }
@@ -39,6 +46,7 @@ struct Library {
             ::dlclose(handle);
         handle = nullptr;
         tried = false;
+        error.clear();
     }
 };
 
@@ -47,8 +55,11 @@ struct Bridges {
     Library ostrel{kOstrelLibrary};
     Library brindo{kBrindoLibrary};
     OstrelProcedures ostrelProcs;
+    OstrelReadProcedures ostrelReadProcs;
+    std::string ostrelReadMissing;
     BrindoProcedures brindoProcs;
     bool ostrelFound = false;
+    bool ostrelReadFound = false;
     bool brindoFound = false;
 };
 
@@ -71,8 +82,10 @@ void SetBridgeFolder(const std::string& folder)
     b.ostrel.forget();
     b.brindo.forget();
     b.ostrelProcs = {};
+    b.ostrelReadProcs = {};
+    b.ostrelReadMissing.clear();
     b.brindoProcs = {};
-    b.ostrelFound = b.brindoFound = false;
+    b.ostrelFound = b.ostrelReadFound = b.brindoFound = false;
     b.folder = folder;
 }
 
@@ -80,6 +93,12 @@ void* BridgeProcedure(Bridge bridge, const char* name)
 {
     Bridges& b = bridges();
     return (bridge == Bridge::Ostrel ? b.ostrel : b.brindo).procedure(b.folder, name);
+}
+
+const std::string& BridgeLoadError(Bridge bridge)
+{
+    Bridges& b = bridges();
+    return (bridge == Bridge::Ostrel ? b.ostrel : b.brindo).error;
 }
 
 const OstrelProcedures& Ostrel()
@@ -92,6 +111,46 @@ const OstrelProcedures& Ostrel()
         b.ostrelProcs.cleanup = reinterpret_cast<OstrelCleanupProc>(BridgeProcedure(Bridge::Ostrel, kOstrelCleanup));
     }
     return b.ostrelProcs;
+}
+
+namespace {
+
+template <typename Proc>
+void lookUp(Proc& proc, const char* name, std::string& missing)
+{
+    proc = reinterpret_cast<Proc>(BridgeProcedure(Bridge::Ostrel, name));
+    if (!proc && missing.empty())
+        missing = name;
+}
+
+} // namespace
+
+const OstrelReadProcedures& OstrelReading(std::string& missing)
+{
+    Bridges& b = bridges();
+    if (!b.ostrelReadFound) {
+        b.ostrelReadFound = true;
+        std::string& first = b.ostrelReadMissing;
+        OstrelReadProcedures& p = b.ostrelReadProcs;
+        lookUp(p.ParseFile, kOstrelParseFile, first);
+        if (!b.ostrel.handle) {
+            first = kOstrelLibrary;
+        } else {
+            lookUp(p.GetParseError, kOstrelGetParseError, first);
+            lookUp(p.statistics, kOstrelStatistics, first);
+            lookUp(p.GetBoundType, kOstrelGetBoundType, first);
+            lookUp(p.GetObjType, kOstrelGetObjType, first);
+            lookUp(p.GetVarBounds, kOstrelGetVarBounds, first);
+            lookUp(p.SizeofCgrad, kOstrelSizeofCgrad, first);
+            lookUp(p.SizeofOgrad, kOstrelSizeofOgrad, first);
+            lookUp(p.GetCgrad, kOstrelGetCgrad, first);
+            lookUp(p.GetOgrad, kOstrelGetOgrad, first);
+            lookUp(p.QuadCheck, kOstrelQuadCheck, first);
+            lookUp(p.VRXqp_opify, kOstrelQpOpify, first);
+        }
+    }
+    missing = b.ostrelReadMissing;
+    return b.ostrelReadProcs;
 }
 
 const BrindoProcedures& Brindo()

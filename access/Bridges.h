@@ -8,8 +8,14 @@
 //                                              the program's own folder. Setting it forgets the
 //                                              loaded libraries (the next call loads again).
 //   BridgeProcedure(bridge, name)              a procedure of a bridge, or nullptr
+//   BridgeLoadError(bridge)                    why its library could not be loaded ("" when
+//                                              it is loaded or was not tried yet)
 //   Ostrel(), Brindo()                         the evaluation and clean-up procedures, found
 //                                              once (each member nullptr when missing)
+//   OstrelReading(missing)                     the procedures the AMPL road reads a model
+//                                              through; `missing` is set to the name of the
+//                                              first one that cannot be found (the library's
+//                                              file name when it cannot be loaded), else 
 #include "access/BridgeAbi.h"
 
 #include <string>
@@ -21,6 +27,7 @@ enum class Bridge { Ostrel, Brindo };
 const std::string& BridgeFolder();
 void SetBridgeFolder(const std::string& folder);
 void* BridgeProcedure(Bridge bridge, const char* name);
+const std::string& BridgeLoadError(Bridge bridge);
 
 struct OstrelProcedures {
     OstrelFuncValProc FuncVal = nullptr;
@@ -33,7 +40,23 @@ struct BrindoProcedures {
     BrindoCleanUpProc GCleanUp = nullptr;
 };
 
+struct OstrelReadProcedures {
+    OstrelParseFileProc ParseFile = nullptr;
+    OstrelGetParseErrorProc GetParseError = nullptr;
+    OstrelStatisticsProc statistics = nullptr;
+    OstrelGetBoundTypeProc GetBoundType = nullptr;
+    OstrelGetObjTypeProc GetObjType = nullptr;
+    OstrelGetVarBoundsProc GetVarBounds = nullptr;
+    OstrelSizeofGradProc SizeofCgrad = nullptr;
+    OstrelSizeofGradProc SizeofOgrad = nullptr;
+    OstrelGetGradProc GetCgrad = nullptr;
+    OstrelGetGradProc GetOgrad = nullptr;
+    OstrelQuadCheckProc QuadCheck = nullptr;
+    OstrelQpOpifyProc VRXqp_opify = nullptr;
+};
+
 const OstrelProcedures& Ostrel();
+const OstrelReadProcedures& OstrelReading(std::string& missing);
 const BrindoProcedures& Brindo();
 
 } // namespace varnix

@@ -76,7 +76,7 @@ std::int16_t amplFunction(std::int16_t relType, std::int32_t index, std::span<co
     const auto proc = Ostrel().FuncVal;
     std::int16_t r = kFailed;
     if (proc && !pointTooShort(point))
-        r = proc(&value, relType, index, point.data());
+        r = proc(&value, relType, index, point.data(), static_cast<std::int32_t>(numVars()));
     return settledValue(r, value);
 }
 
@@ -112,8 +112,9 @@ std::int16_t amplGradient(std::int16_t relType, std::int32_t index, std::span<co
     const auto proc = Ostrel().GradVal;
     if (!proc || pointTooShort(point))
         return kFailed;
+    const auto n = static_cast<std::int32_t>(numVars());
     gradient.resize(numVars());
-    const std::int16_t r = proc(gradient.data(), relType, index, point.data());
+    const std::int16_t r = proc(gradient.data(), n, relType, index, point.data(), n);
     if (r < 0 && !allFinite(gradient)) {
         zeroGradient(gradient);
         return kFailed;

@@ -2,15 +2,13 @@
 
 #include "access/ModelDerivations.h"
 #include "access/MpsModelCopy.h"
+#include "access/RoadSteps.h"
 #include "access/Unload.h"
 #include "access/frmSetObjectiveSense.h"
 #include "core/AppPath.h"
 #include "core/Busy.h"
-#include "core/MainWindowHooks.h"
 #include "core/ModelStore.h"
 #include "core/StatusBar.h"
-#include "core/Trace.h"
-#include "core/Windows.h"
 #include "lpmodel/LPModelFactory.h"
 #include "platform/Error.h"
 #include "platform/Prompts.h"
@@ -37,16 +35,6 @@ bool userKeepsCurrentModel()
                   == Answer::No;
 }
 
-void leaveCurrentModel()
-{
-    UnloadModel();
-    UnloadAllForms();
-    if (!TraceFileName.empty())
-        CloseTraceFile();
-    main_window::DisableMenus();
-    main_window::DisableAllTrace();
-}
-
 void showNameAndDescription()
 {
     const std::string description = MpsModel->ModelDescription();
@@ -68,19 +56,7 @@ void finishLoad()
 {
     ModelIsLoaded = true;
     SetStatusPanelText("ModelLoaded", "Model loaded.");
-    main_window::EnableMenus();
-    main_window::EnableOpenTraceMenu();
-    main_window::EnableGettingAModel();
-    main_window::ShowStatistics();
-}
-
-void offerUnboundedVariables()
-{
-    // The variables workshop, filtered to these variables, opens here once it exists.
-    platform::MsgBox("WARNING. The model has at least one unbounded variable, which may cause problems in analyzing "
-                     "functions. It is strongly recommended that you use the Variable Workshop to set smaller "
-                     "temporary bounds.\r\n Do you wish to see the list of unbounded variables?",
-                     Buttons::YesNo, Icon::Question, "Varnix");
+    ShowLoadedModel();
 }
 
 // Reads the file into a new library object and copies it into the store; false when the read
@@ -130,7 +106,7 @@ void LoadMpsModel()
     if (userKeepsCurrentModel())
         return;
     BusyScope busy("A model is being loaded. Wait until it is done.");
-    leaveCurrentModel();
+    LeaveCurrentModel();
     ModelingSys = kSysMps;
     try {
         if (!readIntoStore())
@@ -147,7 +123,7 @@ void LoadMpsModel()
     }
     finishLoad();
     if (MpsUnbounded)
-        offerUnboundedVariables();
+        OfferUnboundedVariables();
 }
 
 } // namespace varnix

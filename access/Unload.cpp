@@ -44,6 +44,12 @@ void ClearModelStats()
 
 void UnloadModel()
 {
+    UnloadModelKeepingFiles();
+    DeleteLeftovers(AppPath());
+}
+
+void UnloadModelKeepingFiles()
+{
     releaseSource();
     Vars.clear();
     Vars.shrink_to_fit();
@@ -69,9 +75,8 @@ void UnloadModel()
 
     EnclosurePointState = 0;
     if (::chdir(AppPath().c_str()) != 0) {
-        // The work folder is gone; the leftovers go with it.
+        // The work folder is gone; the leftovers went with it.
     }
-    DeleteLeftovers(AppPath());
     ResetPointStore();
 }
 

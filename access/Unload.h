@@ -10,10 +10,13 @@
 //                      folder, deletes the leftover files there (DeleteLeftovers) and resets
 //                      the point store. It runs also when no model is loaded, and leaves
 //                      ModelingSys, the menus and the trace file alone.
+//   UnloadModelKeepingFiles()   the same, but the leftover files stay: the AMPL road recovers
+//                      a model from the model files of an earlier run after it.
 //   ClearModelStats()  all 18 counts 0.
 namespace varnix {
 
 void UnloadModel();
+void UnloadModelKeepingFiles();
 void ClearModelStats();
 
 } // namespace varnix

@@ -5,9 +5,7 @@
 #include <random>
 #include <vector>
 
-// A fixed-form MPS file: `rows` rows (the first the objective), `cols` columns, about
-// `nonzeros` coefficients, with right-hand sides, ranges and bounds.
-void writeMpsModel(const std::string& path, int rows, int cols, long nonzeros)
+void writeMpsModel(const std::string& path, int rows, int cols, long nonzeros, int singletons)
 {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     std::mt19937 gen(11);
@@ -16,6 +14,8 @@ void writeMpsModel(const std::string& path, int rows, int cols, long nonzeros)
     std::fprintf(f, "NAME          BENCH\nROWS\n N  R0000000\n");
     for (int i = 1; i < rows; ++i)
         std::fprintf(f, " %c  R%07d\n", "LGE"[i % 3], i);
+    for (int i = 0; i < singletons; ++i)
+        std::fprintf(f, " G  S%07d\n", i);
     std::fprintf(f, "COLUMNS\n");
     long perCol = nonzeros / cols;
     for (int j = 0; j < cols; ++j) {
@@ -33,10 +33,14 @@ void writeMpsModel(const std::string& path, int rows, int cols, long nonzeros)
             else
                 std::fprintf(f, "    C%07d  R%07d  %12.6f\n", j, rowsOfCol[k], coef(gen));
         }
+        if (j < singletons)
+            std::fprintf(f, "    C%07d  S%07d  %12.6f\n", j, j, 2.0);
     }
     std::fprintf(f, "RHS\n");
     for (int i = 1; i < rows; i += 2)
         std::fprintf(f, "    RHS       R%07d  %12.4f\n", i, coef(gen));
+    for (int i = 0; i < singletons; ++i)
+        std::fprintf(f, "    RHS       S%07d  %12.4f\n", i, 1.0);
     std::fprintf(f, "RANGES\n");
     for (int i = 1; i < rows; i += 17)
         std::fprintf(f, "    RNG       R%07d  %12.4f\n", i, 5.0);

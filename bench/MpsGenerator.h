@@ -4,4 +4,6 @@
 
 // A fixed-form MPS file: `rows` rows (the first the objective), `cols` columns, about
 // `nonzeros` coefficients, with right-hand sides, ranges and bounds; every row has an element.
-void writeMpsModel(const std::string& path, int rows, int cols, long nonzeros);
+// With `singletons`, as many rows more of one element each (2 x column j >= 1, for the first
+// columns), rows a simplification turns into column bounds.
+void writeMpsModel(const std::string& path, int rows, int cols, long nonzeros, int singletons = 0);

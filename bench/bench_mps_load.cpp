@@ -3,6 +3,7 @@
 #include "access/ModelDerivations.h"
 #include "access/MpsModelCopy.h"
 #include "bench/MpsGenerator.h"
+#include "bench/QuietPrompts.h"
 #include "core/ModelStore.h"
 #include "lpmodel/LPModel.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QuietPrompts quiet;
     std::printf("%-10s %-10s %-10s %10s %10s %12s\n", "rows", "columns", "nonzeros", "read [s]", "load [s]",
                 "load / read");
     const struct {

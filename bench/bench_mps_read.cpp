@@ -1,9 +1,10 @@
 // Reading MPS files: Quillet against two established readers, each in a child process of
 // its own so that its peak memory is its own. Run: bench_mps_read [folder-of-mps-files]
+#include "bench/ChildProcess.h"
+#include "bench/LargeModels.h"
 #include "bench/MpsGenerator.h"
+#include "bench/QuietPrompts.h"
 #include "lpmodel/LPModel.h"
-
-#include "platform/Prompts.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -17,28 +18,11 @@
 #include <glpk.h>
 #include <random>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// Any question during a benchmark read is a failure of the benchmark.
-class NoQuestions : public platform::Prompts {
-public:
-    platform::Answer message(const platform::MessageRequest& r) override
-    {
-        std::fprintf(stderr, "unexpected question: %s\n", r.text.c_str());
-        std::_Exit(3);
-    }
-    std::optional<std::string> input(const platform::InputRequest&) override { return std::nullopt; }
-    std::optional<std::string> openFile(const platform::FileRequest&) override { return std::nullopt; }
-    std::optional<std::string> saveFile(const platform::FileRequest&) override { return std::nullopt; }
-    void beep() override {}
-};
 
 double quilletRead(const std::string& path)
 {
@@ -73,46 +57,26 @@ double coinRead(const std::string& path)
     return errors == 0 ? s : -1;
 }
 
-struct Measure {
-    double seconds; // -1 when the reader failed
-    long peakKiB;
-};
-
-// Runs `read` on each file `repeat` times in a child process; total seconds and peak memory.
-Measure inChild(const std::function<double(const std::string&)>& reader, const std::vector<std::string>& files, int repeat)
+// Reads each file `repeat` times with `reader`, in a child process; total seconds and peak.
+Measure readAll(const std::function<double(const std::string&)>& reader, const std::vector<std::string>& files,
+                int repeat)
 {
-    int fd[2];
-    if (pipe(fd) != 0)
-        std::exit(1);
-    pid_t pid = fork();
-    if (pid == 0) {
-        close(fd[0]);
+    return inChild([&] {
         double total = 0;
         for (int r = 0; r < repeat; ++r)
             for (const std::string& f : files) {
                 double s = reader(f);
                 total = (s < 0 || total < 0) ? -1 : total + s;
             }
-        (void)!write(fd[1], &total, sizeof total);
-        std::_Exit(0);
-    }
-    close(fd[1]);
-    double total = -1;
-    (void)!::read(fd[0], &total, sizeof total);
-    close(fd[0]);
-    int status = 0;
-    struct rusage usage {};
-    wait4(pid, &status, 0, &usage);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        total = -1;
-    return Measure{total, usage.ru_maxrss};
+        return total;
+    });
 }
 
 void compare(const char* title, const std::vector<std::string>& files, int repeat)
 {
-    Measure q = inChild(quilletRead, files, repeat);
-    Measure g = inChild(glpkRead, files, repeat);
-    Measure c = inChild(coinRead, files, repeat);
+    Measure q = readAll(quilletRead, files, repeat);
+    Measure g = readAll(glpkRead, files, repeat);
+    Measure c = readAll(coinRead, files, repeat);
     std::printf("\n%s (%zu file(s), %d time(s) each)\n", title, files.size(), repeat);
     std::printf("  %-10s %10s %14s %18s\n", "reader", "seconds", "peak [MiB]", "time / Quillet's");
     auto row = [&](const char* name, const Measure& m) {
@@ -126,28 +90,110 @@ void compare(const char* title, const std::vector<std::string>& files, int repea
     row("CoinUtils", c);
 }
 
+// Every row's value at one point: through RowBodyValue, and through a plain compressed-row
+// loop over a copy of the same coefficients. The two passes alternate, best of five each.
+void evaluateRows(const char* title, quillet::LPModel& m)
+{
+    const std::int32_t rows = m.NumberOfRows(), cols = m.NumberOfColumns();
+    std::vector<std::int64_t> start{0};
+    std::vector<std::int32_t> index;
+    std::vector<double> value;
+    for (std::int32_t r = 0; r < rows; ++r) {
+        for (std::int32_t k = 0; k < m.RowNumberElements(r); ++k) {
+            index.push_back(m.RowElementCol(r, k));
+            value.push_back(m.RowElementValue(r, k));
+        }
+        start.push_back(static_cast<std::int64_t>(index.size()));
+    }
+    std::vector<double> point(static_cast<size_t>(cols));
+    std::mt19937 gen(5);
+    std::uniform_real_distribution<double> any(-1, 1);
+    for (double& x : point)
+        x = any(gen);
+    double best[2] = {1e9, 1e9}, sums[2] = {0, 0};
+    for (int round = 0; round < 5; ++round) {
+        auto t0 = Clock::now();
+        double sum = 0;
+        for (std::int32_t r = 0; r < rows; ++r) {
+            double s = 0;
+            for (std::int64_t k = start[r]; k < start[r + 1]; ++k)
+                s = value[k] * point[index[k]] + s;
+            sum += s;
+        }
+        best[0] = std::min(best[0], std::chrono::duration<double>(Clock::now() - t0).count());
+        sums[0] = sum;
+        t0 = Clock::now();
+        sum = 0;
+        double answer = 0;
+        for (std::int32_t r = 0; r < rows; ++r) {
+            m.RowBodyValue(r, point, answer);
+            sum += answer;
+        }
+        best[1] = std::min(best[1], std::chrono::duration<double>(Clock::now() - t0).count());
+        sums[1] = sum;
+    }
+    std::printf("  %-28s raw loop %.4f s, RowBodyValue %.4f s: %.2fx%s\n", title, best[0], best[1], best[1] / best[0],
+                sums[0] == sums[1] ? "" : "  (sums differ!)");
+}
+
+void evaluationAsReadAndAsBuilt(const std::string& path)
+{
+    std::printf("\nEvery row's value, 1e5 rows, 1e6 nonzeros\n");
+    {
+        quillet::LPModel m;
+        m.put_strMPSFile(path);
+        m.StartFileReding();
+        evaluateRows("model as read:", m);
+    }
+    quillet::LPModel m;
+    m.MakeNewModel();
+    const int rows = 100000, cols = 200000;
+    for (int j = 0; j < cols; ++j)
+        m.AddColumn("C" + std::to_string(j));
+    for (int i = 0; i < rows; ++i)
+        m.AddRow("R" + std::to_string(i));
+    std::mt19937 gen(7);
+    std::uniform_int_distribution<int> anyRow(0, rows - 1), anyCol(0, cols - 1);
+    for (long k = 0; k < 1000000; ++k)
+        m.AddElement(anyRow(gen), anyCol(gen), 1.0 + static_cast<double>(k % 7));
+    evaluateRows("built through AddElement:", m);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    NoQuestions quiet;
-    platform::setPrompts(&quiet);
+    QuietPrompts quiet;
+    const std::filesystem::path data = argc > 1 ? argv[1] : "../shared/data";
+    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "varnix_bench_read";
+    std::filesystem::create_directories(scratch);
 
-    std::string big = (std::filesystem::temp_directory_path() / "varnix_bench_1e6.mps").string();
+    Measure idle = inChild([] { return 0.0; });
+    std::printf("a process that reads nothing: peak %.1f MiB\n", idle.peakKiB / 1024.0);
+
+    const std::string big = (scratch / "generated_1e6.mps").string();
     writeMpsModel(big, 100000, 200000, 1000000);
-    std::printf("generated %s: %.1f MiB\n", big.c_str(), std::filesystem::file_size(big) / 1048576.0);
-    compare("1e5 rows, 2e5 columns, 1e6 nonzeros, fixed MPS", {big}, 1);
-    std::filesystem::remove(big);
+    compare("generated: 1e5 rows, 2e5 columns, 1e6 nonzeros", {big}, 1);
+    {
+        const std::string huge = (scratch / "generated_1e7.mps").string();
+        writeMpsModel(huge, 1000000, 2000000, 10000000);
+        compare("generated: 1e6 rows, 2e6 columns, 1e7 nonzeros", {huge}, 1);
+        std::filesystem::remove(huge);
+    }
+    for (const BenchModel& model : largePublicModels((data / "mps-large").string(), scratch.string()))
+        compare(model.title.c_str(), {model.path}, 1);
 
     // The small public models that every reader takes without a question.
-    std::filesystem::path folder = argc > 1 ? argv[1] : "../shared/data/mps";
     std::vector<std::string> small;
     for (const char* name : {"afiro.mps", "adlittle.mps", "share2b.mps", "israel.mps", "stocfor1.mps", "e226.mps"})
-        if (std::filesystem::exists(folder / name))
-            small.push_back((folder / name).string());
+        if (std::filesystem::exists(data / "mps" / name))
+            small.push_back((data / "mps" / name).string());
     if (!small.empty())
         compare("small public models", small, 50);
+
+    evaluationAsReadAndAsBuilt(big);
+    std::filesystem::remove_all(scratch);
     return 0;
 }

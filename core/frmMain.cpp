@@ -1,6 +1,8 @@
 #include "core/frmMain.h"
 
+#include "access/AmplRoad.h"
 #include "access/MpsRoad.h"
+#include "access/frmGetLanguagePath.h"
 
 #include "access/Unload.h"
 #include "core/AppInfo.h"
@@ -369,7 +371,7 @@ void frmMain::mnuFileStartAmpl_Click()
 {
     if (RefuseWhileBusy())
         return;
-    RunModelRoad(kSysAmpl);
+    StartAmpl();
 }
 
 void frmMain::mnuFileStartGams_Click()
@@ -468,12 +470,16 @@ void frmMain::mnuWSObjectives_Click() {}
 void frmMain::mnuWSConstraints_Click() {}
 void frmMain::mnuWSRegion_Click() {}
 void frmMain::mnuWSPoints_Click() {}
-void frmMain::mnuSetModelingSysPath_Click() {}
 void frmMain::mnuSetSampling_Click() {}
 void frmMain::mnuSetHistShape_Click() {}
 void frmMain::mnuSetHistFuncVal_Click() {}
 void frmMain::mnuSetHistSlope_Click() {}
 void frmMain::mnuSetHistLine_Click() {}
+
+void frmMain::mnuSetModelingSysPath_Click()
+{
+    frmGetLanguagePath::Show();
+}
 
 void frmMain::mnuSetSnapDiscreteVariables_Click()
 {

@@ -1,6 +1,5 @@
 // The parts of the model object that belong to no larger piece: the about message, and
-// the members whose work comes with the writer, the simplifier and the model
-// window.
+// the viewing members, whose work comes with the model window.
 #include "lpmodel/LPModel.h"
 
 #include "lpmodel/frmProgress.h"
@@ -18,19 +17,6 @@ void LPModel::DisplayAuthor()
     platform::MsgBox("Version 1.2, February 2003", platform::Buttons::OK, platform::Icon::None,
                      "Authors of Quillet Object");
 }
-
-// Writing and simplifying are not built yet: each reports that it did nothing.
-std::int16_t LPModel::SaveAsMPSFile()
-{
-    return 0;
-}
-
-std::int16_t LPModel::SaveMPSFile(const std::string&)
-{
-    return 1;
-}
-
-void LPModel::SimplifyMPSModel() {}
 
 // The model window is not built yet: the viewing members show nothing.
 void LPModel::ViewEquations(bool) {}

@@ -1,12 +1,13 @@
 #pragma once
 // One linear model: rows, columns and the nonzeros that link them.
 //
-// Every nonzero a(i, j) is stored twice, in row i's list as (j, a) and in column j's list
-// as (i, a); the lists keep the order in which elements were added. When a pair (i, j) is
-// stored more than once, the k-th entry for it in row i matches the k-th entry in column j.
-// Inside the store everything is numbered from 0, as at the interface.
+// Every nonzero a(i, j) is kept once in row i's list, as (j, a), and once in column j's list,
+// as (i, k) where k is its place in row i's list; the lists keep the order in which elements
+// were added. So a column's k-th element and its mirror in the row are one pair, also when the
+// same (i, j) is stored more than once. Everything is numbered from 0, as at the interface.
+#include "lpmodel/ElementLists.h"
 #include "lpmodel/LPModelInterface.h"
-#include "lpmodel/NameIndex.h"
+#include "lpmodel/NameTable.h"
 
 #include <fstream>
 #include <memory>
@@ -17,23 +18,32 @@ namespace quillet {
 
 class frmProgress;
 class MpsReader;
+enum class ReadEnd;
 
 // A bound of this magnitude means no limit on that side.
 inline constexpr double InfiniteBound = 1e10;
 
-struct ElementData {
-    std::int32_t Index; // the column (in a row's list) or the row (in a column's list)
-    double Value;
+// The records of one side of the store: names, one-letter types (a row's 'N', 'L', 'G', 'E',
+// 'R', or 0 before its type is set; a column's 'R', 'I', 'B') and limits.
+struct Records {
+    NameTable names;
+    std::vector<char> type;
+    std::vector<double> lower;
+    std::vector<double> upper;
+
+    std::int32_t size() const { return names.size(); }
+    void clear() { *this = Records(); }
+    void reserve(size_t count, size_t nameBytes);
+    void add(std::string_view name, char type, double lower, double upper);
+    // Keeps the records whose `keep` entry is true, in order.
+    void keepOnly(const std::vector<bool>& keep);
 };
 
-struct VectorData {
-    std::string Name;
-    std::string Type;   // row: "N", "L", "G", "E", "R" or "" (not yet typed); column: "R", "I", "B"
-    double Lower = 0;
-    double Upper = 0;
-    std::vector<ElementData> Elements;
-
-    std::int32_t NumElements() const { return static_cast<std::int32_t>(Elements.size()); }
+// A record that MakeNewModel leaves for the first AddRow or AddColumn to take over.
+struct Placeholder {
+    char type;
+    double lower;
+    double upper;
 };
 
 class LPModel : public _LPModel {
@@ -122,11 +132,28 @@ public:
     void ViewNonBindingRow(std::int32_t RowNum, bool EditingIsEnabled) override;
     void ViewBindingRow(std::int32_t RowNum, bool EditingIsEnabled) override;
 
-    // ---- Inside the library: the reader, the simplifier and the model window use these.
-    std::int32_t NumRows() const { return static_cast<std::int32_t>(mRows.size()); }
-    std::int32_t NumCols() const { return static_cast<std::int32_t>(mCols.size()); }
-    const VectorData& Row(std::int32_t r) const { return mRows[r]; }
-    const VectorData& Col(std::int32_t c) const { return mCols[c]; }
+    // ---- Inside the library: the reader, the writer, the simplifier and the model window
+    // use these; numbers are not checked.
+    std::int32_t NumRows() const { return rows_.size(); }
+    std::int32_t NumCols() const { return cols_.size(); }
+    std::string_view rowName(std::int32_t r) const { return rows_.names.name(r); }
+    char rowType(std::int32_t r) const { return rows_.type[r]; }
+    double rowLower(std::int32_t r) const { return rows_.lower[r]; }
+    double rowUpper(std::int32_t r) const { return rows_.upper[r]; }
+    std::int32_t rowCount(std::int32_t r) const { return rowLists_.count(r); }
+    std::span<const std::int32_t> rowColumns(std::int32_t r) const { return rowLists_.index(r); }
+    std::span<const double> rowValues(std::int32_t r) const { return rowLists_.payload(r); }
+    std::string_view colName(std::int32_t c) const { return cols_.names.name(c); }
+    char colType(std::int32_t c) const { return cols_.type[c]; }
+    double colLower(std::int32_t c) const { return cols_.lower[c]; }
+    double colUpper(std::int32_t c) const { return cols_.upper[c]; }
+    std::int32_t colCount(std::int32_t c) const { return colLists_.count(c); }
+    std::span<const std::int32_t> colRows(std::int32_t c) const { return colLists_.index(c); }
+    // Element k of column c: its coefficient, kept in its row's list.
+    double colValue(std::int32_t c, std::int32_t k) const
+    {
+        return rowLists_.payload(colLists_.index(c)[k])[colLists_.payload(c)[k]];
+    }
 
     // Empties the model, as when the user stops a read; the two flags stay.
     void ClearModel();
@@ -138,10 +165,20 @@ public:
     void RemoveRow(std::int32_t r) { RemoveRows({r}); }
     // Removes element k of row r, or the whole row when it is the row's only element.
     void RemoveElement(std::int32_t r, std::int32_t k);
-    // Removes column c with its entries, then every row it leaves without elements.
-    void RemoveColumn(std::int32_t c);
+    // Removes columns (ascending, distinct numbers) with their entries, then every row they
+    // leave without elements (logged while the simplification log is open).
+    void RemoveColumns(const std::vector<std::int32_t>& cols);
+    void RemoveColumn(std::int32_t c) { RemoveColumns({c}); }
+    void SetColumnBounds(std::int32_t c, double lower, double upper)
+    {
+        cols_.lower[c] = lower;
+        cols_.upper[c] = upper;
+    }
 
-    // The simplification log: lines written while it is open.
+    // The simplification log: beside the model's file, named after it with the extension
+    // "log"; "newmodel.log" in the work folder for a model without a file. Lines are
+    // written while it is open.
+    std::string SimplificationLogPath() const;
     bool OpenLog(const std::string& path);
     void CloseLog();
     bool LogIsOpen() const { return mLog != nullptr; }
@@ -156,14 +193,13 @@ private:
     bool colOutside(std::int32_t j) const { return j < 0 || j >= NumCols(); }
     void checkRow(std::int32_t i) const;
     void checkCol(std::int32_t j) const;
-    // Which occurrence (0 for the first) of its column element k of row r is.
-    std::int32_t occurrenceInRow(std::int32_t r, std::int32_t k) const;
-    // Position in `list` of the occurrence-th entry whose Index is `index`; -1 when none.
-    static std::int32_t nthEntry(const std::vector<ElementData>& list, std::int32_t index, std::int32_t occurrence);
-    // Adds a named record at the end of rows or columns; says whether the name was free.
-    void appendRecord(std::vector<VectorData>& records, NameIndex& names, std::optional<VectorData>& placeholder,
-                      VectorData fresh);
+    // Adds a record at the end of rows or columns, over the placeholder when there is one.
+    void appendRecord(Records& records, std::optional<Placeholder>& placeholder, std::string_view name,
+                      Placeholder fresh);
     void warnLongName(const std::string& name);
+    // Ends a read that failed unexpectedly: an empty model and a message; Refused.
+    ReadEnd failedRead(const std::string& reason);
+    void offerToSimplify();
     void message(const std::string& text) const;
 
     std::string strMPSFile_;
@@ -174,14 +210,14 @@ private:
     std::string mModelName;
     std::string mModelDescription;
     std::int32_t mNumElements = 0;
-    std::vector<VectorData> mRows;
-    std::vector<VectorData> mCols;
-    NameIndex mRowNames{mRows};
-    NameIndex mColNames{mCols};
+    Records rows_;
+    Records cols_;
+    ElementLists<double> rowLists_;       // a row's columns and coefficients
+    ElementLists<std::int32_t> colLists_; // a column's rows, and its place in each row's list
     // MakeNewModel leaves one uncounted record for each side; the first AddRow or
     // AddColumn after it takes the record over.
-    std::optional<VectorData> mRowPlaceholder;
-    std::optional<VectorData> mColPlaceholder;
+    std::optional<Placeholder> mRowPlaceholder;
+    std::optional<Placeholder> mColPlaceholder;
     std::string mFileLocation;
     std::vector<std::int32_t> mBindingRowIndex;
     std::vector<std::int32_t> mNonBindingRowIndex;

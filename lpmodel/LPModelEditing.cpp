@@ -1,6 +1,7 @@
 // The members that change the model. None raises an error for bad input of its own: each
 // refuses with a message box or a 0 result and then changes nothing.
 #include "lpmodel/LPModel.h"
+#include "lpmodel/NameText.h"
 
 #include "platform/Prompts.h"
 
@@ -16,15 +17,6 @@ bool hasBlank(const std::string& name)
     return name.find(' ') != std::string::npos;
 }
 
-// Length in characters of a UTF-8 text.
-size_t characterCount(const std::string& s)
-{
-    size_t n = 0;
-    for (unsigned char c : s)
-        n += (c & 0xC0) != 0x80;
-    return n;
-}
-
 } // namespace
 
 void LPModel::message(const std::string& text) const
@@ -34,7 +26,7 @@ void LPModel::message(const std::string& text) const
 
 void LPModel::warnLongName(const std::string& name)
 {
-    if (mLongNameWarned || characterCount(name) <= 8)
+    if (mLongNameWarned || fitsNameField(name))
         return;
     message("The name you entered had more than 8 characters.  In a standard MPS file, names can be no longer "
             "than 8 characters.  If you wish your model to be standard, please reset the name to have 8 or "
@@ -46,28 +38,28 @@ void LPModel::SetColUpperBound(std::int32_t j, const Variant& NewBound)
 {
     if (colOutside(j))
         return message("Invalid Column number when attempting to SetColUpperBound()");
-    mCols[j].Upper = NewBound.toDouble();
+    cols_.upper[j] = NewBound.toDouble();
 }
 
 void LPModel::SetColLowerBound(std::int32_t j, const Variant& NewBound)
 {
     if (colOutside(j))
         return message("Invalid Column number when attempting to SetColLowerBound()");
-    mCols[j].Lower = NewBound.toDouble();
+    cols_.lower[j] = NewBound.toDouble();
 }
 
 void LPModel::SetRowUpperBound(std::int32_t i, const Variant& NewBound)
 {
     if (rowOutside(i))
         return message("Invalid Row number when attempting to SetRowUpperBound()");
-    mRows[i].Upper = NewBound.toDouble();
+    rows_.upper[i] = NewBound.toDouble();
 }
 
 void LPModel::SetRowLowerBound(std::int32_t i, const Variant& NewBound)
 {
     if (rowOutside(i))
         return message("Invalid Row number when attempting to SetRowLowerBound()");
-    mRows[i].Lower = NewBound.toDouble();
+    rows_.lower[i] = NewBound.toDouble();
 }
 
 void LPModel::SetColName(std::int32_t col, const Variant& newname)
@@ -79,10 +71,9 @@ void LPModel::SetColName(std::int32_t col, const Variant& newname)
         return message("Spaces are not allowed in column names");
     if (name.empty())
         return message("Invalid Name");
-    if (mColNames.contains(name))
+    if (cols_.names.contains(name))
         return message("That name is already in use");
-    mCols[col].Name = name;
-    mColNames.rebuild();
+    cols_.names.rename(col, name);
 }
 
 void LPModel::SetRowName(std::int32_t row, const Variant& newname)
@@ -94,10 +85,9 @@ void LPModel::SetRowName(std::int32_t row, const Variant& newname)
         return message("Spaces are not allowed in row names");
     if (name.empty())
         return message("Invalid Name");
-    if (mRowNames.contains(name))
+    if (rows_.names.contains(name))
         return message("That name is already in use");
-    mRows[row].Name = name;
-    mRowNames.rebuild();
+    rows_.names.rename(row, name);
 }
 
 void LPModel::SetColType(std::int32_t j, const Variant& NewType)
@@ -107,7 +97,7 @@ void LPModel::SetColType(std::int32_t j, const Variant& NewType)
     std::string type = NewType.toString();
     if (type != "R" && type != "I")
         return message("Invalid Column Type");
-    mCols[j].Type = type;
+    cols_.type[j] = type[0];
 }
 
 void LPModel::SetRowType(std::int32_t i, const Variant& NewType)
@@ -117,8 +107,8 @@ void LPModel::SetRowType(std::int32_t i, const Variant& NewType)
     std::string type = NewType.toString();
     if (type != "E" && type != "R" && type != "L" && type != "G" && type != "N")
         return message("Invalid Row Type");
-    bool wasFree = mRows[i].Type == "N";
-    mRows[i].Type = type;
+    bool wasFree = rows_.type[i] == 'N';
+    rows_.type[i] = type[0];
     if (wasFree != (type == "N"))
         RebuildRowIndexLists();
 }
@@ -127,13 +117,9 @@ void LPModel::SetRowElementValue(std::int32_t row, std::int32_t rowele, const Va
 {
     if (rowOutside(row))
         return message("Invalid Row number when attempting to SetRowElementValue()");
-    if (rowele < 0 || rowele >= mRows[row].NumElements())
+    if (rowele < 0 || rowele >= rowLists_.count(row))
         return message("Invalid Element number when attempting to SetRowElementValue()");
-    double value = NewValue.toDouble();
-    ElementData& element = mRows[row].Elements[rowele];
-    auto& colList = mCols[element.Index].Elements;
-    colList[nthEntry(colList, row, occurrenceInRow(row, rowele))].Value = value;
-    element.Value = value;
+    rowLists_.payload(row)[rowele] = NewValue.toDouble();
 }
 
 void LPModel::SetModelDescription(const Variant& ModelDescription)
@@ -146,16 +132,13 @@ void LPModel::SetModelName(const Variant& ModelName)
     mModelName = ModelName.toString();
 }
 
-void LPModel::appendRecord(std::vector<VectorData>& records, NameIndex& names, std::optional<VectorData>& placeholder,
-                           VectorData fresh)
+void LPModel::appendRecord(Records& records, std::optional<Placeholder>& placeholder, std::string_view name,
+                           Placeholder fresh)
 {
-    if (placeholder && records.empty()) {
-        placeholder->Name = std::move(fresh.Name);
-        fresh = std::move(*placeholder);
-    }
+    if (placeholder && records.size() == 0)
+        fresh = *placeholder;
     placeholder.reset();
-    records.push_back(std::move(fresh));
-    names.add(static_cast<std::int32_t>(records.size()) - 1);
+    records.add(name, fresh.type, fresh.lower, fresh.upper);
 }
 
 std::int16_t LPModel::AddRow(const std::string& RowName)
@@ -164,11 +147,10 @@ std::int16_t LPModel::AddRow(const std::string& RowName)
         return message("Row not added:  spaces are not allowed in row names"), kRefused;
     if (RowName.empty())
         return message("Row not added:  empty name given"), kRefused;
-    if (mRowNames.contains(RowName))
+    if (rows_.names.contains(RowName))
         return message("Row not added:  that name is already in use"), kRefused;
-    VectorData row;
-    row.Name = RowName;
-    appendRecord(mRows, mRowNames, mRowPlaceholder, std::move(row));
+    appendRecord(rows_, mRowPlaceholder, RowName, Placeholder{0, 0, 0});
+    rowLists_.addList();
     // A new row is last, and not of type "N": it joins the end of the binding list.
     mBindingRowIndex.push_back(NumRows() - 1);
     warnLongName(RowName);
@@ -181,13 +163,10 @@ std::int16_t LPModel::AddColumn(const std::string& ColName)
         return message("Column not added:  spaces are not allowed in column names"), kRefused;
     if (ColName.empty())
         return message("Column not added:  empty name given"), kRefused;
-    if (mColNames.contains(ColName))
+    if (cols_.names.contains(ColName))
         return message("Column not added:  that name is already in use"), kRefused;
-    VectorData col;
-    col.Name = ColName;
-    col.Type = "R";
-    col.Upper = InfiniteBound;
-    appendRecord(mCols, mColNames, mColPlaceholder, std::move(col));
+    appendRecord(cols_, mColPlaceholder, ColName, Placeholder{'R', 0, InfiniteBound});
+    colLists_.addList();
     warnLongName(ColName);
     return kStatusOK;
 }
@@ -196,8 +175,9 @@ void LPModel::AddElement(std::int32_t row, std::int32_t col, double val)
 {
     if (rowOutside(row) || colOutside(col))
         return message("Invalid row or column given when attempting to AddElement()");
-    mRows[row].Elements.push_back(ElementData{col, val});
-    mCols[col].Elements.push_back(ElementData{row, val});
+    const std::int32_t place = rowLists_.count(row);
+    rowLists_.append(row, col, val);
+    colLists_.append(col, row, place);
     ++mNumElements;
 }
 
@@ -227,7 +207,7 @@ std::int16_t LPModel::DeleteColumn(std::int32_t col)
 
 std::int16_t LPModel::DeleteElement(std::int32_t row, std::int32_t ele)
 {
-    if (rowOutside(row) || ele < 0 || ele >= mRows[row].NumElements())
+    if (rowOutside(row) || ele < 0 || ele >= rowLists_.count(row))
         return kRefused;
     RemoveElement(row, ele);
     return kStatusOK;

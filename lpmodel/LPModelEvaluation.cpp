@@ -20,19 +20,23 @@ std::int16_t LPModel::RowBodyValue(std::int32_t RowNum, std::span<const double> 
     Answer = 0;
     if (rowOutside(RowNum))
         platform::raiseSubscriptError(kSource);
-    const std::vector<ElementData>& elements = mRows[RowNum].Elements;
+    rowLists_.tidy();
+    const auto columns = rowLists_.index(RowNum);
+    const auto values = rowLists_.payload(RowNum);
+    const size_t n = columns.size();
     double sum = 0;
     if (Point.size() >= static_cast<size_t>(NumCols())) {
-        for (const ElementData& e : elements)
-            sum = e.Value * Point[e.Index] + sum;
+        const double* x = Point.data();
+        for (size_t k = 0; k < n; ++k)
+            sum = values[k] * x[columns[k]] + sum;
     } else {
         // A short point fails only when the row uses a column beyond it.
-        for (const ElementData& e : elements) {
-            if (static_cast<size_t>(e.Index) >= Point.size()) {
+        for (size_t k = 0; k < n; ++k) {
+            if (static_cast<size_t>(columns[k]) >= Point.size()) {
                 Answer = sum;
                 platform::raiseSubscriptError(kSource);
             }
-            sum = e.Value * Point[e.Index] + sum;
+            sum = values[k] * Point[columns[k]] + sum;
         }
     }
     if (!std::isfinite(sum))
@@ -49,8 +53,10 @@ std::int16_t LPModel::RowGradient(std::int32_t RowNum, std::span<double> Gradien
     if (rowOutside(RowNum))
         platform::raiseSubscriptError(kSource);
     // Two entries for one column add up, as they do in the row's value.
-    for (const ElementData& e : mRows[RowNum].Elements)
-        Gradient[e.Index] += e.Value;
+    const auto columns = rowLists_.index(RowNum);
+    const auto values = rowLists_.payload(RowNum);
+    for (size_t k = 0; k < columns.size(); ++k)
+        Gradient[columns[k]] += values[k];
     return kStatusOK;
 }
 
@@ -58,39 +64,41 @@ std::string LPModel::RowEquation(std::int32_t i) const
 {
     checkRow(i);
     using platform::Text;
-    const VectorData& row = mRows[i];
-    const std::string& type = row.Type;
-    if (row.Elements.empty()) {
+    const char type = rows_.type[i];
+    const double lower = rows_.lower[i], upper = rows_.upper[i];
+    if (rowLists_.count(i) == 0) {
         std::string text = "This row has no elements.  ";
-        if (type == "N")
+        if (type == 'N')
             text += "It is a non-binding/objective row.";
-        else if (type == "L")
-            text += "It is a less-than constraint row with upper bound " + Text(row.Upper) + ".";
-        else if (type == "R")
-            text += "It is a ranged constraint row with lower bound " + Text(row.Lower) + " and upper bound "
-                    + Text(row.Upper) + ".";
-        else if (type == "G")
-            text += "It is a greater-than constraint row with lower bound " + Text(row.Lower) + ".";
-        else if (type == "E")
-            text += "It is an equality constraint row equal to " + Text(row.Upper) + ".";
+        else if (type == 'L')
+            text += "It is a less-than constraint row with upper bound " + Text(upper) + ".";
+        else if (type == 'R')
+            text += "It is a ranged constraint row with lower bound " + Text(lower) + " and upper bound "
+                    + Text(upper) + ".";
+        else if (type == 'G')
+            text += "It is a greater-than constraint row with lower bound " + Text(lower) + ".";
+        else if (type == 'E')
+            text += "It is an equality constraint row equal to " + Text(upper) + ".";
         return text;
     }
     std::string text;
-    if (type == "R")
-        text = Text(row.Lower) + "  <=  ";
-    for (const ElementData& e : row.Elements) {
-        text += e.Value >= 0 ? " + " : " - ";
-        text += Text(std::fabs(e.Value));
+    if (type == 'R')
+        text = Text(lower) + "  <=  ";
+    const auto columns = rowLists_.index(i);
+    const auto values = rowLists_.payload(i);
+    for (size_t k = 0; k < columns.size(); ++k) {
+        text += values[k] >= 0 ? " + " : " - ";
+        text += Text(std::fabs(values[k]));
         text += "*";
-        text += mCols[e.Index].Name;
+        text += colName(columns[k]);
     }
-    if (type == "L" || type == "R")
-        text += "  <=  " + Text(row.Upper);
-    else if (type == "G")
-        text += "  >=  " + Text(row.Lower);
-    else if (type == "E")
-        text += "  =  " + Text(row.Upper);
-    else if (type == "N")
+    if (type == 'L' || type == 'R')
+        text += "  <=  " + Text(upper);
+    else if (type == 'G')
+        text += "  >=  " + Text(lower);
+    else if (type == 'E')
+        text += "  =  " + Text(upper);
+    else if (type == 'N')
         text += "  (non-binding/objective)";
     return text;
 }

@@ -2,6 +2,8 @@
 #include "lpmodel/LPModel.h"
 #include "lpmodel/LPModelErrors.h"
 
+#include <algorithm>
+
 namespace quillet {
 
 void LPModel::checkRow(std::int32_t i) const
@@ -19,97 +21,93 @@ void LPModel::checkCol(std::int32_t j) const
 std::string LPModel::RowName(std::int32_t i) const
 {
     checkRow(i);
-    return mRows[i].Name;
+    return std::string(rowName(i));
 }
 
 std::string LPModel::RowType(std::int32_t i) const
 {
     checkRow(i);
-    return mRows[i].Type;
+    return rows_.type[i] ? std::string(1, rows_.type[i]) : std::string();
 }
 
 double LPModel::RowLowerBound(std::int32_t i) const
 {
     checkRow(i);
-    return mRows[i].Lower;
+    return rows_.lower[i];
 }
 
 double LPModel::RowUpperBound(std::int32_t i) const
 {
     checkRow(i);
-    return mRows[i].Upper;
+    return rows_.upper[i];
 }
 
 std::int32_t LPModel::RowNumberElements(std::int32_t i) const
 {
     checkRow(i);
-    return mRows[i].NumElements();
+    return rowLists_.count(i);
 }
 
 std::string LPModel::ColName(std::int32_t j) const
 {
     checkCol(j);
-    return mCols[j].Name;
+    return std::string(colName(j));
 }
 
 std::string LPModel::ColType(std::int32_t j) const
 {
     checkCol(j);
-    return mCols[j].Type;
+    return std::string(1, cols_.type[j]);
 }
 
 double LPModel::ColLowerBound(std::int32_t j) const
 {
     checkCol(j);
-    return mCols[j].Lower;
+    return cols_.lower[j];
 }
 
 double LPModel::ColUpperBound(std::int32_t j) const
 {
     checkCol(j);
-    return mCols[j].Upper;
+    return cols_.upper[j];
 }
 
 std::int32_t LPModel::ColNumberElements(std::int32_t j) const
 {
     checkCol(j);
-    return mCols[j].NumElements();
+    return colLists_.count(j);
 }
 
 std::int32_t LPModel::RowElementCol(std::int32_t i, std::int32_t k) const
 {
     checkRow(i);
-    const VectorData& row = mRows[i];
-    if (k < 0 || k >= row.NumElements())
-        raiseRowElementRange(k, row.NumElements());
-    return row.Elements[k].Index;
+    if (k < 0 || k >= rowLists_.count(i))
+        raiseRowElementRange(k, rowLists_.count(i));
+    return rowLists_.index(i)[k];
 }
 
 double LPModel::RowElementValue(std::int32_t i, std::int32_t k) const
 {
     checkRow(i);
-    const VectorData& row = mRows[i];
-    if (k < 0 || k >= row.NumElements())
-        raiseRowElementRange(k, row.NumElements());
-    return row.Elements[k].Value;
+    if (k < 0 || k >= rowLists_.count(i))
+        raiseRowElementRange(k, rowLists_.count(i));
+    return rowLists_.payload(i)[k];
 }
 
 std::int32_t LPModel::ColElementrow(std::int32_t j, std::int32_t k) const
 {
     checkCol(j);
-    const VectorData& col = mCols[j];
-    if (k < 0 || k >= col.NumElements())
-        raiseColumnElementRange(k, col.NumElements());
-    return col.Elements[k].Index;
+    if (k < 0 || k >= colLists_.count(j))
+        raiseColumnElementRange(k, colLists_.count(j));
+    return colLists_.index(j)[k];
 }
 
 double LPModel::ColElementvalue(std::int32_t j, std::int32_t k) const
 {
     checkCol(j);
-    const VectorData& col = mCols[j];
-    if (k < 0 || k >= col.NumElements())
-        raiseColumnElementRange(k, col.NumElements());
-    return col.Elements[k].Value;
+    if (k < 0 || k >= colLists_.count(j))
+        raiseColumnElementRange(k, colLists_.count(j));
+    return colValue(j, k);
 }
 
 double LPModel::ElementValue(std::int32_t i, std::int32_t j) const
@@ -118,10 +116,9 @@ double LPModel::ElementValue(std::int32_t i, std::int32_t j) const
         raiseShortRowRange();
     if (colOutside(j))
         raiseShortColumnRange();
-    for (const ElementData& e : mRows[i].Elements)
-        if (e.Index == j)
-            return e.Value;
-    return 0.0;
+    const auto columns = rowLists_.index(i);
+    auto it = std::find(columns.begin(), columns.end(), j);
+    return it == columns.end() ? 0.0 : rowLists_.payload(i)[it - columns.begin()];
 }
 
 std::int32_t LPModel::BindingRowIndex(std::int32_t i) const

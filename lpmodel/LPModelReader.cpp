@@ -1,14 +1,17 @@
 // Reading a model from an MPS file: the open dialog, the default-bounds dialog and the
 // progress window around the reader.
+#include "lpmodel/DialogFolder.h"
 #include "lpmodel/LPModel.h"
 #include "lpmodel/MpsReader.h"
 #include "lpmodel/frmProgress.h"
 #include "lpmodel/frmSetDefaultBounds.h"
 
 #include "platform/DoEvents.h"
+#include "platform/Error.h"
 #include "platform/Prompts.h"
 
 #include <QApplication>
+#include <new>
 #include <sys/stat.h>
 
 namespace quillet {
@@ -29,11 +32,13 @@ std::int16_t LPModel::ReadMPSFile()
     platform::FileRequest request;
     request.title = "Identify the MPS file to open";
     request.filter = "MPS files (*.MPS)|*.MPS|all files (*.*)|*.*";
-    std::string previousLocation = mFileLocation;
+    request.initialDir = DialogStartFolder();
     strMPSFile_ = platform::prompts().openFile(request).value_or("");
-    mFileLocation = strMPSFile_;
-    if (strMPSFile_.empty())
+    if (strMPSFile_.empty()) {
+        mFileLocation.clear();
         return 1;
+    }
+    RememberModelFile(strMPSFile_);
 
     frmSetDefaultBounds bounds(*this, QApplication::activeWindow());
     bounds.exec();
@@ -42,8 +47,7 @@ std::int16_t LPModel::ReadMPSFile()
     if (::stat(strMPSFile_.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) {
         platform::MsgBox("The MPS file " + strMPSFile_ + " was not found.", platform::Buttons::OK,
                          platform::Icon::Exclamation, "Quillet");
-        mFileLocation = previousLocation; // the model in the object stays as it was
-        ReadMPSFileErr_ = 0;
+        ReadMPSFileErr_ = 0; // the model in the object stays as it was, with its location
         return 0;
     }
 
@@ -62,24 +66,48 @@ std::int16_t LPModel::StartFileReding()
     // Called directly by a client, the read shows no window.
     UnseenProgress unseen;
     ReadProgress& progress = progress_ ? static_cast<ReadProgress&>(*progress_) : unseen;
-    MpsReader reader(*this, progress);
-    switch (reader.read(strMPSFile_)) {
-    case ReadEnd::Normal:
-        ReadMPSFileErr_ = -1;
-        break;
-    case ReadEnd::Stopped:
-        ReadMPSFileErr_ = 0;
-        ClearModel();
-        break;
-    case ReadEnd::Refused:
-        ReadMPSFileErr_ = 0;
-        break;
+    ReadEnd end = ReadEnd::Refused;
+    try {
+        MpsReader reader(*this, progress);
+        end = reader.read(strMPSFile_);
+    } catch (const std::bad_alloc&) {
+        end = failedRead("there is not enough memory for it");
+    } catch (const std::exception& e) {
+        end = failedRead(e.what());
     }
+    ReadMPSFileErr_ = end == ReadEnd::Normal ? kStatusOK : 0;
+    if (end == ReadEnd::Stopped)
+        ClearModel();
     if (progress_) {
         progress_->StopNow = true;
         progress_->accept();
     }
+    if (end == ReadEnd::Normal)
+        offerToSimplify();
     return 0;
+}
+
+ReadEnd LPModel::failedRead(const std::string& reason)
+{
+    // What was read is dropped, so the store is whole again.
+    std::string path = strMPSFile_;
+    ClearModel();
+    message("The MPS file " + path + " could not be read: " + reason + ".");
+    return ReadEnd::Refused;
+}
+
+void LPModel::offerToSimplify()
+{
+    if (platform::MsgBox("Do you want to simplify the model?\r\nThis will remove empty rows and columns, and will "
+                         "convert any rows with just one element into equivalent column bounds",
+                         platform::Buttons::YesNo, platform::Icon::None, "Quillet")
+        != platform::Answer::Yes)
+        return;
+    try {
+        SimplifyMPSModel();
+    } catch (const platform::Error& e) {
+        message(e.description());
+    }
 }
 
 } // namespace quillet

@@ -10,71 +10,60 @@ namespace quillet {
 
 namespace {
 
-VectorData placeholder(const char* name, const char* type)
+// New numbers after removing the ascending, distinct `removed` from `count` records, -1 for a
+// removed one; and which records stay.
+std::vector<std::int32_t> renumbering(std::int32_t count, const std::vector<std::int32_t>& removed,
+                                      std::vector<bool>& keep)
 {
-    VectorData v;
-    v.Name = name;
-    v.Type = type;
-    v.Lower = 0;
-    v.Upper = InfiniteBound;
-    return v;
-}
-
-// Drops from every list the entries whose Index is marked in `removed`, renumbers the rest
-// through `newNumber`, and returns how many entries went.
-std::int64_t dropAndRenumber(std::vector<VectorData>& lists, const std::vector<std::int32_t>& newNumber)
-{
-    std::int64_t dropped = 0;
-    for (VectorData& v : lists) {
-        auto& e = v.Elements;
-        auto out = e.begin();
-        for (auto in = e.begin(); in != e.end(); ++in) {
-            std::int32_t n = newNumber[in->Index];
-            if (n < 0)
-                continue;
-            *out++ = ElementData{n, in->Value};
-        }
-        dropped += e.end() - out;
-        e.erase(out, e.end());
-        if (e.empty())
-            e.shrink_to_fit();
-    }
-    return dropped;
-}
-
-// New numbers after removing the ascending, distinct `removed` from `count` records;
-// -1 for a removed one.
-std::vector<std::int32_t> renumbering(std::int32_t count, const std::vector<std::int32_t>& removed)
-{
-    std::vector<std::int32_t> newNumber(count);
-    size_t next = 0;
-    std::int32_t shift = 0;
-    for (std::int32_t i = 0; i < count; ++i) {
-        if (next < removed.size() && removed[next] == i) {
-            newNumber[i] = -1;
-            ++shift;
-            ++next;
-        } else {
-            newNumber[i] = i - shift;
-        }
-    }
+    keep.assign(static_cast<size_t>(count), true);
+    for (std::int32_t r : removed)
+        keep[r] = false;
+    std::vector<std::int32_t> newNumber(static_cast<size_t>(count));
+    std::int32_t next = 0;
+    for (std::int32_t i = 0; i < count; ++i)
+        newNumber[i] = keep[i] ? next++ : -1;
     return newNumber;
 }
 
-void eraseRecords(std::vector<VectorData>& records, const std::vector<std::int32_t>& newNumber)
+template <typename T>
+void keepEntries(std::vector<T>& values, const std::vector<bool>& keep)
 {
     size_t out = 0;
-    for (size_t i = 0; i < records.size(); ++i) {
-        if (newNumber[i] < 0)
-            continue;
-        if (out != i)
-            records[out] = std::move(records[i]);
-        ++out;
-    }
-    records.erase(records.begin() + static_cast<std::ptrdiff_t>(out), records.end());
+    for (size_t i = 0; i < values.size(); ++i)
+        if (keep[i])
+            values[out++] = values[i];
+    values.resize(out);
+    values.shrink_to_fit();
 }
 
+const auto kAll = [](std::int32_t, std::int32_t) { return true; };
+const auto kSameNumber = [](std::int32_t n) { return n; };
+
 } // namespace
+
+void Records::reserve(size_t count, size_t nameBytes)
+{
+    names.reserve(count, nameBytes);
+    type.reserve(count);
+    lower.reserve(count);
+    upper.reserve(count);
+}
+
+void Records::add(std::string_view name, char t, double lo, double up)
+{
+    names.add(name);
+    type.push_back(t);
+    lower.push_back(lo);
+    upper.push_back(up);
+}
+
+void Records::keepOnly(const std::vector<bool>& keep)
+{
+    names.keepOnly(keep);
+    keepEntries(type, keep);
+    keepEntries(lower, keep);
+    keepEntries(upper, keep);
+}
 
 void LPModel::ClearModel()
 {
@@ -83,12 +72,10 @@ void LPModel::ClearModel()
     mFileLocation.clear();
     strMPSFile_.clear();
     mNumElements = 0;
-    mRows.clear();
-    mRows.shrink_to_fit();
-    mCols.clear();
-    mCols.shrink_to_fit();
-    mRowNames.clear();
-    mColNames.clear();
+    rows_.clear();
+    cols_.clear();
+    rowLists_.clear();
+    colLists_.clear();
     mRowPlaceholder.reset();
     mColPlaceholder.reset();
     mBindingRowIndex.clear();
@@ -99,8 +86,8 @@ void LPModel::ClearModel()
 void LPModel::MakeNewModel()
 {
     ClearModel();
-    mColPlaceholder = placeholder("COL1", "R");
-    mRowPlaceholder = placeholder("ROW1", "L");
+    mColPlaceholder = Placeholder{'R', 0, InfiniteBound};
+    mRowPlaceholder = Placeholder{'L', 0, InfiniteBound};
 }
 
 void LPModel::NewMPSModel()
@@ -113,10 +100,8 @@ void LPModel::RebuildRowIndexLists()
 {
     mBindingRowIndex.clear();
     mNonBindingRowIndex.clear();
-    for (std::int32_t r = 0; r < NumRows(); ++r) {
-        const VectorData& row = mRows[r];
-        (row.Type == "N" ? mNonBindingRowIndex : mBindingRowIndex).push_back(r);
-    }
+    for (std::int32_t r = 0; r < NumRows(); ++r)
+        (rows_.type[r] == 'N' ? mNonBindingRowIndex : mBindingRowIndex).push_back(r);
     mBindingRowIndex.shrink_to_fit();
     mNonBindingRowIndex.shrink_to_fit();
 }
@@ -125,51 +110,87 @@ void LPModel::RemoveRows(const std::vector<std::int32_t>& rows)
 {
     if (rows.empty())
         return;
-    std::vector<std::int32_t> newNumber = renumbering(NumRows(), rows);
-    eraseRecords(mRows, newNumber);
-    mNumElements -= static_cast<std::int32_t>(dropAndRenumber(mCols, newNumber));
-    mRowNames.rebuild();
+    std::vector<bool> keep;
+    const std::vector<std::int32_t> newNumber = renumbering(NumRows(), rows, keep);
+    for (std::int32_t r : rows)
+        mNumElements -= rowLists_.count(r);
+    // A column keeps its other elements, each still at its place in its (unchanged) row.
+    colLists_.filter(
+        std::vector<bool>(static_cast<size_t>(NumCols()), true),
+        [&](std::int32_t c, std::int32_t k) { return keep[colLists_.index(c)[k]]; },
+        [&](std::int32_t r) { return newNumber[r]; }, [](std::int32_t, std::int32_t, std::int32_t k) { return k; });
+    rowLists_.filter(keep, kAll, kSameNumber, [](std::int32_t, std::int32_t, double v) { return v; });
+    rows_.keepOnly(keep);
     RebuildRowIndexLists();
 }
 
 void LPModel::RemoveElement(std::int32_t r, std::int32_t k)
 {
-    VectorData& row = mRows[r];
-    if (row.NumElements() == 1) {
+    if (rowLists_.count(r) == 1) {
         RemoveRow(r);
         return;
     }
-    std::int32_t c = row.Elements[k].Index;
-    auto& colList = mCols[c].Elements;
-    std::int32_t mirror = nthEntry(colList, r, occurrenceInRow(r, k));
-    colList.erase(colList.begin() + mirror);
-    if (colList.empty())
-        colList.shrink_to_fit();
-    row.Elements.erase(row.Elements.begin() + k);
+    // The element's mirror leaves its column; the mirrors of the row's later elements take
+    // their new places in the row.
+    const auto columns = rowLists_.index(r);
+    for (std::int32_t later = k; later < rowLists_.count(r); ++later) {
+        const std::int32_t c = columns[later];
+        const auto rowsOfC = colLists_.index(c);
+        const auto places = colLists_.payload(c);
+        for (std::int32_t p = 0; p < colLists_.count(c); ++p) {
+            if (rowsOfC[p] != r || places[p] != later)
+                continue;
+            if (later == k)
+                colLists_.erase(c, p);
+            else
+                places[p] = later - 1;
+            break;
+        }
+    }
+    rowLists_.erase(r, k);
     --mNumElements;
 }
 
-void LPModel::RemoveColumn(std::int32_t c)
+void LPModel::RemoveColumns(const std::vector<std::int32_t>& cols)
 {
-    // The rows the column touches, ascending, each once.
+    if (cols.empty())
+        return;
+    std::vector<bool> keep;
+    const std::vector<std::int32_t> newNumber = renumbering(NumCols(), cols, keep);
+
+    // Each row's new places for its elements (-1 for those that go), and the rows touched.
+    std::vector<std::vector<std::int32_t>> newPlace(static_cast<size_t>(NumRows()));
     std::vector<std::int32_t> touched;
-    for (const ElementData& e : mCols[c].Elements)
-        touched.push_back(e.Index);
+    for (std::int32_t c : cols)
+        for (std::int32_t r : colLists_.index(c))
+            touched.push_back(r);
     std::sort(touched.begin(), touched.end());
     touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+    for (std::int32_t r : touched) {
+        std::vector<std::int32_t>& place = newPlace[r];
+        std::int32_t next = 0;
+        for (std::int32_t c : rowLists_.index(r))
+            place.push_back(keep[c] ? next++ : -1);
+        mNumElements -= rowLists_.count(r) - next;
+    }
 
-    std::vector<std::int32_t> newNumber = renumbering(NumCols(), {c});
-    eraseRecords(mCols, newNumber);
-    mNumElements -= static_cast<std::int32_t>(dropAndRenumber(mRows, newNumber));
-    mColNames.rebuild();
+    colLists_.filter(keep, kAll, kSameNumber, [&](std::int32_t c, std::int32_t p, std::int32_t k) {
+        const std::int32_t r = colLists_.index(c)[p];
+        return newPlace[r].empty() ? k : newPlace[r][k];
+    });
+    rowLists_.filter(
+        std::vector<bool>(static_cast<size_t>(NumRows()), true),
+        [&](std::int32_t r, std::int32_t k) { return keep[rowLists_.index(r)[k]]; },
+        [&](std::int32_t c) { return newNumber[c]; }, [](std::int32_t, std::int32_t, double v) { return v; });
+    cols_.keepOnly(keep);
 
     std::vector<std::int32_t> emptied;
     for (std::int32_t r : touched)
-        if (mRows[r].Elements.empty())
+        if (rowLists_.count(r) == 0)
             emptied.push_back(r);
     for (std::int32_t r : emptied)
         if (LogIsOpen())
-            WriteLogLine("Removed empty row:  " + mRows[r].Type + " " + mRows[r].Name);
+            WriteLogLine("Removed empty row:  " + RowType(r) + " " + std::string(rowName(r)));
     RemoveRows(emptied);
 }
 
@@ -191,22 +212,6 @@ void LPModel::WriteLogLine(const std::string& line)
 {
     if (mLog)
         *mLog << line << platform::kCrLf;
-}
-
-std::int32_t LPModel::occurrenceInRow(std::int32_t r, std::int32_t k) const
-{
-    const auto& list = mRows[r].Elements;
-    std::int32_t c = list[k].Index;
-    return static_cast<std::int32_t>(std::count_if(list.begin(), list.begin() + k,
-                                                   [c](const ElementData& e) { return e.Index == c; }));
-}
-
-std::int32_t LPModel::nthEntry(const std::vector<ElementData>& list, std::int32_t index, std::int32_t occurrence)
-{
-    for (size_t p = 0; p < list.size(); ++p)
-        if (list[p].Index == index && occurrence-- == 0)
-            return static_cast<std::int32_t>(p);
-    return -1;
 }
 
 } // namespace quillet

@@ -4,12 +4,38 @@
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace quillet {
 
 namespace {
-constexpr size_t kChunk = 1 << 22;
+
+constexpr size_t kChunk = (1 << 20) + (1 << 18); // holds the longest line read whole
+
+// The first CR or LF of text[0, n), or n; reads up to 15 characters past n.
+size_t lineEnd(const char* text, size_t n)
+{
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+    for (size_t i = 0; i < n; i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        const unsigned hits = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf))));
+        if (hits != 0)
+            return std::min(n, i + static_cast<size_t>(__builtin_ctz(hits)));
+    }
+    return n;
+#else
+    for (size_t i = 0; i < n; ++i)
+        if (text[i] == '\r' || text[i] == '\n')
+            return i;
+    return n;
+#endif
 }
+
+} // namespace
 
 LineReader::LineReader(const std::string& path)
 {
@@ -28,7 +54,7 @@ LineReader::LineReader(const std::string& path)
         return;
     }
     size_ = static_cast<std::int64_t>(st.st_size);
-    buffer_.resize(std::min<size_t>(kChunk, static_cast<size_t>(size_) + 1));
+    buffer_.resize(std::min<size_t>(kChunk, static_cast<size_t>(size_) + 1) + kPadding, ' ');
 }
 
 LineReader::~LineReader()
@@ -37,19 +63,29 @@ LineReader::~LineReader()
         std::fclose(file_);
 }
 
+bool LineReader::rewind()
+{
+    if (!file_ || std::fseek(file_, 0, SEEK_SET) != 0)
+        return false;
+    begin_ = end_ = 0;
+    eof_ = skipLf_ = tooLong_ = false;
+    length_ = 0;
+    return true;
+}
+
 bool LineReader::refill()
 {
     if (eof_)
         return false;
-    // Keep the unread tail at the front; grow when a single line fills the buffer.
+    // Keep the unread tail (less than kMaxLine) at the front and fill the rest.
     size_t tail = end_ - begin_;
     if (begin_ > 0 && tail > 0)
         std::memmove(buffer_.data(), buffer_.data() + begin_, tail);
     begin_ = 0;
     end_ = tail;
-    if (end_ == buffer_.size())
-        buffer_.resize(buffer_.size() * 2);
-    size_t got = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, file_);
+    if (end_ == capacity())
+        buffer_.resize(capacity() * 2 + kPadding, ' ');
+    size_t got = std::fread(buffer_.data() + end_, 1, capacity() - end_, file_);
     if (got == 0) {
         eof_ = true;
         return false;
@@ -62,6 +98,8 @@ bool LineReader::next(std::string_view& line)
 {
     if (!file_)
         return false;
+    tooLong_ = false;
+    std::int64_t passedOver = 0; // characters of a too long line already dropped
     for (;;) {
         if (skipLf_ && begin_ < end_) {
             if (buffer_[begin_] == '\n')
@@ -70,26 +108,35 @@ bool LineReader::next(std::string_view& line)
         }
         const char* start = buffer_.data() + begin_;
         size_t avail = end_ - begin_;
-        // The first CR or LF.
-        const void* lf = std::memchr(start, '\n', avail);
-        size_t limit = lf ? static_cast<size_t>(static_cast<const char*>(lf) - start) : avail;
-        const void* cr = std::memchr(start, '\r', limit);
-        const void* hit = cr ? cr : lf;
-        if (hit) {
-            const char* p = static_cast<const char*>(hit);
-            line = std::string_view(start, static_cast<size_t>(p - start));
-            begin_ += line.size() + 1;
-            skipLf_ = *p == '\r';
-            return true;
+        const size_t length = lineEnd(start, avail);
+        if (length < avail) {
+            line = std::string_view(start, length);
+            begin_ += length + 1;
+            skipLf_ = start[length] == '\r';
+            return finish(line, passedOver);
+        }
+        if (avail >= kMaxLine) {
+            // Too long to keep: drop what there is and look for the line's end further on.
+            passedOver += static_cast<std::int64_t>(avail);
+            begin_ = end_;
         }
         if (!refill()) {
-            if (begin_ == end_)
+            if (begin_ == end_ && passedOver == 0)
                 return false;
             line = std::string_view(buffer_.data() + begin_, end_ - begin_);
             begin_ = end_;
-            return true;
+            return finish(line, passedOver);
         }
     }
+}
+
+bool LineReader::finish(std::string_view& line, std::int64_t passedOver)
+{
+    length_ = passedOver + static_cast<std::int64_t>(line.size());
+    tooLong_ = length_ > static_cast<std::int64_t>(kMaxLine);
+    if (tooLong_)
+        line = {};
+    return true;
 }
 
 } // namespace quillet

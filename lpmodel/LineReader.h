@@ -1,6 +1,9 @@
 #pragma once
 // Reads a text file line by line through a large buffer. A line ends at LF, CR LF or a lone
-// CR; the ends are not part of the line. Sizes are 64-bit, so files over 2 GiB read.
+// CR; the ends are not part of the line. Sizes are 64-bit, so files over 2 GiB read. A line
+// longer than kMaxLine characters is passed over without being held in memory: next() gives
+// it as an empty line, and tooLong() tells it from a truly empty one. At least kPadding
+// characters after the end of every line it gives may be read (they are not part of it).
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -21,11 +24,22 @@ public:
     const std::string& error() const { return error_; }
     std::int64_t size() const { return size_; }
 
+    static constexpr size_t kMaxLine = size_t(1) << 20;
+    static constexpr size_t kPadding = 64;
+
+    // Back to the first line.
+    bool rewind();
+
     // The next line, valid until the next call; false at the end of the file.
     bool next(std::string_view& line);
+    // The last line given was longer than kMaxLine; length() is its length.
+    bool tooLong() const { return tooLong_; }
+    std::int64_t length() const { return length_; }
 
 private:
     bool refill();
+    size_t capacity() const { return buffer_.size() - kPadding; }
+    bool finish(std::string_view& line, std::int64_t passedOver);
 
     std::FILE* file_ = nullptr;
     std::string error_;
@@ -35,6 +49,8 @@ private:
     size_t end_ = 0;   // end of the characters in the buffer
     bool eof_ = false;
     bool skipLf_ = false; // the last line ended with CR: an LF right after it belongs to it
+    bool tooLong_ = false;
+    std::int64_t length_ = 0;
 };
 
 } // namespace quillet

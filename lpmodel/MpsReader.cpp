@@ -6,6 +6,7 @@
 #include "platform/NumberFormat.h"
 #include "platform/Prompts.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quillet {
@@ -27,28 +28,6 @@ std::string_view trimBlanks(std::string_view s)
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-// SplitTokens and upper case in one pass: the tokens are copied, in upper case, into
-// `buffer`, and `tokens` views them there.
-void splitUpper(std::string_view line, std::string& buffer, std::vector<std::string_view>& tokens)
-{
-    tokens.clear();
-    if (buffer.size() < line.size())
-        buffer.resize(line.size());
-    char* out = buffer.data();
-    size_t i = 0, n = line.size();
-    while (i < n) {
-        while (i < n && line[i] == ' ')
-            ++i;
-        char* start = out;
-        for (; i < n && line[i] != ' '; ++i) {
-            char c = line[i];
-            *out++ = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-        }
-        if (out > start)
-            tokens.emplace_back(start, static_cast<size_t>(out - start));
-    }
-}
-
 bool finiteLower(double lower)
 {
     return lower > -InfiniteBound;
@@ -60,21 +39,6 @@ bool finiteUpper(double upper)
 }
 
 } // namespace
-
-void SplitTokens(std::string_view line, std::vector<std::string_view>& tokens)
-{
-    tokens.clear();
-    size_t i = 0, n = line.size();
-    while (i < n) {
-        while (i < n && line[i] == ' ')
-            ++i;
-        size_t start = i;
-        while (i < n && line[i] != ' ')
-            ++i;
-        if (i > start)
-            tokens.push_back(line.substr(start, i - start));
-    }
-}
 
 bool MpsReader::goOn(const std::string& text)
 {
@@ -102,23 +66,21 @@ bool MpsReader::pairValues(double (&values)[2], size_t& pairs) const
     return true;
 }
 
-bool MpsReader::goOnEmpty(const char* what, const std::string& name)
+bool MpsReader::goOnEmpty(const char* what, std::string_view name)
 {
-    return platform::MsgBox(std::string("Warning: no elements for ") + what + " " + name
+    return platform::MsgBox(std::string("Warning: no elements for ") + what + " " + std::string(name)
                                 + "\r\nContinue reading MPS file?",
                             Buttons::YesNo, Icon::Exclamation, "LPModel: reading MPS file...")
            == Answer::Yes;
 }
 
-void MpsReader::start()
+void MpsReader::start(const std::string& path, LineReader& file)
 {
     m_.ReadMPSFileErr_ = -1;
-    m_.mRows.clear();
-    m_.mRows.shrink_to_fit();
-    m_.mCols.clear();
-    m_.mCols.shrink_to_fit();
-    m_.mRowNames.clear();
-    m_.mColNames.clear();
+    m_.rows_.clear();
+    m_.cols_.clear();
+    m_.rowLists_.clear();
+    m_.colLists_.clear();
     m_.mRowPlaceholder.reset();
     m_.mColPlaceholder.reset();
     m_.mNumElements = 0;
@@ -126,22 +88,33 @@ void MpsReader::start()
     m_.mNonBindingRowIndex.clear();
     m_.mModelName.clear();
     m_.mModelDescription.clear();
+    m_.mFileLocation = path; // from here on the object holds this file's model
+
+    const FileCounts counts = countLines(file);
+    m_.rows_.reserve(counts.rows, counts.rowNameBytes);
+    m_.cols_.reserve(counts.columns, counts.columnNameBytes);
+    m_.colLists_.reserve(counts.columns, counts.elements);
+    rowElements_.reserve(counts.rows);
+    stored_.reserve(counts.columnLines);
 }
 
 ReadEnd MpsReader::read(const std::string& path)
 {
-    LineReader file(path);
-    if (!file.ok()) {
-        platform::MsgBox("The MPS file " + path + " could not be opened: " + file.error() + ".", Buttons::OK,
-                         Icon::Exclamation, "Quillet");
-        m_.ReadMPSFileErr_ = 0;
-        return ReadEnd::Refused;
+    ReadEnd end;
+    {
+        LineReader file(path);
+        if (!file.ok()) {
+            platform::MsgBox("The MPS file " + path + " could not be opened: " + file.error() + ".", Buttons::OK,
+                             Icon::Exclamation, "Quillet");
+            m_.ReadMPSFileErr_ = 0;
+            return ReadEnd::NotOpened;
+        }
+        start(path, file);
+        end = readLines(file);
     }
-    start();
-    ReadEnd end = readLines(file);
     if (end == ReadEnd::Stopped)
         return end;
-    distributeElements();
+    placeCoefficients(path);
     if (end == ReadEnd::Normal && !checksAfterReading())
         end = ReadEnd::Refused;
     if (end == ReadEnd::Normal)
@@ -156,46 +129,43 @@ ReadEnd MpsReader::readLines(LineReader& file)
     std::string_view line;
     while (file.next(line)) {
         ++lineNumber_;
-        charsRead += static_cast<std::int64_t>(line.size());
+        charsRead += file.length();
         if (lineNumber_ % kProgressEvery == 0) {
             progress_.report(charsRead, file.size());
             if (progress_.stopNow())
                 return ReadEnd::Stopped;
         }
+        if (file.tooLong()) {
+            if (lineError(std::string(kRead) + "line longer than " + std::to_string(LineReader::kMaxLine)
+                          + " characters (line ")
+                == LineEnd::Refused)
+                return ReadEnd::Refused;
+            continue;
+        }
         if (line.empty())
             continue;
-        if (section_ == kNone && line[0] == '*') {
+        line_ = line;
+        if (section_ == Section::kNone && line[0] == '*') {
             std::string_view comment = trimBlanks(line.substr(1));
             if (!m_.mModelDescription.empty())
                 m_.mModelDescription += "\r\n";
             m_.mModelDescription += comment;
         }
-        splitUpper(line, upper_, tokens_);
+        lineHasLower_ = splitUpper(line, upper_, tokens_);
         if (tokens_.empty()) {
             if (lineError(std::string(kRead) + "line holds only blanks (line ") == LineEnd::Refused)
                 return ReadEnd::Refused;
             continue;
         }
-        const std::string_view first = tokens_[0];
-        // A header starts in column 1: its first token begins with the line's first character.
-        if (line[0] != ' ') {
-            static const struct {
-                const char* keyword;
-                Section section;
-            } headers[] = {{"ROWS", kRows}, {"COLUMNS", kColumns}, {"RHS", kRhs}, {"RANGES", kRanges}, {"BOUNDS", kBounds}};
-            bool header = false;
-            for (const auto& h : headers)
-                if (first == h.keyword) {
-                    section_ = h.section;
-                    header = true;
-                }
-            if (header)
-                continue;
-            if (first == "ENDATA")
-                break;
-            if (first == "NAME" && tokens_.size() > 1)
-                m_.mModelName = std::string(tokens_[1]);
+        const LineKind kind = kindOf(line, tokens_);
+        if (kind.kind == LineKind::Header) {
+            section_ = kind.section;
+            continue;
         }
+        if (kind.kind == LineKind::EndData)
+            break;
+        if (line[0] != ' ' && tokens_[0] == "NAME" && tokens_.size() > 1)
+            m_.mModelName = std::string(tokens_[1]);
         if (dataLine() == LineEnd::Refused)
             return ReadEnd::Refused;
     }
@@ -205,12 +175,12 @@ ReadEnd MpsReader::readLines(LineReader& file)
 MpsReader::LineEnd MpsReader::dataLine()
 {
     switch (section_) {
-    case kNone: return LineEnd::Done;
-    case kRows: return rowsLine();
-    case kColumns: return columnsLine();
-    case kRhs:
-    case kRanges: return rhsOrRangesLine();
-    case kBounds: return boundsLine();
+    case Section::kNone: return LineEnd::Done;
+    case Section::kRows: return rowsLine();
+    case Section::kColumns: return columnsLine();
+    case Section::kRhs:
+    case Section::kRanges: return rhsOrRangesLine();
+    case Section::kBounds: return boundsLine();
     }
     return LineEnd::Done;
 }
@@ -223,124 +193,121 @@ MpsReader::LineEnd MpsReader::rowsLine()
     std::string_view type = t[0];
     if (type != "E" && type != "G" && type != "L" && type != "N")
         return lineError(std::string(kRead) + "improper row type (line ");
-    if (findRow(t[1]) != NameIndex::kNotFound)
+    if (findRow(t[1]) != NameTable::kNotFound)
         return lineError(std::string(kRead) + "row name appears for a second time (");
-    VectorData row;
-    row.Name = std::string(t[1]);
-    row.Type = std::string(type);
     switch (type[0]) {
-    case 'G': row.Lower = 0, row.Upper = InfiniteBound; break;
-    case 'L': row.Lower = -InfiniteBound, row.Upper = 0; break;
-    case 'E': row.Lower = 0, row.Upper = 0; break;
-    default: row.Lower = -InfiniteBound, row.Upper = InfiniteBound; break;
+    case 'G': addRow(t[1], 'G', 0, InfiniteBound); break;
+    case 'L': addRow(t[1], 'L', -InfiniteBound, 0); break;
+    case 'E': addRow(t[1], 'E', 0, 0); break;
+    default: addRow(t[1], 'N', -InfiniteBound, InfiniteBound); break;
     }
-    m_.mRows.push_back(std::move(row));
-    m_.mRowNames.add(m_.NumRows() - 1);
     return LineEnd::Done;
+}
+
+void MpsReader::addRow(std::string_view name, char type, double lower, double upper)
+{
+    m_.rows_.add(name, type, lower, upper);
+    rowElements_.push_back(0);
 }
 
 std::int32_t MpsReader::findColumn(std::string_view name)
 {
     // Lines of one column usually follow each other.
-    if (lastColumn_ >= 0 && m_.mCols[lastColumn_].Name == name)
+    if (lastColumn_ >= 0 && m_.colName(lastColumn_) == name)
         return lastColumn_;
-    std::int32_t c = m_.mColNames.find(name);
-    if (c != NameIndex::kNotFound)
+    std::int32_t c = m_.cols_.names.find(name);
+    if (c != NameTable::kNotFound)
         lastColumn_ = c;
     return c;
 }
 
 std::int32_t MpsReader::addColumn(std::string_view name)
 {
-    VectorData col;
-    col.Name = std::string(name);
-    col.Type = columnType_;
-    col.Lower = m_.mDefaultToPlusMinusInfinity ? -InfiniteBound : 0.0;
-    col.Upper = InfiniteBound;
-    lastColumn_ = m_.NumCols();
-    m_.mCols.push_back(std::move(col));
-    m_.mColNames.add(lastColumn_);
+    m_.cols_.add(name, columnType_, m_.mDefaultToPlusMinusInfinity ? -InfiniteBound : 0.0, InfiniteBound);
+    m_.colLists_.addList();
+    lastColumn_ = m_.NumCols() - 1;
     return lastColumn_;
-}
-
-void MpsReader::addElement(std::int32_t row, std::int32_t col, double value)
-{
-    elements_.push_back(Triplet{row, col, value});
-    ++m_.mNumElements;
-}
-
-void MpsReader::distributeElements()
-{
-    std::vector<std::int32_t> perRow(m_.mRows.size()), perCol(m_.mCols.size());
-    for (const Triplet& t : elements_)
-        ++perRow[t.row], ++perCol[t.col];
-    for (size_t r = 0; r < perRow.size(); ++r)
-        m_.mRows[r].Elements.reserve(m_.mRows[r].Elements.size() + perRow[r]);
-    for (size_t c = 0; c < perCol.size(); ++c)
-        m_.mCols[c].Elements.reserve(m_.mCols[c].Elements.size() + perCol[c]);
-    // Rows come in no order: fetch a row's record, then the end of its list, ahead of use.
-    constexpr size_t kRecordAhead = 16, kListAhead = 8;
-    const size_t n = elements_.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (i + kRecordAhead < n)
-            __builtin_prefetch(&m_.mRows[elements_[i + kRecordAhead].row]);
-        if (i + kListAhead < n) {
-            const auto& ahead = m_.mRows[elements_[i + kListAhead].row].Elements;
-            __builtin_prefetch(ahead.data() + ahead.size(), 1);
-        }
-        const Triplet& t = elements_[i];
-        m_.mRows[t.row].Elements.push_back(ElementData{t.col, t.value});
-        m_.mCols[t.col].Elements.push_back(ElementData{t.row, t.value});
-    }
-    elements_.clear();
-    elements_.shrink_to_fit();
 }
 
 MpsReader::LineEnd MpsReader::columnsLine()
 {
     const auto& t = tokens_;
-        if (t.size() != 3 && t.size() != 5)
+    // Which of the line's pairs become elements, for the pass that places the coefficients.
+    std::uint8_t& stored = stored_.emplace_back(0);
+    if (t.size() != 3 && t.size() != 5)
         return lineError(std::string(kRead) + "improper number of tokens (line ");
     if (m_.NumRows() == 0) {
         lineError(std::string(kRead) + "no rows yet, but reading columns (line ");
         return LineEnd::Refused;
     }
+    const std::int32_t previous = lastColumn_;
     std::int32_t col = findColumn(t[0]);
-    if (col == NameIndex::kNotFound) {
+    // The name as written: the line's first token before it was put in upper case.
+    const std::string_view written =
+        lineHasLower_ ? line_.substr(line_.find_first_not_of(' '), t[0].size()) : t[0];
+    if (col == NameTable::kNotFound) {
         if (t[1] == "'MARKER'") {
             if (t[2] == "'INTORG'")
-                columnType_ = "I";
+                columnType_ = 'I';
             else if (t[2] == "'INTEND'")
-                columnType_ = "R";
+                columnType_ = 'R';
             return LineEnd::Done;
         }
         col = addColumn(t[0]);
+        stored |= kNewColumn;
+        if (written != t[0])
+            spellings_.record(col, written);
+    } else {
+        if (col != previous) {
+            stored |= kEarlierColumn;
+            earlierColumns_.emplace_back(stored_.size() - 1, col);
+        }
+        if ((written != t[0] || !spellings_.empty()) && spellingDiffers(col, written))
+            return LineEnd::Refused;
     }
     // The rows' slots are fetched from memory while the values are read.
-    NameIndex::Key rowKeys[2];
-    for (size_t p = 0; p < (t.size() == 5 ? 2u : 1u); ++p) {
-        rowKeys[p] = NameIndex::keyOf(t[1 + 2 * p]);
-        m_.mRowNames.prefetch(rowKeys[p]);
+    std::uint64_t rowHashes[2];
+    const size_t pairs = t.size() == 5 ? 2 : 1;
+    for (size_t p = 0; p < pairs; ++p) {
+        rowHashes[p] = NameTable::hashOf(t[1 + 2 * p]);
+        m_.rows_.names.prefetch(rowHashes[p]);
     }
     double values[2] = {0, 0};
-    size_t pairs = 0;
-    if (!pairValues(values, pairs))
+    size_t numeric = 0;
+    if (!pairValues(values, numeric))
         return notNumeric();
     for (size_t p = 0; p < pairs; ++p) {
-        std::int32_t row = m_.mRowNames.find(t[1 + 2 * p], rowKeys[p]);
-        if (row == NameIndex::kNotFound)
+        std::int32_t row = m_.rows_.names.find(t[1 + 2 * p], rowHashes[p]);
+        if (row == NameTable::kNotFound)
             return lineError(std::string(kRead) + "no match for row name (line ");
-        if (values[p] != 0.0)
-            addElement(row, col, values[p]);
+        if (values[p] == 0.0)
+            continue;
+        // Its place in the row's list is the number of the row's elements before it.
+        m_.colLists_.append(col, row, rowElements_[row]++);
+        ++m_.mNumElements;
+        stored |= static_cast<std::uint8_t>(1u << p);
     }
     return LineEnd::Done;
+}
+
+bool MpsReader::spellingDiffers(std::int32_t col, std::string_view written)
+{
+    std::string_view earlier = spellings_.of(col, m_.colName(col));
+    if (written == earlier || (col == askedColumn_ && written == askedSpelling_))
+        return false;
+    askedColumn_ = col;
+    askedSpelling_ = std::string(written);
+    return !goOn(std::string(kRead) + "the column name " + askedSpelling_ + " (line " + std::to_string(lineNumber_)
+                 + ") differs only in case from the earlier column " + std::string(earlier)
+                 + "; names are read in upper case, so both are read as the one column "
+                 + std::string(m_.colName(col)));
 }
 
 MpsReader::LineEnd MpsReader::rhsOrRangesLine()
 {
     const auto& t = tokens_;
-    const bool ranges = section_ == kRanges;
-        if (t.size() != 3 && t.size() != 5)
+    const bool ranges = section_ == Section::kRanges;
+    if (t.size() != 3 && t.size() != 5)
         return lineError(std::string(kRead) + "improper number of tokens (line ");
     if (m_.NumRows() == 0) {
         lineError(std::string(kRead) + "no rows yet, but reading " + (ranges ? "ranges" : "RHSs") + " (line ");
@@ -360,27 +327,28 @@ MpsReader::LineEnd MpsReader::rhsOrRangesLine()
         return notNumeric();
     for (size_t p = 0; p < pairs; ++p) {
         std::int32_t r = findRow(t[1 + 2 * p]);
-        if (r == NameIndex::kNotFound)
+        if (r == NameTable::kNotFound)
             return lineError(std::string(kRead) + "no match for row name (line ");
-        VectorData& row = m_.mRows[r];
+        double& lower = m_.rows_.lower[r];
+        double& upper = m_.rows_.upper[r];
         const double v = values[p];
-        const char type = row.Type[0];
+        const char type = m_.rows_.type[r];
         if (!ranges) {
             if (type == 'E')
-                row.Lower = row.Upper = v;
+                lower = upper = v;
             else if (type == 'L')
-                row.Upper = v, row.Lower = -InfiniteBound;
+                upper = v, lower = -InfiniteBound;
             else if (type == 'G')
-                row.Lower = v, row.Upper = InfiniteBound;
+                lower = v, upper = InfiniteBound;
         } else if (type == 'G') {
-            row.Upper = row.Lower + std::abs(v);
+            upper = lower + std::abs(v);
         } else if (type == 'L') {
-            row.Lower = row.Upper - std::abs(v);
+            lower = upper - std::abs(v);
         } else if (type == 'E') {
             if (v > 0)
-                row.Upper = row.Lower + v;
+                upper = lower + v;
             else if (v < 0)
-                row.Lower = row.Lower + v;
+                lower = lower + v;
         }
     }
     return LineEnd::Done;
@@ -389,7 +357,7 @@ MpsReader::LineEnd MpsReader::rhsOrRangesLine()
 MpsReader::LineEnd MpsReader::boundsLine()
 {
     const auto& t = tokens_;
-        if (t.size() < 3)
+    if (t.size() < 3)
         return lineError(std::string(kRead) + "improper number of tokens (line ");
     if (m_.NumCols() == 0) {
         lineError(std::string(kRead) + "no variables yet, but reading bounds (line ");
@@ -411,21 +379,22 @@ MpsReader::LineEnd MpsReader::boundsLine()
             return notNumeric();
     }
     std::int32_t c = findColumn(t[2]);
-    if (c == NameIndex::kNotFound)
+    if (c == NameTable::kNotFound)
         return lineError(std::string(kRead) + "no match for variable name (line ");
-    VectorData& col = m_.mCols[c];
+    double& lower = m_.cols_.lower[c];
+    double& upper = m_.cols_.upper[c];
     if (code == "LO")
-        col.Lower = value;
+        lower = value;
     else if (code == "UP")
-        col.Upper = value;
+        upper = value;
     else if (code == "FX")
-        col.Lower = col.Upper = value;
+        lower = upper = value;
     else if (code == "FR")
-        col.Lower = -InfiniteBound, col.Upper = InfiniteBound;
+        lower = -InfiniteBound, upper = InfiniteBound;
     else if (code == "MI")
-        col.Lower = -InfiniteBound;
+        lower = -InfiniteBound;
     else if (code == "PL")
-        col.Upper = InfiniteBound;
+        upper = InfiniteBound;
     else
         return lineError(std::string(kRead) + "improper bounds code (line ");
     return LineEnd::Done;
@@ -439,22 +408,25 @@ bool MpsReader::checksAfterReading()
         return false;
     if (m_.mNumElements == 0 && !goOn("Quillet.dll error: no elements"))
         return false;
-    for (VectorData& col : m_.mCols) {
-        if (col.Lower > col.Upper && !goOn("Quillet.dll error: bounds reversed on variable " + col.Name))
+    for (std::int32_t c = 0; c < m_.NumCols(); ++c) {
+        const std::string_view name = m_.colName(c);
+        if (m_.colLower(c) > m_.colUpper(c)
+            && !goOn("Quillet.dll error: bounds reversed on variable " + std::string(name)))
             return false;
-        if (col.Elements.empty()) {
-            if (!goOnEmpty("column", col.Name))
+        if (m_.colCount(c) == 0) {
+            if (!goOnEmpty("column", name))
                 return false;
             emptyVectors_ = true;
         }
-        if (col.Type == "I" && col.Lower == 0.0 && col.Upper == 1.0)
-            col.Type = "B";
+        if (m_.cols_.type[c] == 'I' && m_.colLower(c) == 0.0 && m_.colUpper(c) == 1.0)
+            m_.cols_.type[c] = 'B';
     }
-    for (const VectorData& row : m_.mRows) {
-        if (row.Lower > row.Upper && !goOn("Quillet.dll error: bounds reversed on row " + row.Name))
+    for (std::int32_t r = 0; r < m_.NumRows(); ++r) {
+        const std::string_view name = m_.rowName(r);
+        if (m_.rowLower(r) > m_.rowUpper(r) && !goOn("Quillet.dll error: bounds reversed on row " + std::string(name)))
             return false;
-        if (row.Elements.empty()) {
-            if (!goOnEmpty("row", row.Name))
+        if (m_.rowCount(r) == 0) {
+            if (!goOnEmpty("row", name))
                 return false;
             emptyVectors_ = true;
         }
@@ -467,10 +439,11 @@ bool MpsReader::checksAfterReading()
 
 void MpsReader::deriveRowTypes()
 {
-    static const char* const kTypes[] = {"N", "G", "L", "E"};
-    for (VectorData& row : m_.mRows) {
-        int kind = (finiteLower(row.Lower) ? 1 : 0) + (finiteUpper(row.Upper) ? 2 : 0);
-        row.Type = kind == 3 && row.Lower != row.Upper ? "R" : kTypes[kind];
+    static const char kTypes[] = {'N', 'G', 'L', 'E'};
+    for (std::int32_t r = 0; r < m_.NumRows(); ++r) {
+        const double lower = m_.rowLower(r), upper = m_.rowUpper(r);
+        int kind = (finiteLower(lower) ? 1 : 0) + (finiteUpper(upper) ? 2 : 0);
+        m_.rows_.type[r] = kind == 3 && lower != upper ? 'R' : kTypes[kind];
     }
 }
 

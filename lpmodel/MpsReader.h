@@ -2,6 +2,11 @@
 // Reads an MPS file into a model: sections, fields, codes, defaults, the checks after
 // reading and the derivation of row types. Every format error goes through the continue
 // question; progress is reported, and a stop request polled, every 100 lines.
+//
+// The file is read three times, so that every array of the store is sized once and nothing
+// is held twice: a quick count of rows, columns and elements; the reading proper, which
+// builds everything but the rows' coefficients and asks every question; and a last pass
+// that puts each coefficient in its place in its row's list.
 #include "lpmodel/LPModel.h"
 
 #include <cstdint>
@@ -22,10 +27,44 @@ public:
     virtual bool stopNow() const = 0;
 };
 
-enum class ReadEnd { Normal, Stopped, Refused };
+enum class ReadEnd {
+    Normal,
+    Stopped,
+    Refused,
+    NotOpened, // the file could not be opened: the model in the object was not touched
+};
+
+// How the columns' names were written where that differs from their upper-case names; kept
+// only for columns written with a lower-case letter, so a file in upper case costs nothing.
+class Spellings {
+public:
+    bool empty() const { return start_.empty(); }
+    void record(std::int32_t col, std::string_view written);
+    // The name as first written, or `name` when it was written in upper case.
+    std::string_view of(std::int32_t col, std::string_view name) const;
+
+private:
+    std::string text_;
+    std::vector<std::pair<std::int32_t, std::uint32_t>> start_; // (column, offset), by column
+};
 
 // Splits a line at blanks; runs of blanks count as one; a tab belongs to its token.
 void SplitTokens(std::string_view line, std::vector<std::string_view>& tokens);
+
+enum class Section { kNone = 1, kRows, kColumns, kRhs, kRanges, kBounds };
+
+// How the passes over the file see a line. A header starts in column 1: its first token
+// begins with the line's first character.
+struct LineKind {
+    enum { Data, Header, EndData } kind = Data;
+    Section section = Section::kNone; // of a header
+};
+LineKind kindOf(std::string_view line, const std::vector<std::string_view>& upperTokens);
+
+// The line's tokens in upper case: views of the line, or of copies in `buffer` when the line
+// has a lower-case letter. Up to 15 characters after the line are read (a LineReader's line
+// has them). True when a letter was put in upper case.
+bool splitUpper(std::string_view line, std::string& buffer, std::vector<std::string_view>& tokens);
 
 class MpsReader {
 public:
@@ -35,11 +74,18 @@ public:
     ReadEnd read(const std::string& path);
 
 private:
-    enum Section { kNone = 1, kRows, kColumns, kRhs, kRanges, kBounds };
     // What became of a data line.
     enum class LineEnd { Done, Refused };
 
-    void start();
+    // Upper bounds of what the file holds, from a quick pass over it.
+    struct FileCounts {
+        size_t rows = 0, rowNameBytes = 0;
+        size_t columns = 0, columnNameBytes = 0;
+        size_t elements = 0, columnLines = 0;
+    };
+    FileCounts countLines(LineReader& file);
+
+    void start(const std::string& path, LineReader& file);
     ReadEnd readLines(LineReader& file);
     LineEnd dataLine();
     LineEnd rowsLine();
@@ -48,6 +94,8 @@ private:
     LineEnd boundsLine();
     bool checksAfterReading();
     void deriveRowTypes();
+    // The last pass: every stored element's coefficient into its row's list.
+    void placeCoefficients(const std::string& path);
 
     // The continue question for an error; true when the user goes on.
     bool goOn(const std::string& text);
@@ -55,32 +103,40 @@ private:
     // before `after`: Done (go on with the next line) or Refused.
     LineEnd lineError(const std::string& textBeforeLine, const char* after = ")");
     LineEnd notNumeric();
-    bool goOnEmpty(const char* what, const std::string& name);
+    bool goOnEmpty(const char* what, std::string_view name);
+    // Asks about a column whose lines begin under a name written otherwise (only by case)
+    // than the earlier column's; true when the user ends the read.
+    bool spellingDiffers(std::int32_t col, std::string_view written);
     // The values of the line's (row, value) pairs, one or two; false when one is no number.
     bool pairValues(double (&values)[2], size_t& pairs) const;
 
-    std::int32_t findRow(std::string_view name) const { return m_.mRowNames.find(name); }
+    std::int32_t findRow(std::string_view name) const { return m_.rows_.names.find(name); }
     std::int32_t findColumn(std::string_view name);
     std::int32_t addColumn(std::string_view name);
-    void addElement(std::int32_t row, std::int32_t col, double value);
-    // Moves the elements read so far into the row and column lists, each list sized once.
-    void distributeElements();
+    void addRow(std::string_view name, char type, double lower, double upper);
 
     LPModel& m_;
     ReadProgress& progress_;
     std::int64_t lineNumber_ = 0;
-    Section section_ = kNone;
-    std::string columnType_ = "R";
+    Section section_ = Section::kNone;
+    char columnType_ = 'R';
     std::string rhsSet_, rangesSet_, boundsSet_;
     bool rhsFixed_ = false, rangesFixed_ = false, boundsFixed_ = false;
     bool emptyVectors_ = false;
     std::int32_t lastColumn_ = -1;
-    struct Triplet {
-        std::int32_t row;
-        std::int32_t col;
-        double value;
-    };
-    std::vector<Triplet> elements_;        // in file order, until distributed
+    Spellings spellings_;
+    std::int32_t askedColumn_ = -1; // the last name asked about, so that a run of lines asks once
+    std::string askedSpelling_;
+    // Per row, the elements stored so far: each new element's place in its row's list.
+    std::vector<std::int32_t> rowElements_;
+    // Per COLUMNS data line, what the last pass needs of it: which of its pairs became
+    // elements (kFirstPair, kSecondPair), and whether it began a new column or went back to an
+    // earlier one (that column is in earlierColumns_, with the line's place in stored_).
+    enum : std::uint8_t { kFirstPair = 1, kSecondPair = 2, kNewColumn = 4, kEarlierColumn = 8 };
+    std::vector<std::uint8_t> stored_;
+    std::vector<std::pair<size_t, std::int32_t>> earlierColumns_;
+    std::string_view line_;                // the current line as written
+    bool lineHasLower_ = false;            // and it has a lower-case letter
     std::string upper_;                    // the current line's tokens in upper case
     std::vector<std::string_view> tokens_; // views into upper_
 };

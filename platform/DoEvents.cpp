@@ -15,20 +15,21 @@ QElapsedTimer& sinceLastPump()
 }
 } // namespace
 
-void DoEventsNow()
+void DoEventsNow(Pump pump)
 {
     if (!QCoreApplication::instance())
         return;
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::processEvents(pump == Pump::WithoutUserInput ? QEventLoop::ExcludeUserInputEvents
+                                                                   : QEventLoop::AllEvents);
     sinceLastPump().start();
 }
 
-void DoEvents()
+void DoEvents(Pump pump)
 {
     QElapsedTimer& t = sinceLastPump();
     if (t.isValid() && t.elapsed() < kPumpIntervalMs)
         return;
-    DoEventsNow();
+    DoEventsNow(pump);
 }
 
 } // namespace platform

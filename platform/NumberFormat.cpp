@@ -12,39 +12,53 @@ namespace platform {
 
 namespace {
 
-// Digits of |x| rounded half away from zero to `decimals` places, as "digits" with the
-// decimal point implied `decimals` places from the right (so 2.5 at 2 places is "250").
-std::string roundedDigits(double absx, int decimals)
+// A double is taken as its first 15 significant digits, correctly rounded, as the platform's
+// number formats always did: 1234567.1234 is "1234567.1234", never "1234567.1233999999".
+constexpr int kDigits = 15;
+
+// Those digits of a positive finite double and the decimal exponent of the first one:
+// x = d0.d1d2...d14 * 10^exponent.
+struct Digits {
+    char d[kDigits];
+    int exponent;
+};
+
+Digits digitsOf(double absx)
 {
-    // 17 significant digits hold every double exactly enough to decide the rounding.
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17e", absx);
-    // buf: d.ddddddddddddddddde[+-]xx
-    std::string mantissa;
-    mantissa.push_back(buf[0]);
-    mantissa.append(buf + 2, buf + 19);
-    int exponent = std::atoi(buf + 20);
-    // The value is 0.mantissa * 10^(exponent + 1); keep (exponent + 1 + decimals) digits.
-    int keep = exponent + 1 + decimals;
-    if (keep < 0)
-        return std::string(decimals + 1, '0');
-    std::string digits = mantissa.substr(0, std::min<size_t>(keep, mantissa.size()));
-    while (static_cast<int>(digits.size()) < keep)
-        digits.push_back('0');
-    bool roundUp = keep < static_cast<int>(mantissa.size()) && mantissa[keep] >= '5';
-    if (roundUp) {
-        int i = static_cast<int>(digits.size()) - 1;
-        while (i >= 0 && digits[i] == '9')
-            digits[i--] = '0';
-        if (i < 0)
-            digits.insert(digits.begin(), '1');
-        else
-            ++digits[i];
+    char buf[40];
+    auto end = std::to_chars(buf, buf + sizeof buf, absx, std::chars_format::scientific, kDigits - 1).ptr;
+    // buf: d.dddddddddddddde[+-]xx[x]
+    Digits g;
+    g.d[0] = buf[0];
+    std::memcpy(g.d + 1, buf + 2, kDigits - 1);
+    const char* e = buf + kDigits + 2;
+    int exponent = 0;
+    std::from_chars(e + (*e == '+'), end, exponent);
+    g.exponent = exponent;
+    return g;
+}
+
+// Rounds the digit string `s` of length n half away from zero, keeping `keep` digits of
+// which the dropped ones start at s[keep]; returns the new length (one more on a carry out
+// of the first digit, which is then "1").
+int roundHalfAway(char* s, int n, int keep)
+{
+    if (keep >= n)
+        return n;
+    bool up = s[keep] >= '5';
+    n = keep;
+    if (!up)
+        return n;
+    int i = n - 1;
+    while (i >= 0 && s[i] == '9')
+        s[i--] = '0';
+    if (i >= 0) {
+        ++s[i];
+        return n;
     }
-    // At least one digit before the implied point.
-    if (static_cast<int>(digits.size()) <= decimals)
-        digits.insert(0, decimals + 1 - digits.size(), '0');
-    return digits;
+    std::memmove(s + 1, s, static_cast<size_t>(n));
+    s[0] = '1';
+    return n + 1;
 }
 
 struct DigitPattern {
@@ -87,71 +101,166 @@ DigitPattern parsePattern(std::string_view p)
     return d;
 }
 
-// Integer and fraction digits laid out by the pattern (fraction already rounded).
-std::string layOut(const std::string& digits, int decimals, const DigitPattern& d)
+// Room for the longest text: 309 integer digits, a point, the decimals a pattern may ask
+// for (capped below), an exponent and a sign.
+constexpr int kMaxDecimals = 60;
+constexpr int kTextRoom = 330 + kMaxDecimals + 16;
+static_assert(kTextRoom <= static_cast<int>(kNumberTextRoom));
+
+// Lays out `n` digits of which the last `decimals` follow the point, by the pattern's
+// placeholders; returns the end of what was written.
+char* layOut(const char* digits, int n, int decimals, const DigitPattern& d, char* out)
 {
-    std::string intPart = digits.substr(0, digits.size() - decimals);
-    std::string frac = digits.substr(digits.size() - decimals);
-    size_t firstNonZero = intPart.find_first_not_of('0');
-    intPart = firstNonZero == std::string::npos ? "" : intPart.substr(firstNonZero);
-    while (static_cast<int>(intPart.size()) < d.intZeros)
-        intPart.insert(intPart.begin(), '0');
-    while (static_cast<int>(frac.size()) > d.fracZeros && !frac.empty() && frac.back() == '0')
-        frac.pop_back();
-    std::string out = intPart;
-    if (d.point)
-        out += "." + frac;
+    int intCount = n - decimals;
+    int first = 0;
+    while (first < intCount && digits[first] == '0')
+        ++first;
+    for (int pad = intCount - first; pad < d.intZeros; ++pad)
+        *out++ = '0';
+    for (int i = first; i < intCount; ++i)
+        *out++ = digits[i];
+    if (d.point) {
+        *out++ = '.';
+        int fracEnd = n;
+        while (fracEnd - intCount > d.fracZeros && digits[fracEnd - 1] == '0')
+            --fracEnd;
+        for (int i = intCount; i < fracEnd; ++i)
+            *out++ = digits[i];
+    }
     return out;
 }
 
-std::string formatFixed(double absx, const DigitPattern& d)
+// |x| with `decimals` decimals, rounded half away from zero at the last one.
+char* writeFixed(double absx, const DigitPattern& d, char* out)
 {
-    return layOut(roundedDigits(absx, d.fracDigits), d.fracDigits, d);
+    const int decimals = std::min(d.fracDigits, kMaxDecimals);
+    char s[kTextRoom];
+    int n = 0;
+    if (absx != 0.0) {
+        Digits g = digitsOf(absx);
+        const int keep = g.exponent + 1 + decimals; // digits of the result before rounding
+        if (keep >= 0) {
+            int have = std::min(keep, kDigits);
+            std::memcpy(s, g.d, static_cast<size_t>(have));
+            for (int i = have; i < keep; ++i)
+                s[i] = '0';
+            n = keep;
+            if (keep < kDigits) {
+                s[keep] = g.d[keep];
+                n = roundHalfAway(s, keep + 1, keep);
+            }
+        }
+    }
+    // At least one digit before the implied point.
+    if (n <= decimals) {
+        std::memmove(s + (decimals + 1 - n), s, static_cast<size_t>(n));
+        std::memset(s, '0', static_cast<size_t>(decimals + 1 - n));
+        n = decimals + 1;
+    }
+    DigitPattern fixed = d;
+    fixed.fracDigits = decimals;
+    return layOut(s, n, decimals, fixed, out);
 }
 
-std::string formatScientific(double absx, const DigitPattern& d)
+char* writeScientific(double absx, const DigitPattern& d, char* out)
 {
-    int mantissaInts = std::max(d.intDigits, 1);
+    const int ints = std::max(d.intDigits, 1);
+    const int decimals = std::min(d.fracDigits, kMaxDecimals);
+    const int wanted = ints + decimals;
+    char s[kTextRoom];
     int exponent = 0;
-    std::string digits;
     if (absx == 0.0) {
-        digits = std::string(mantissaInts + d.fracDigits, '0');
-        digits[mantissaInts - 1] = '0';
+        std::memset(s, '0', static_cast<size_t>(wanted));
     } else {
-        exponent = static_cast<int>(std::floor(std::log10(absx))) - (mantissaInts - 1);
-        digits = roundedDigits(absx / std::pow(10.0, exponent), d.fracDigits);
-        // Rounding (or log10 at an exact power) may leave one digit too many or too few.
-        if (static_cast<int>(digits.size()) > mantissaInts + d.fracDigits) {
-            ++exponent;
-            digits = roundedDigits(absx / std::pow(10.0, exponent), d.fracDigits);
-        } else if (static_cast<int>(digits.size()) < mantissaInts + d.fracDigits) {
-            --exponent;
-            digits = roundedDigits(absx / std::pow(10.0, exponent), d.fracDigits);
+        Digits g = digitsOf(absx);
+        int have = std::min(wanted, kDigits);
+        std::memcpy(s, g.d, static_cast<size_t>(have));
+        for (int i = have; i < wanted; ++i)
+            s[i] = '0';
+        int n = wanted;
+        if (wanted < kDigits) {
+            s[wanted] = g.d[wanted];
+            n = roundHalfAway(s, wanted + 1, wanted);
         }
+        exponent = g.exponent - (ints - 1) + (n - wanted); // a carry adds a digit
     }
     DigitPattern shown = d;
     shown.intZeros = std::max(d.intZeros, 1); // zero shows as "0.E+00", never ".E+00"
-    std::string out = layOut(digits, d.fracDigits, shown);
-    out.push_back(d.expLetter);
+    shown.fracDigits = decimals;
+    out = layOut(s, wanted, decimals, shown, out);
+    *out++ = d.expLetter;
     if (exponent < 0)
-        out.push_back('-');
+        *out++ = '-';
     else if (d.expSignAlways)
-        out.push_back('+');
-    std::string expText = std::to_string(std::abs(exponent));
-    while (static_cast<int>(expText.size()) < d.expDigits)
-        expText.insert(expText.begin(), '0');
-    return out + expText;
+        *out++ = '+';
+    char expText[8];
+    auto expEnd = std::to_chars(expText, expText + sizeof expText, std::abs(exponent)).ptr;
+    for (auto pad = expEnd - expText; pad < d.expDigits; ++pad)
+        *out++ = '0';
+    return std::copy(expText, expEnd, out);
 }
 
-bool allZero(const std::string& s)
+bool allZero(const char* begin, const char* end)
 {
-    for (char c : s)
-        if (c >= '1' && c <= '9')
+    for (const char* p = begin; p != end; ++p)
+        if (*p >= '1' && *p <= '9')
             return false;
     return true;
 }
 
+// Format into `out` (kTextRoom characters); returns the length.
+size_t formatInto(double x, const DigitPattern& d, char* out)
+{
+    if (std::isnan(x))
+        return static_cast<size_t>(std::copy_n("NaN", 3, out) - out);
+    if (d.percent)
+        x *= 100.0;
+    if (std::isinf(x))
+        return x < 0 ? static_cast<size_t>(std::copy_n("-Inf", 4, out) - out)
+                     : static_cast<size_t>(std::copy_n("Inf", 3, out) - out);
+    char* body = out + 1;
+    char* end = d.exponent ? writeScientific(std::fabs(x), d, body) : writeFixed(std::fabs(x), d, body);
+    const char* mantissaEnd = d.exponent ? std::find(body, end, d.expLetter) : end;
+    char* begin = body;
+    if (x < 0 && !allZero(body, mantissaEnd))
+        *--begin = '-';
+    if (d.percent)
+        *end++ = '%';
+    size_t n = static_cast<size_t>(end - begin);
+    if (begin != out)
+        std::memmove(out, begin, n);
+    return n;
+}
+
 } // namespace
+
+size_t FormatDecimals(double x, int decimals, char* out)
+{
+    DigitPattern d;
+    d.intDigits = d.intZeros = 1;
+    d.point = true;
+    d.fracDigits = decimals;
+    return formatInto(x, d, out);
+}
+
+size_t ShortestExponentText(double x, char* out)
+{
+    char buf[32];
+    char* end = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific).ptr;
+    // buf: [-]d[.ddd]e[+-]dd[d]: upper-case E, no "+", no leading zeros in the exponent.
+    char* e = std::find(buf, end, 'e');
+    char* o = std::copy(buf, e, out);
+    *o++ = 'E';
+    const char* p = e + 1;
+    if (*p == '-')
+        *o++ = '-';
+    if (*p == '-' || *p == '+')
+        ++p;
+    while (p + 1 < end && *p == '0')
+        ++p;
+    o = std::copy(p, static_cast<const char*>(end), o);
+    return static_cast<size_t>(o - out);
+}
 
 std::string Text(double x)
 {
@@ -165,6 +274,12 @@ std::string Text(double x)
     std::snprintf(buf, sizeof buf, "%.14e", x);
     int exponent = std::atoi(std::strchr(buf, 'e') + 1);
     if (exponent >= 15 || exponent < -4) {
+        if (exponent == 308 && std::isinf(std::strtod(buf, nullptr))) {
+            // Rounding up passed the largest double: cut the digits instead.
+            char digits[32];
+            std::snprintf(digits, sizeof digits, "%.17e", std::fabs(x));
+            std::snprintf(buf, sizeof buf, "%s%.16se+308", x < 0 ? "-" : "", digits);
+        }
         // Mantissa without trailing zeros, then E, sign and at least two digits.
         std::string s(buf, std::strchr(buf, 'e'));
         while (s.back() == '0')
@@ -188,16 +303,8 @@ std::string Text(double x)
 
 std::string Format(double x, std::string_view pattern)
 {
-    DigitPattern d = parsePattern(pattern);
-    if (std::isnan(x))
-        return "NaN";
-    if (d.percent)
-        x *= 100.0;
-    if (std::isinf(x))
-        return x < 0 ? "-Inf" : "Inf";
-    std::string body = d.exponent ? formatScientific(std::fabs(x), d) : formatFixed(std::fabs(x), d);
-    bool negative = x < 0 && !allZero(body.substr(0, d.exponent ? body.find(d.expLetter) : body.size()));
-    return (negative ? "-" : "") + body + (d.percent ? "%" : "");
+    char out[kTextRoom];
+    return std::string(out, formatInto(x, parsePattern(pattern), out));
 }
 
 std::string FormatText(std::string_view text, std::string_view pattern)
@@ -220,7 +327,8 @@ bool ParseNumber(std::string_view text, double& value)
         ++i;
     const size_t digitsStart = i;
     std::uint64_t mantissa = 0;
-    int significant = 0, exponent10 = 0;
+    int significant = 0;
+    std::int64_t exponent10 = 0; // the fraction's digits and the exponent, summed uncapped
     size_t intDigits = 0, fracDigits = 0;
     auto digit = [&](char c, bool fraction) {
         if (significant < 19 && (mantissa != 0 || c != '0')) {
@@ -247,9 +355,9 @@ bool ParseNumber(std::string_view text, double& value)
         if (i < n && (text[i] == '+' || text[i] == '-'))
             ++i;
         size_t expDigits = 0;
-        int e = 0;
+        std::int64_t e = 0; // saturates far beyond any double, and beyond any count of digits
         for (; i < n && text[i] >= '0' && text[i] <= '9'; ++i, ++expDigits)
-            e = std::min(e * 10 + (text[i] - '0'), 100000);
+            e = std::min<std::int64_t>(e * 10 + (text[i] - '0'), 1000000000000000);
         if (expDigits == 0)
             return false;
         exponent10 += expNegative ? -e : e;

@@ -142,6 +142,8 @@ std::optional<std::string> QtPrompts::saveFile(const FileRequest& r)
 {
     QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(r.title), startDir(r), qtFilter(r.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // Whoever asks for a name asks about replacing a file itself, where it must.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setDefaultSuffix(QString::fromStdString(r.defaultExt));
     QString filter = selectedFilter(r);
     if (!filter.isEmpty())

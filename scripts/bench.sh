@@ -3,7 +3,7 @@
 # compares with (GLPK and CoinUtils) when they are missing.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${VARNIX_BUILD_DIR:-$root/build}"
+build="${VARNIX_BENCH_DIR:-$root/build-bench}"
 "$root/scripts/setup.sh"
 missing=()
 for p in libglpk-dev coinor-libcoinutils-dev; do
@@ -17,6 +17,8 @@ fi
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target bench
 "$build/bin/bench_lpmodel_build"
-"$build/bin/bench_mps_read" "$root/../shared/data/mps"
+"$build/bin/bench_mps_read" "$root/../shared/data"
+"$build/bin/bench_mps_write"
 "$build/bin/bench_mps_load"
+"$build/bin/bench_ampl"
 "$build/bin/bench_points"

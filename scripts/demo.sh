@@ -3,6 +3,8 @@
 # File > Retrieve MPS Model, opens an example through the dialogs with the keyboard, and saves
 # a PNG of the main window with the statistics window:
 #   scripts/demo.sh [EXAMPLE.mps [FILE.png]]   (default examples/production.mps, demo.png)
+# With SIMPLIFY=1 it accepts the library's offer to simplify the model and to show the log
+# (the log is written beside the model).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${VARNIX_BUILD_DIR:-$root/build}"
@@ -24,11 +26,17 @@ drive() {
   xdotool type --delay 5 "$model"           # the library's open dialog
   xdotool key Return
   sleep 1; xdotool key Return               # "Set Default Bounds": OK
+  if [ "${SIMPLIFY:-}" = 1 ]; then
+    sleep 1.5; xdotool key Return            # simplify: Yes
+    sleep 1.5; xdotool key Return            # see the log: Yes
+  else
+    sleep 1.5; xdotool key Escape            # simplify: No
+  fi
   sleep 1.5; xdotool key Return             # the model's name and description
   sleep 1; xdotool key Escape               # the objective senses: keep them
   sleep 1; xdotool key Escape               # the question on unbounded variables, if asked
 }
-export model
+export model SIMPLIFY
 VARNIX_HOME="$home" xvfb-run -a -s "-screen 0 1280x900x24" bash -c "
   '$build/bin/varnix' --screenshot '$file' --after 14000 &
   $(declare -f drive); drive; wait"

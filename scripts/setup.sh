@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
-          libxkbcommon-dev libgtest-dev libamplsolver-dev xvfb xauth)
+          libxkbcommon-dev libgtest-dev libamplsolver-dev xvfb xauth xterm)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -34,14 +34,15 @@ BridgeDoubleControl* BridgeDoubleControlBlock()
 }
 
 #ifdef BRIDGE_DOUBLE_OSTREL
-std::int16_t FuncVal(double* value, std::int16_t relType, std::int32_t index, const double* point)
+std::int16_t FuncVal(double* value, std::int16_t relType, std::int32_t index, const double* point, std::int32_t)
 {
     record(relType, index, point);
     *value = control.value;
     return static_cast<std::int16_t>(control.result);
 }
 
-std::int16_t GradVal(double* gradient, std::int16_t relType, std::int32_t index, const double* point)
+std::int16_t GradVal(double* gradient, std::int32_t, std::int16_t relType, std::int32_t index, const double* point,
+                     std::int32_t)
 {
     record(relType, index, point);
     writeGradient(gradient);
@@ -52,6 +53,76 @@ void cleanup()
 {
     ++control.cleanups;
 }
+
+#ifndef BRIDGE_DOUBLE_EVALUATION_ONLY
+std::int32_t ParseFile(const char*)
+{
+    return control.parseResult;
+}
+
+std::int32_t GetParseError(char* text, std::int32_t capacity)
+{
+    if (capacity > 0)
+        text[0] = '\0';
+    return 0;
+}
+
+void statistics(std::int32_t* counts, std::int32_t count)
+{
+    for (std::int32_t k = 0; k < count && k < 18; ++k)
+        counts[k] = control.counts[k];
+}
+
+void GetBoundType(std::int16_t* codes, double* lows, double* highs, std::int32_t count)
+{
+    for (std::int32_t i = 0; i < count && i < control.counts[3]; ++i) {
+        codes[i] = 2;
+        lows[i] = -1e10;
+        highs[i] = 1;
+    }
+}
+
+void GetObjType(std::int16_t* codes, std::int32_t count)
+{
+    for (std::int32_t i = 0; i < count && i < control.counts[4]; ++i)
+        codes[i] = 21;
+}
+
+void GetVarBounds(BoundPair* pairs, std::int32_t count)
+{
+    for (std::int32_t j = 0; j < count && j < control.counts[0]; ++j)
+        pairs[j] = BoundPair{10, 0};
+}
+
+std::int32_t SizeofCgrad(std::int32_t)
+{
+    return control.gradientSize;
+}
+
+std::int32_t SizeofOgrad(std::int32_t)
+{
+    return control.gradientSize;
+}
+
+std::int32_t GetCgrad(GradEntry* entries, std::int32_t capacity, std::int32_t)
+{
+    for (std::int32_t k = 0; k < capacity && k < control.gradientCount; ++k)
+        entries[k] = GradEntry{control.gradientVarno, 1.0};
+    return control.gradientCount;
+}
+
+std::int32_t GetOgrad(GradEntry* entries, std::int32_t capacity, std::int32_t index)
+{
+    return GetCgrad(entries, capacity, index);
+}
+
+std::int32_t QuadCheck(std::int32_t, std::int32_t)
+{
+    return 0;
+}
+
+void VRXqp_opify() {}
+#endif
 #else
 std::int32_t GFuncEval(std::int32_t relType, std::int32_t index, const double* point, double* value,
                        std::int32_t* errorFlag)
@@ -85,6 +156,11 @@ void GCleanUp()
 static_assert(std::is_same_v<decltype(&FuncVal), OstrelFuncValProc>);
 static_assert(std::is_same_v<decltype(&GradVal), OstrelGradValProc>);
 static_assert(std::is_same_v<decltype(&cleanup), OstrelCleanupProc>);
+#ifndef BRIDGE_DOUBLE_EVALUATION_ONLY
+static_assert(std::is_same_v<decltype(&statistics), OstrelStatisticsProc>);
+static_assert(std::is_same_v<decltype(&GetCgrad), OstrelGetGradProc>);
+static_assert(std::is_same_v<decltype(&GetVarBounds), OstrelGetVarBoundsProc>);
+#endif
 #else
 static_assert(std::is_same_v<decltype(&GFuncEval), BrindoFuncEvalProc>);
 static_assert(std::is_same_v<decltype(&GGradEval), BrindoGradEvalProc>);

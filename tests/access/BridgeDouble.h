@@ -1,7 +1,8 @@
 #pragma once
 // A stand-in for the bridge libraries, built as libostrel.so and libbrindo.so in a folder of its
 // own. It exports the bridge's procedures (access/BridgeAbi.h) and a control block through
-// which a test sets what the next calls answer and reads what they were given.
+// which a test sets what the next calls answer and reads what they were given. A second
+// libostrel.so, in a folder of its own, has only the evaluation and clean-up procedures.
 #include <cstdint>
 
 struct BridgeDoubleControl {
@@ -11,6 +12,14 @@ struct BridgeDoubleControl {
     double value = 0;
     double gradientBase = 0;   // gradient entry i becomes gradientBase + i
     std::int32_t length = 3;   // the number of variables it takes the model to have
+    // What Ostrel's reading procedures answer: every function has gradientSize variables by
+    // SizeofCgrad/SizeofOgrad, and GetCgrad/GetOgrad return gradientCount, writing (within the
+    // capacity) entries that name gradientVarno. Bounds are 0 and 10, relations c_LessThan.
+    std::int32_t parseResult = 1;
+    std::int32_t counts[18] = {};
+    std::int32_t gradientSize = 0;
+    std::int32_t gradientCount = 0;
+    std::int32_t gradientVarno = 0;
     // What they were given.
     std::int32_t calls = 0;
     std::int32_t cleanups = 0;

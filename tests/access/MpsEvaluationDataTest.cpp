@@ -5,6 +5,8 @@
 #include "core/ModelStore.h"
 #include "lpmodel/LPModel.h"
 #include "tests/core/StoreHelpers.h"
+#include "tests/support/QuilletTexts.h"
+#include "tests/support/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,8 @@ TEST(MpsEvaluationData, AfiroAgreesWithAnIndependentSum)
     engine_test::FreshStore store;
     auto m = std::make_shared<quillet::LPModel>();
     m->put_strMPSFile(path);
+    testing_support::ScriptedPrompts prompts;
+    prompts.answer(platform::Answer::No, testing_support::kSimplifyOffer);
     m->StartFileReding();
     ASSERT_EQ(m->ReadMPSFileErr(), -1);
     MpsModel = m;

@@ -41,20 +41,24 @@ std::shared_ptr<LPModel> smallModel()
 
 void expectConsistent(const LPModel& m)
 {
+    // Through the public members: each column's k-th element pairs with one element of its
+    // row of the same value, and every element of every row is paired once.
     std::map<std::pair<int, int>, std::vector<double>> fromRows, fromCols;
     std::int64_t rowTotal = 0, colTotal = 0;
-    for (int r = 0; r < m.NumRows(); ++r)
-        for (const quillet::ElementData& e : m.Row(r).Elements) {
-            ASSERT_GE(e.Index, 0);
-            ASSERT_LT(e.Index, m.NumCols()) << "row " << r << " points past the columns";
-            fromRows[{r, e.Index}].push_back(e.Value);
+    for (int r = 0; r < m.NumberOfRows(); ++r)
+        for (int k = 0; k < m.RowNumberElements(r); ++k) {
+            const int c = m.RowElementCol(r, k);
+            ASSERT_GE(c, 0);
+            ASSERT_LT(c, m.NumberOfColumns()) << "row " << r << " points past the columns";
+            fromRows[{r, c}].push_back(m.RowElementValue(r, k));
             ++rowTotal;
         }
-    for (int c = 0; c < m.NumCols(); ++c)
-        for (const quillet::ElementData& e : m.Col(c).Elements) {
-            ASSERT_GE(e.Index, 0);
-            ASSERT_LT(e.Index, m.NumRows()) << "column " << c << " points past the rows";
-            fromCols[{e.Index, c}].push_back(e.Value);
+    for (int c = 0; c < m.NumberOfColumns(); ++c)
+        for (int k = 0; k < m.ColNumberElements(c); ++k) {
+            const int r = m.ColElementrow(c, k);
+            ASSERT_GE(r, 0);
+            ASSERT_LT(r, m.NumberOfRows()) << "column " << c << " points past the rows";
+            fromCols[{r, c}].push_back(m.ColElementvalue(c, k));
             ++colTotal;
         }
     EXPECT_EQ(fromRows, fromCols) << "row and column lists are not mirrors, occurrence by occurrence";
@@ -63,7 +67,7 @@ void expectConsistent(const LPModel& m)
 
     std::vector<int> binding, nonBinding;
     for (int r = 0; r < m.NumRows(); ++r)
-        (m.Row(r).Type == "N" ? nonBinding : binding).push_back(r);
+        (m.RowType(r) == "N" ? nonBinding : binding).push_back(r);
     ASSERT_EQ(m.NumberOfBindingRows(), static_cast<int>(binding.size()));
     ASSERT_EQ(m.NumberOfNonBindingRows(), static_cast<int>(nonBinding.size()));
     EXPECT_EQ(m.NumBindingRows(), m.NumberOfBindingRows());

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <filesystem>
+#include <map>
+#include <set>
 
 using namespace quillet_test;
 using platform::Answer;
@@ -147,4 +150,62 @@ TEST(SharedModels, EveryOtherFileReadsWhenTheUserGoesOn)
         EXPECT_GT(m.NumberOfElements(), 0) << name;
         expectConsistent(m);
     }
+}
+
+namespace {
+
+// A row or column by name with what the file gives it; elements by the other side's name.
+struct Vector {
+    std::string type;
+    double lower, upper;
+    std::multiset<std::pair<std::string, double>> elements;
+    bool operator==(const Vector&) const = default;
+};
+
+// The declared rows (with their order) and columns (by name) of a model.
+std::pair<std::vector<std::pair<std::string, Vector>>, std::map<std::string, Vector>> declared(const LPModel& m)
+{
+    std::vector<std::pair<std::string, Vector>> rows;
+    std::map<std::string, Vector> cols;
+    for (int r = 0; r < m.NumberOfRows(); ++r) {
+        if (m.RowNumberElements(r) == 0)
+            continue;
+        Vector v{m.RowType(r), m.RowLowerBound(r), m.RowUpperBound(r), {}};
+        for (int k = 0; k < m.RowNumberElements(r); ++k)
+            v.elements.emplace(m.ColName(m.RowElementCol(r, k)), m.RowElementValue(r, k));
+        rows.emplace_back(m.RowName(r), v);
+    }
+    for (int c = 0; c < m.NumberOfColumns(); ++c) {
+        if (m.ColNumberElements(c) == 0)
+            continue;
+        Vector v{m.ColType(c), m.ColLowerBound(c), m.ColUpperBound(c), {}};
+        for (int k = 0; k < m.ColNumberElements(c); ++k)
+            v.elements.emplace(m.RowName(m.ColElementrow(c, k)), m.ColElementvalue(c, k));
+        cols.emplace(m.ColName(c), v);
+    }
+    return {rows, cols};
+}
+
+} // namespace
+
+TEST(SharedModels, EveryFileThatReadsReadsBackAsWritten)
+{
+    QTemporaryDir dir;
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(VARNIX_SHARED_DATA) / "mps")) {
+        const std::string name = entry.path().filename().string();
+        LPModel m;
+        YesToAll yes;
+        if (readFile(m, entry.path().string()) != ReadEnd::Normal || m.NumberOfElements() == 0)
+            continue;
+        const std::string path = dir.filePath(QString::fromStdString(name)).toStdString();
+        ASSERT_EQ(m.SaveMPSFile(path), -1) << name;
+        LPModel back;
+        ASSERT_EQ(readFile(back, path), ReadEnd::Normal) << name;
+        expectConsistent(back);
+        EXPECT_EQ(back.ModelName(), m.ModelName()) << name;
+        EXPECT_TRUE(declared(back) == declared(m)) << name;
+        ++files;
+    }
+    EXPECT_EQ(files, 20) << "every file but garbage, which has no elements";
 }

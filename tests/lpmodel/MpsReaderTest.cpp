@@ -355,3 +355,46 @@ TEST(MpsReader, ExampleModelsReadWithoutAQuestion)
         EXPECT_FALSE(m.ModelDescription().empty()) << e.file;
     }
 }
+
+TEST(MpsReader, LineTooLongIsAnErrorOfItsOwn)
+{
+    // A line of 2 MiB is passed over without being held; the read goes on after it.
+    std::string text = "ROWS\n N OBJ\n" + std::string(2 << 20, 'x') + "\nCOLUMNS\n X OBJ 1\n";
+    for (Answer answer : {Answer::Yes, Answer::No}) {
+        LPModel m;
+        ScriptedPrompts prompts;
+        prompts.answer(answer, question("MPS file read error: line longer than 1048576 characters (line 3)"));
+        FakeProgress progress;
+        EXPECT_EQ(readText(m, text, &progress), answer == Answer::Yes ? ReadEnd::Normal : ReadEnd::Refused);
+        EXPECT_EQ(m.NumberOfElements(), answer == Answer::Yes ? 1 : 0);
+    }
+}
+
+TEST(MpsReader, ColumnNamesThatDifferOnlyInCaseAreAskedAbout)
+{
+    // x1 and X1 are two columns in the file; read in upper case they would be one.
+    const char* text = "ROWS\n N OBJ\n L R1\nCOLUMNS\n x1 OBJ 1\n x1 R1 2\n Y OBJ 1\n X1 OBJ 3\n X1 R1 4\n"
+                       " Y R1 1\n x1 R1 5\nENDATA\n";
+    const std::string asked = question("MPS file read error: the column name X1 (line 8) differs only in case from the "
+                                       "earlier column x1; names are read in upper case, so both are read as the one "
+                                       "column X1");
+    {
+        LPModel m;
+        ScriptedPrompts prompts;
+        prompts.answer(Answer::Yes, asked); // once for the run of X1 lines; x1 again is its own spelling
+        ASSERT_EQ(readText(m, text), ReadEnd::Normal);
+        EXPECT_EQ(m.NumberOfColumns(), 2);
+        EXPECT_EQ(m.ColNumberElements(0), 5);
+    }
+    {
+        LPModel m;
+        ScriptedPrompts prompts;
+        prompts.answer(Answer::No, asked);
+        EXPECT_EQ(readText(m, text), ReadEnd::Refused);
+    }
+    // Names written the same way each time, in any case, ask nothing.
+    LPModel m;
+    ScriptedPrompts prompts;
+    ASSERT_EQ(readText(m, "ROWS\n N OBJ\nCOLUMNS\n ab OBJ 1\n cd OBJ 1\n ab OBJ 1\nENDATA\n"), ReadEnd::Normal);
+    EXPECT_EQ(colNames(m), (std::vector<std::string>{"AB", "CD"}));
+}

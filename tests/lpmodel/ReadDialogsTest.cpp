@@ -4,11 +4,15 @@
 #include "tests/lpmodel/ModelBuilders.h"
 #include "tests/lpmodel/ReaderSupport.h"
 #include "tests/support/ModalActions.h"
+#include "tests/support/QuilletTexts.h"
 #include "tests/support/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QCloseEvent>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -55,6 +59,7 @@ TEST(ReadMPSFile, ReadsWithTheChosenDefaultBounds)
         w->findChild<QRadioButton*>("opt1")->setChecked(true);
         w->findChild<QPushButton*>("cmdOK")->click();
     });
+    prompts.answer(Answer::No, testing_support::kSimplifyOffer);
     EXPECT_EQ(m.ReadMPSFile(), -1);
     EXPECT_EQ(m.ReadMPSFileErr(), -1);
     EXPECT_EQ(m.FileLocation(), file.path());
@@ -65,6 +70,7 @@ TEST(ReadMPSFile, ReadsWithTheChosenDefaultBounds)
     // The next read shows the first option again.
     prompts.answerOpenFile(file.path());
     user.click("frmSetDefaultBounds", "cmdOK");
+    prompts.answer(Answer::No, testing_support::kSimplifyOffer);
     EXPECT_EQ(m.ReadMPSFile(), -1);
     EXPECT_EQ(m.ColLowerBound(0), 0);
 }
@@ -78,6 +84,7 @@ TEST(ReadMPSFile, ClosingTheBoundsDialogKeepsTheSetting)
     ModalActions user;
     prompts.answerOpenFile(file.path());
     user.when("frmSetDefaultBounds", [](QWidget* w) { w->close(); });
+    prompts.answer(Answer::No, testing_support::kSimplifyOffer);
     EXPECT_EQ(m.ReadMPSFile(), -1);
     EXPECT_EQ(m.ColLowerBound(0), -quillet::InfiniteBound);
 }
@@ -142,15 +149,44 @@ TEST(StartFileReding, ReadsWithoutShowingAWindow)
     TextFile file(kSmall);
     LPModel m;
     m.put_strMPSFile(file.path());
+    ScriptedPrompts prompts;
+    prompts.answer(Answer::No, testing_support::kSimplifyOffer);
     EXPECT_EQ(m.StartFileReding(), 0);
     EXPECT_EQ(m.ReadMPSFileErr(), -1);
     EXPECT_EQ(m.NumberOfRows(), 2);
-    ScriptedPrompts prompts;
+    EXPECT_EQ(m.FileLocation(), file.path());
     prompts.answer(Answer::OK);
     m.put_strMPSFile("/nonexistent.mps");
     EXPECT_EQ(m.StartFileReding(), 0);
     EXPECT_EQ(m.ReadMPSFileErr(), 0);
     EXPECT_EQ(m.NumberOfRows(), 2) << "a file that cannot be opened changes nothing";
+
+    // A file that is there but cannot be opened: the model keeps its location too, so a later
+    // save cannot write it over the file that was not read.
+    QTemporaryDir folder;
+    m.put_strMPSFile(folder.path().toStdString());
+    prompts.answer(Answer::OK);
+    m.StartFileReding();
+    EXPECT_EQ(m.NumberOfRows(), 2);
+    EXPECT_EQ(m.FileLocation(), file.path());
+}
+
+TEST(ReadMPSFile, OpenDialogStartsInTheFolderOfTheLastModel)
+{
+    TextFile file(kSmall);
+    LPModel m;
+    ScriptedPrompts prompts;
+    ModalActions user;
+    prompts.answerOpenFile(file.path());
+    user.click("frmSetDefaultBounds", "cmdOK");
+    prompts.answer(Answer::No, testing_support::kSimplifyOffer);
+    m.ReadMPSFile();
+    EXPECT_NE(prompts.shown()[0].file.initialDir, "") << "the folder the program was started from";
+
+    prompts.answerOpenFile(std::nullopt);
+    LPModel other;
+    other.ReadMPSFile();
+    EXPECT_EQ(prompts.last().file.initialDir, std::filesystem::path(file.path()).parent_path().string());
 }
 
 TEST(frmProgress, ReportsShareOfTheFileInTheCaption)

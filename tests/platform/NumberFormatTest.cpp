@@ -147,3 +147,75 @@ TEST(VariantConversion, NumbersTextsAndMismatch)
         EXPECT_EQ(e.number(), platform::kErrTypeMismatch);
     }
 }
+
+TEST(FormatPatterns, ExponentPatternsAtTheEndsOfTheDoubleRange)
+{
+    const FormatCase cases[] = {
+        {4.94e-324, "#.#####E+00", "4.94066E-324"},
+        {4.94e-324, "#.E-00", "5.E-324"},
+        {3.3349431094284142e-321, "#.#####E+00", "3.33494E-321"},
+        {2.2250738585072014e-308, "#.###E+00", "2.225E-308"},
+        {1.7976931348623157e308, "#.#####E+00", "1.79769E+308"},
+        {-9.99999999e-310, "#.##E+00", "-1.E-309"},
+    };
+    for (const FormatCase& c : cases)
+        EXPECT_EQ(Format(c.x, c.pattern), c.expected) << c.x << " with " << c.pattern;
+}
+
+TEST(FormatPatterns, TakeTheFifteenSignificantDigitsOfADouble)
+{
+    EXPECT_EQ(Format(1234567.1234, "#########0.##########"), "1234567.1234");
+    EXPECT_EQ(Format(0.1 + 0.2, "#########0.##########"), "0.3");
+    EXPECT_EQ(Format(2.5, "0"), "3") << "half away from zero";
+    EXPECT_EQ(Format(0.125, "0.00"), "0.13");
+}
+
+TEST(FormatPatterns, DecimalsWithoutAPatternAgreeWithThePattern)
+{
+    std::mt19937_64 gen(3);
+    char out[platform::kNumberTextRoom];
+    for (int i = 0; i < 20000; ++i) {
+        double x = std::ldexp(static_cast<double>(gen() >> 11), static_cast<int>(gen() % 200) - 150);
+        if (gen() % 2)
+            x = -x;
+        for (int decimals : {10, 11}) {
+            std::string pattern = "#########0." + std::string(static_cast<size_t>(decimals), '#');
+            ASSERT_EQ(std::string(out, platform::FormatDecimals(x, decimals, out)), Format(x, pattern)) << x;
+        }
+    }
+}
+
+TEST(GeneralNumberText, TheLargestDoubleReadsBack)
+{
+    const double max = std::numeric_limits<double>::max();
+    for (double x : {max, -max}) {
+        double back = 0;
+        ASSERT_TRUE(ParseNumber(Text(x), back)) << Text(x);
+        EXPECT_LE(std::fabs(back), max);
+        EXPECT_EQ(Text(x), x < 0 ? "-1.79769313486231E+308" : "1.79769313486231E+308");
+    }
+}
+
+TEST(ParseNumber, ExponentAndFractionZerosAddUpUncapped)
+{
+    double v = 0;
+    const std::string zeros(100010, '0');
+    ASSERT_TRUE(ParseNumber("0." + zeros + "1e100020", v));
+    EXPECT_EQ(v, 1e9);
+    ASSERT_TRUE(ParseNumber("1" + zeros + "e-100010", v));
+    EXPECT_EQ(v, 1);
+    EXPECT_FALSE(ParseNumber("1e99999999999999999999999", v));
+    ASSERT_TRUE(ParseNumber("0e99999999999999999999999", v));
+    EXPECT_EQ(v, 0);
+}
+
+TEST(ShortestExponentText, ReadsBackExactly)
+{
+    char out[32];
+    const struct {
+        double x;
+        const char* text;
+    } cases[] = {{1e-11, "1E-11"}, {-2.5e300, "-2.5E300"}, {5e-324, "5E-324"}, {1, "1E0"}, {0.1 + 0.2, "3.0000000000000004E-1"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(std::string(out, platform::ShortestExponentText(c.x, out)), c.text);
+}

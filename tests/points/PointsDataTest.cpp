@@ -26,7 +26,8 @@ namespace fs = std::filesystem;
 
 constexpr double kInf = 1e10; // a bound of this magnitude or more is infinite
 
-// Answers Yes to every question and OK to every notice; the file dialogs give `path`.
+// Answers Yes to every question (No to the offer to simplify, which would change the model
+// that the file describes) and OK to every notice; the file dialogs give `path`.
 class YesToEverything : public platform::Prompts {
 public:
     YesToEverything() : previous_(platform::setPrompts(this)) {}
@@ -34,7 +35,9 @@ public:
     platform::Answer message(const platform::MessageRequest& r) override
     {
         messages.push_back(r.text);
-        return r.buttons == platform::Buttons::OK ? platform::Answer::OK : platform::Answer::Yes;
+        if (r.buttons == platform::Buttons::OK)
+            return platform::Answer::OK;
+        return r.text.rfind("Do you want to simplify the model?", 0) == 0 ? platform::Answer::No : platform::Answer::Yes;
     }
     std::optional<std::string> input(const platform::InputRequest&) override { return std::nullopt; }
     std::optional<std::string> openFile(const platform::FileRequest&) override { return path; }

@@ -4,6 +4,7 @@
 #include "access/frmSetObjectiveSense.h"
 #include "core/frmStatistics.h"
 #include "tests/support/ModalActions.h"
+#include "tests/support/QuilletTexts.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/ui/MainWindowFixture.h"
 
@@ -33,11 +34,14 @@ const char* const kUnboundedQuestion =
 
 class MpsRoadTest : public MainWindowFixture {
 protected:
-    // Scripts the library's open dialog and default-bounds dialog for `file`.
-    void choose(const std::string& file)
+    // Scripts the library's open dialog and default-bounds dialog for `file`, and, for a
+    // file that reads, declines the offer to simplify it.
+    void choose(const std::string& file, bool reads = true)
     {
         prompts.answerOpenFile(file);
         user.click("frmSetDefaultBounds", "cmdOK");
+        if (reads)
+            prompts.answer(Answer::No, testing_support::kSimplifyOffer);
     }
     void closeSenseDialog() { user.click("frmSetObjectiveSense", "cmdDone"); }
 
@@ -57,7 +61,7 @@ TEST_F(MpsRoadTest, LoadsTwoObjectivesAndRangedRows)
     closeSenseDialog();
     window->mnuFileStartMPS_Click();
 
-    EXPECT_EQ(prompts.shown()[1].title, "Model Name and Description:");
+    EXPECT_EQ(prompts.shown()[2].title, "Model Name and Description:");
     EXPECT_TRUE(ModelIsLoaded);
     EXPECT_EQ(ModelingSys, kSysMps);
     EXPECT_EQ(ModelStats.n_var, 3);
@@ -216,7 +220,7 @@ TEST_F(MpsRoadTest, DefaultUpperBoundCountsAsUnbounded)
     choose(fixture("no_objective.mps"));
     prompts.answer(Answer::OK, "No Objectives found");
     window->mnuFileStartMPS_Click();
-    EXPECT_EQ(prompts.shown().size(), 2u) << "X has the upper bound 2: no question";
+    EXPECT_EQ(prompts.shown().size(), 3u) << "X has the upper bound 2: no question";
 
     // With minus infinity as the default lower bound, X becomes unbounded.
     prompts.clear();
@@ -226,6 +230,7 @@ TEST_F(MpsRoadTest, DefaultUpperBoundCountsAsUnbounded)
         w->findChild<QWidget*>("opt1")->setProperty("checked", true);
         w->findChild<QPushButton*>("cmdOK")->click();
     });
+    prompts.answer(Answer::No, testing_support::kSimplifyOffer);
     prompts.answer(Answer::OK, "No Objectives found");
     prompts.answer(Answer::Yes, kUnboundedQuestion);
     window->mnuFileStartMPS_Click();
@@ -234,7 +239,7 @@ TEST_F(MpsRoadTest, DefaultUpperBoundCountsAsUnbounded)
 
 TEST_F(MpsRoadTest, FailedReadLoadsNothing)
 {
-    choose(fixture("bad_row.mps"));
+    choose(fixture("bad_row.mps"), false);
     prompts.answer(Answer::No); // the library's continue question
     prompts.answer(Answer::OK, "Unknown error.  Loading of MPS model aborted");
     window->mnuFileStartMPS_Click();
@@ -247,7 +252,7 @@ TEST_F(MpsRoadTest, FailedReadLoadsNothing)
 
 TEST_F(MpsRoadTest, MissingFileLoadsNothing)
 {
-    choose("/nonexistent/model.mps");
+    choose("/nonexistent/model.mps", false);
     prompts.answer(Answer::OK, "The MPS file /nonexistent/model.mps was not found.");
     prompts.answer(Answer::OK, "Unknown error.  Loading of MPS model aborted");
     window->mnuFileStartMPS_Click();

@@ -228,6 +228,8 @@ TEST_F(frmMainTest, PanelClicksWithoutAModel)
     const char* sources[] = {"mnuFileStartAmpl", "mnuFileStartGams", "mnuFileStartMPL",
                              "mnuFileStartMPS"};
     ScriptedPrompts prompts;
+    prompts.answerOpenFile(std::nullopt); // the AMPL road asks for the program
+    prompts.answer(Answer::OK, "Cannot proceed without a path to AMPL.exe");
     prompts.answerOpenFile(std::nullopt); // the MPS road's file dialog
     for (std::int16_t sys = kSysAmpl; sys <= kSysMps; ++sys) {
         ModelingSys = sys;

@@ -1,0 +1,28 @@
+#pragma once
+// Starting the user's modelling program and waiting for it to end. A console program runs in a
+// terminal window, so the user can type into it: VARNIX_TERMINAL holds the terminal and its
+// leading arguments, the program's path being added as the last argument ("xterm -e" when the
+// variable is not set). Set but empty, the program runs on Varnix's own input and output.
+// The program and every argument are passed as a list, never through a shell.
+//
+//   TerminalCommand()                    the terminal and its leading arguments ({} for none)
+//   StartModelingProgram(p, program, folder)   starts the program in the terminal with
+//                                        `folder` as its current folder; false when it cannot
+//                                        be started (the terminal or the program is missing
+//                                        or cannot be run)
+//   WaitForEnd(p)                        returns when the process has ended (true), or early
+//                                        when the program itself is ending (false); events are
+//                                        handled meanwhile, so the windows stay responsive
+#include <QStringList>
+
+#include <string>
+
+class QProcess;
+
+namespace varnix {
+
+QStringList TerminalCommand();
+bool StartModelingProgram(QProcess& process, const std::string& program, const std::string& folder);
+bool WaitForEnd(QProcess& process);
+
+} // namespace varnix

@@ -1,0 +1,38 @@
+#include "access/RoadSteps.h"
+
+#include "access/Unload.h"
+#include "core/MainWindowHooks.h"
+#include "core/Trace.h"
+#include "core/Windows.h"
+#include "platform/Prompts.h"
+
+namespace varnix {
+
+void LeaveCurrentModel()
+{
+    UnloadModel();
+    UnloadAllForms();
+    if (!TraceFileName.empty())
+        CloseTraceFile();
+    main_window::DisableMenus();
+    main_window::DisableAllTrace();
+}
+
+void ShowLoadedModel()
+{
+    main_window::EnableMenus();
+    main_window::EnableOpenTraceMenu();
+    main_window::EnableGettingAModel();
+    main_window::ShowStatistics();
+}
+
+void OfferUnboundedVariables()
+{
+    platform::MsgBox(std::string("WARNING. The model has at least one unbounded variable,")
+                         + " which may cause problems in analyzing functions. It is strongly"
+                         + " recommended that you use the Variable Workshop to set smaller temporary bounds."
+                         + "\r\n" + " Do you wish to see the list of unbounded variables?",
+                     platform::Buttons::YesNo, platform::Icon::Question, "Varnix");
+}
+
+} // namespace varnix

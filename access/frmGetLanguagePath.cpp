@@ -1,0 +1,90 @@
+#include "access/frmGetLanguagePath.h"
+
+#include "core/AppPath.h"
+#include "core/ModelStore.h"
+#include "core/Settings.h"
+#include "platform/Prompts.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace varnix {
+
+namespace {
+
+struct ProgramQuestion {
+    const char* program;
+    const char* title;
+    const char* filter;
+    const char* refusal;
+    std::string* path;
+};
+
+std::string lower(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+std::string fileName(const std::string& path)
+{
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string trimmed(const std::string& s)
+{
+    const auto first = s.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+bool endsWithExe(const std::string& path)
+{
+    const std::string name = lower(fileName(path));
+    return name.size() >= 4 && name.compare(name.size() - 4, 4, ".exe") == 0;
+}
+
+bool holdsProgramName(const std::string& path, const std::string& program)
+{
+    return lower(fileName(path)).find(program) != std::string::npos;
+}
+
+} // namespace
+
+bool IsModelingProgram(const std::string& path, const std::string& program)
+{
+    const std::string name = lower(fileName(path));
+    return name == program || name == program + ".exe";
+}
+
+void frmGetLanguagePath::Show()
+{
+    ProgramQuestion question;
+    if (ModelingSys == kSysAmpl)
+        question = {"ampl", "Where is AMPL.EXE?", "ampl|ampl;ampl.exe|executables (*.*)|*.*", "Select only AMPL.exe!",
+                    &AmplPath};
+    else if (ModelingSys == kSysGams)
+        question = {"gamskeep", "Where is GAMSKEEP.EXE?", "Gamskeep|gamskeep;gamskeep.exe|executables (*.*)|*.*",
+                    "Select only GAMSKEEP.exe!", &GamsKeepPath};
+    else
+        return;
+    std::string& path = *question.path;
+    do {
+        platform::FileRequest request;
+        request.title = question.title;
+        request.filter = question.filter;
+        request.initialDir = AppPath();
+        const auto chosen = platform::prompts().openFile(request);
+        if (!chosen)
+            return;
+        path = trimmed(*chosen);
+        if (endsWithExe(path))
+            return;
+        if (!IsModelingProgram(path, question.program))
+            platform::MsgBox(question.refusal, platform::Buttons::OK, platform::Icon::Exclamation, "Varnix");
+    } while (!holdsProgramName(path, question.program));
+}
+
+} // namespace varnix

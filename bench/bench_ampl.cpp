@@ -1,0 +1,141 @@
+// The AMPL road against the AMPL Solver Library called directly, in one run:
+//   - GetModel (the bridge reads the .nl file, the road fills the store, reads the names and
+//     checks the quadratic functions) against the same library calls made here: the reader,
+//     the limits and gradient lists, and the quadratic check on a second instance;
+//   - EvaluateFunction and EvaluateGradient of every function at a few hundred points against
+//     objval / conival and objgrd / congrd at the same points.
+// The ratios (road / direct) are the figures; nothing is asserted.
+//
+//   bench_ampl [MODEL.nl ...]   (default ../shared/data/nl/mccormck.nl beside the checkout)
+#include "access/AmplReading.h"
+#include "bench/AslDirect.h"
+#include "access/Bridges.h"
+#include "access/Evaluation.h"
+#include "core/AppPath.h"
+#include "core/ModelStore.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+double since(Clock::time_point t0)
+{
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+}
+
+std::string names(const char* prefix, int n)
+{
+    std::string text;
+    for (int i = 0; i < n; ++i)
+        text += prefix + std::to_string(i) + "\n";
+    return text;
+}
+
+// Puts the model into a scratch work folder as VRXMODEL.nl with name files.
+std::string prepareWorkFolder(const std::string& model, AslDirect& probe)
+{
+    const fs::path work = fs::temp_directory_path() / "varnix_bench_ampl";
+    fs::remove_all(work);
+    fs::create_directories(work);
+    ::setenv("VARNIX_HOME", work.c_str(), 1);
+    varnix::InitAppPath();
+    fs::copy_file(model, work / "VRXMODEL.nl");
+    probe.read((work / "VRXMODEL").string());
+    std::ofstream(work / "VRXMODEL.row") << names("c", probe.constraints()) << names("o", probe.objectives());
+    std::ofstream(work / "VRXMODEL.col") << names("x", probe.variables());
+    return (work / "VRXMODEL").string();
+}
+
+void benchModel(const std::string& model, int points)
+{
+    AslDirect direct;
+    const std::string stem = prepareWorkFolder(model, direct);
+    varnix::ModelingSys = varnix::kSysAmpl;
+
+    // Reading: the best of a few runs of each, interleaved.
+    double road = 1e9, plain = 1e9;
+    for (int run = 0; run < 9; ++run) {
+        varnix::ResetModelStore();
+        auto t0 = Clock::now();
+        if (varnix::GetModel() != 1) {
+            std::fprintf(stderr, "bench_ampl: %s did not load\n", model.c_str());
+            std::exit(1);
+        }
+        road = std::min(road, since(t0));
+        t0 = Clock::now();
+        direct.read(stem);
+        plain = std::min(plain, since(t0));
+    }
+    const int nVar = varnix::ModelStats.n_var;
+    std::printf("%s: %d variables, %d constraints, %d objectives\n", fs::path(model).filename().c_str(), nVar,
+                varnix::ModelStats.n_con, varnix::ModelStats.n_obj);
+    std::printf("  %-30s %10.4f s  direct %10.4f s  ratio %5.2f\n", "GetModel", road, plain, road / plain);
+
+    // Evaluation at the same random points, each function by both ways in turn.
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> coordinate(-2, 2);
+    std::vector<std::vector<double>> xs(static_cast<std::size_t>(points), std::vector<double>(nVar));
+    for (auto& x : xs)
+        for (double& c : x)
+            c = coordinate(random);
+    std::vector<double> gradient(nVar), directGradient(nVar);
+    double roadValue = 0, roadGradient = 0, plainValue = 0, plainGradient = 0, check = 0;
+    for (std::int16_t kind : {varnix::c_Obj, varnix::c_Const}) {
+        const int functions = kind == varnix::c_Obj ? varnix::ModelStats.n_obj : varnix::ModelStats.n_con;
+        for (auto& x : xs) {
+            for (int i = 0; i < functions; ++i) {
+                double v = 0;
+                auto t0 = Clock::now();
+                varnix::EvaluateFunction(kind, i, x, v);
+                roadValue += since(t0);
+                t0 = Clock::now();
+                varnix::EvaluateGradient(kind, i, x, gradient);
+                roadGradient += since(t0);
+                t0 = Clock::now();
+                double w = 0;
+                direct.value(kind, i, x.data(), w);
+                plainValue += since(t0);
+                t0 = Clock::now();
+                direct.gradient(kind, i, x.data(), directGradient.data());
+                plainGradient += since(t0);
+                check += std::abs(v - w) + std::abs(gradient[0] - directGradient[0]);
+            }
+        }
+    }
+    std::printf("  %-30s %10.4f s  direct %10.4f s  ratio %5.2f\n", "EvaluateFunction, all points", roadValue,
+                plainValue, roadValue / plainValue);
+    std::printf("  %-30s %10.4f s  direct %10.4f s  ratio %5.2f\n", "EvaluateGradient, all points", roadGradient,
+                plainGradient, roadGradient / plainGradient);
+    std::printf("  %d points; per point and function: value + gradient %.3f ms (direct %.3f ms); "
+                "sum of differences %g\n",
+                points, (roadValue + roadGradient) * 1e3 / points, (plainValue + plainGradient) * 1e3 / points, check);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv); // a failed load shows its message
+    std::vector<std::string> models;
+    for (int i = 1; i < argc; ++i)
+        models.push_back(argv[i]);
+    if (models.empty())
+        models.push_back(std::string(VARNIX_SHARED_DATA) + "/nl/mccormck.nl");
+    for (const auto& model : models)
+        benchModel(model, 300);
+    return 0;
+}

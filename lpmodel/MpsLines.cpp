@@ -1,0 +1,147 @@
+// The lines of an MPS file as every pass of the reader sees them: tokens, headers, and the
+// spellings of column names.
+#include "lpmodel/MpsReader.h"
+
+#include <algorithm>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace quillet {
+
+void Spellings::record(std::int32_t col, std::string_view written)
+{
+    start_.emplace_back(col, static_cast<std::uint32_t>(text_.size()));
+    text_ += written;
+}
+
+std::string_view Spellings::of(std::int32_t col, std::string_view name) const
+{
+    auto it = std::lower_bound(start_.begin(), start_.end(), std::make_pair(col, std::uint32_t(0)));
+    if (it == start_.end() || it->first != col)
+        return name;
+    std::uint32_t end = std::next(it) == start_.end() ? static_cast<std::uint32_t>(text_.size()) : std::next(it)->second;
+    return std::string_view(text_).substr(it->second, end - it->second);
+}
+
+void SplitTokens(std::string_view line, std::vector<std::string_view>& tokens)
+{
+    tokens.clear();
+    size_t i = 0, n = line.size();
+    while (i < n) {
+        while (i < n && line[i] == ' ')
+            ++i;
+        size_t start = i;
+        while (i < n && line[i] != ' ')
+            ++i;
+        if (i > start)
+            tokens.push_back(line.substr(start, i - start));
+    }
+}
+
+namespace {
+
+// Per character of a chunk of up to 64: which are not blanks, and which are lower-case
+// letters, as bit masks (bit i for character i). Characters past `n` count as blanks; up to
+// 15 of them are read.
+void classify(const char* text, size_t n, std::uint64_t& nonBlank, std::uint64_t& lower)
+{
+    nonBlank = lower = 0;
+#if defined(__SSE2__)
+    for (size_t b = 0; b < n; b += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + b));
+        const unsigned inLine = n - b >= 16 ? 0xFFFFu : (1u << (n - b)) - 1;
+        const unsigned blanks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(' '))));
+        const unsigned letters = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(
+            _mm_cmpgt_epi8(block, _mm_set1_epi8('a' - 1)), _mm_cmplt_epi8(block, _mm_set1_epi8('z' + 1)))));
+        nonBlank |= static_cast<std::uint64_t>(~blanks & inLine) << b;
+        lower |= static_cast<std::uint64_t>(letters & inLine) << b;
+    }
+#else
+    for (size_t i = 0; i < n; ++i) {
+        nonBlank |= static_cast<std::uint64_t>(text[i] != ' ') << i;
+        lower |= static_cast<std::uint64_t>(static_cast<unsigned char>(text[i] - 'a') < 26) << i;
+    }
+#endif
+}
+
+// Finds the tokens of `text`, 64 characters at a time: a token starts at a non-blank after a
+// blank and ends at a blank after a non-blank. Says whether any character is a lower-case
+// letter.
+bool findTokens(const char* text, size_t n, std::vector<std::string_view>& tokens)
+{
+    std::uint64_t anyLower = 0;
+    std::uint64_t before = 0; // 1 when the character before the chunk is not a blank
+    size_t start = 0;
+    for (size_t base = 0; base < n; base += 64) {
+        const size_t length = std::min<size_t>(64, n - base);
+        std::uint64_t nonBlank, lower;
+        classify(text + base, length, nonBlank, lower);
+        anyLower |= lower;
+        const std::uint64_t shifted = (nonBlank << 1) | before;
+        const std::uint64_t starts = nonBlank & ~shifted;
+        std::uint64_t events = starts | (~nonBlank & shifted);
+        while (events != 0) {
+            const unsigned pos = static_cast<unsigned>(__builtin_ctzll(events));
+            events &= events - 1;
+            if ((starts >> pos) & 1)
+                start = base + pos;
+            else
+                tokens.emplace_back(text + start, base + pos - start);
+        }
+        before = length == 64 ? nonBlank >> 63 : 0;
+    }
+    if (before != 0)
+        tokens.emplace_back(text + start, n - start); // the line ends inside a token
+    return anyLower != 0;
+}
+
+} // namespace
+
+bool splitUpper(std::string_view line, std::string& buffer, std::vector<std::string_view>& tokens)
+{
+    // Most lines have no lower-case letter: their tokens are views of the line itself.
+    tokens.clear();
+    const char* text = line.data();
+    const size_t n = line.size();
+    if (!findTokens(text, n, tokens))
+        return false;
+    if (buffer.size() < n)
+        buffer.resize(n);
+    for (std::string_view& token : tokens) {
+        char* out = buffer.data() + (token.data() - text);
+        for (size_t k = 0; k < token.size(); ++k) {
+            const char c = token[k];
+            out[k] = static_cast<unsigned char>(c - 'a') < 26 ? static_cast<char>(c - 'a' + 'A') : c;
+        }
+        token = std::string_view(out, token.size());
+    }
+    return true;
+}
+
+LineKind kindOf(std::string_view line, const std::vector<std::string_view>& upperTokens)
+{
+    static const struct {
+        const char* keyword;
+        Section section;
+    } headers[] = {{"ROWS", Section::kRows},
+                   {"COLUMNS", Section::kColumns},
+                   {"RHS", Section::kRhs},
+                   {"RANGES", Section::kRanges},
+                   {"BOUNDS", Section::kBounds}};
+    LineKind kind;
+    if (upperTokens.empty() || line.empty() || line[0] == ' ')
+        return kind;
+    const std::string_view first = upperTokens[0];
+    for (const auto& h : headers)
+        if (first == h.keyword) {
+            kind.kind = LineKind::Header;
+            kind.section = h.section;
+        }
+    if (first == "ENDATA")
+        kind.kind = LineKind::EndData;
+    return kind;
+}
+
+} // namespace quillet

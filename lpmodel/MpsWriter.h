@@ -1,0 +1,71 @@
+#pragma once
+// Writes a model as a fixed-column MPS file: NAME, the description as comment lines, ROWS,
+// COLUMNS (integer columns between two marker lines), RHS, RANGES, BOUNDS, ENDATA; every line
+// ended by CR LF. Rows and columns without elements are left out. A name or number too long
+// for its fixed field puts its line into the free form; the caller learns whether any did.
+#include "lpmodel/LPModel.h"
+
+#include <string>
+#include <vector>
+
+namespace quillet {
+
+class MpsWriter {
+public:
+    // Writes to the open file descriptor `fd` (not closed here).
+    MpsWriter(const LPModel& model, int fd) : m_(model), fd_(fd) {}
+
+    // True when the whole file was written; else refusal() says why the model cannot be
+    // written, or error() why the file could not.
+    bool write();
+    bool usedFreeForm() const { return freeForm_; }
+    const std::string& refusal() const { return refusal_; }
+    const std::string& error() const { return error_; }
+
+private:
+    void nameAndDescription();
+    void rows();
+    void columns();
+    void column(std::int32_t c);
+    void rhs();
+    void ranges();
+    void bounds();
+    void rowValueLine(const char* prefix, std::int32_t r, double value);
+    void bound(const char* prefix, std::int32_t c, double value, bool upper);
+    void boundWithoutValue(const char* prefix, std::int32_t c);
+
+    // The text of a row's name as a fixed field (padded to 10) or a free one (two blanks
+    // after it), for the lines that name the row.
+    void prepareRowFields();
+    // Refuses a name with a blank on a free-form line: it would read back as two fields.
+    bool freeName(const char* kind, std::string_view name);
+
+    void put(const char* text, size_t n);
+    void put(std::string_view s) { put(s.data(), s.size()); }
+    void put(const char* text);
+    void blanks(size_t n);
+    void endLine() { put("\r\n", 2); }
+    void flush();
+
+    const LPModel& m_;
+    int fd_;
+    bool freeForm_ = false;
+    bool failed_ = false;
+    std::string refusal_;
+    std::string error_;
+    std::vector<char> buffer_;
+    size_t used_ = 0;
+    // Per row: where its name field starts in rowFields_, and whether it is fixed.
+    std::vector<std::uint32_t> rowFieldStart_;
+    std::string rowFields_;
+    std::vector<bool> rowFixed_;
+};
+
+// The text of a coefficient, right-hand side or range ("#########0.##########"), or of a
+// bound in the fixed form and an upper bound in the free form ("###########0.###########"),
+// with `decimals` 10 or 11. A value that text would lose (one written as zero, or one that
+// keeps fewer significant digits than an exponent text of 12 characters would) is written
+// as the shortest exponent text that reads back as exactly that value.
+std::string MpsNumberText(double x, int decimals);
+
+} // namespace quillet

@@ -1,0 +1,166 @@
+#include "lpmodel/NameTable.h"
+
+#include <cstring>
+#include <stdexcept>
+
+namespace quillet {
+
+namespace {
+
+std::uint64_t load32(const char* p)
+{
+    std::uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
+std::uint64_t load64(const char* p)
+{
+    std::uint64_t v;
+    std::memcpy(&v, p, 8);
+    return v;
+}
+
+// The bytes of a name of at most 8 characters as one word, reading none past its end.
+std::uint64_t shortWord(const char* p, size_t n)
+{
+    if (n >= 4)
+        return load32(p) | (load32(p + n - 4) << 32);
+    if (n > 0)
+        return static_cast<unsigned char>(p[0]) | (std::uint64_t(static_cast<unsigned char>(p[n / 2])) << 8)
+               | (std::uint64_t(static_cast<unsigned char>(p[n - 1])) << 16);
+    return 0;
+}
+
+std::uint64_t mix(std::uint64_t h)
+{
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 32;
+    h *= 0xD6E8FEB86659FD93ull;
+    h ^= h >> 32;
+    return h;
+}
+
+// Equal names, compared in words; most names are short.
+bool sameName(std::string_view a, std::string_view b)
+{
+    const size_t n = a.size();
+    if (n != b.size())
+        return false;
+    if (n <= 8)
+        return shortWord(a.data(), n) == shortWord(b.data(), n);
+    for (size_t i = 0; i + 8 <= n; i += 8)
+        if (load64(a.data() + i) != load64(b.data() + i))
+            return false;
+    return load64(a.data() + n - 8) == load64(b.data() + n - 8);
+}
+
+} // namespace
+
+std::uint64_t NameTable::hashOf(std::string_view name)
+{
+    // Eight characters at a time, each word mixed in by a multiplication; a final mix makes
+    // the low bits (the slot) depend on every character and on the length.
+    const size_t n = name.size();
+    if (n <= 8)
+        return mix(shortWord(name.data(), n) ^ (0x9E3779B97F4A7C15ull * (n + 1)));
+    std::uint64_t hash = 0x9E3779B97F4A7C15ull ^ n;
+    size_t i = 0;
+    for (; i + 8 < n; i += 8) {
+        hash = (hash ^ load64(name.data() + i)) * 0xBF58476D1CE4E5B9ull;
+        hash ^= hash >> 31;
+    }
+    return mix(hash ^ load64(name.data() + n - 8));
+}
+
+void NameTable::reserve(size_t names, size_t bytes)
+{
+    text_.reserve(bytes);
+    end_.reserve(names);
+    if (names * 4 + 4 > slots_.size() * 3)
+        index(names);
+}
+
+void NameTable::index(size_t capacity)
+{
+    size_t slots = 16;
+    while (slots * 3 < capacity * 4 + 4)
+        slots *= 2;
+    slots_.assign(slots, 0);
+    mask_ = slots - 1;
+    // Numbers up to the table's capacity (three quarters of its slots) need these bits; the
+    // rest hold a tag.
+    indexMask_ = 0;
+    while (indexMask_ < slots && indexMask_ != 0xFFFFFFFFu)
+        indexMask_ = indexMask_ * 2 + 1;
+    for (std::int32_t i = 0; i < size(); ++i)
+        place(hashOf(name(i)), i);
+}
+
+void NameTable::place(std::uint64_t hash, std::int32_t i)
+{
+    size_t s = static_cast<size_t>(hash) & mask_;
+    while (slots_[s] != 0)
+        s = (s + 1) & mask_;
+    slots_[s] = tagOf(hash) | (static_cast<std::uint32_t>(i) + 1);
+}
+
+void NameTable::add(std::string_view name)
+{
+    if (text_.size() + name.size() > 0xFFFFFFFFull)
+        throw std::length_error("names of more than 4294967295 characters");
+    text_ += name;
+    end_.push_back(static_cast<std::uint32_t>(text_.size()));
+    if (end_.size() * 4 + 4 > slots_.size() * 3)
+        index(end_.size() * 2); // room for as many again
+    else
+        place(hashOf(name), size() - 1);
+}
+
+void NameTable::rename(std::int32_t i, std::string_view name)
+{
+    std::string text;
+    std::vector<std::uint32_t> end;
+    text.reserve(text_.size() + name.size());
+    end.reserve(end_.size());
+    for (std::int32_t k = 0; k < size(); ++k) {
+        text += k == i ? name : this->name(k);
+        end.push_back(static_cast<std::uint32_t>(text.size()));
+    }
+    text_ = std::move(text);
+    end_ = std::move(end);
+    index(end_.size());
+}
+
+void NameTable::keepOnly(const std::vector<bool>& keep)
+{
+    std::string text;
+    std::vector<std::uint32_t> end;
+    for (std::int32_t k = 0; k < size(); ++k)
+        if (keep[k]) {
+            text += name(k);
+            end.push_back(static_cast<std::uint32_t>(text.size()));
+        }
+    text_ = std::move(text);
+    end_ = std::move(end);
+    index(end_.size());
+}
+
+std::int32_t NameTable::find(std::string_view name, std::uint64_t hash) const
+{
+    if (slots_.empty())
+        return kNotFound;
+    const std::uint32_t tag = tagOf(hash);
+    for (size_t s = static_cast<size_t>(hash) & mask_;; s = (s + 1) & mask_) {
+        const std::uint32_t slot = slots_[s];
+        if (slot == 0)
+            return kNotFound;
+        if ((slot & ~indexMask_) != tag)
+            continue;
+        const std::int32_t i = static_cast<std::int32_t>((slot & indexMask_) - 1);
+        if (sameName(this->name(i), name))
+            return i;
+    }
+}
+
+} // namespace quillet

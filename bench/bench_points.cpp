@@ -10,6 +10,7 @@
 #include "access/ModelDerivations.h"
 #include "access/MpsModelCopy.h"
 #include "bench/MpsGenerator.h"
+#include "bench/QuietPrompts.h"
 #include "core/ModelStore.h"
 #include "lpmodel/LPModel.h"
 #include "platform/NumberFormat.h"
@@ -17,7 +18,7 @@
 #include "points/PointEvaluation.h"
 #include "points/PointFile.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -57,7 +58,8 @@ Times bestByTurns(const std::function<void()>& routine, const std::function<void
 // The file dialogs give the one path; no message is expected.
 class FixedPath : public platform::Prompts {
 public:
-    explicit FixedPath(std::string path) : path_(std::move(path)) { platform::setPrompts(this); }
+    explicit FixedPath(std::string path) : path_(std::move(path)), previous_(platform::setPrompts(this)) {}
+    ~FixedPath() override { platform::setPrompts(previous_); }
     platform::Answer message(const platform::MessageRequest& r) override
     {
         std::fprintf(stderr, "unexpected message: %s\n", r.text.c_str());
@@ -70,11 +72,13 @@ public:
 
 private:
     std::string path_;
+    platform::Prompts* previous_;
 };
 
 void loadModel(const std::string& path)
 {
     using namespace varnix;
+    QuietPrompts quiet;
     auto model = std::make_shared<quillet::LPModel>();
     model->put_strMPSFile(path);
     model->StartFileReding();
@@ -150,7 +154,8 @@ void benchPointFile(const std::string& path)
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const auto folder = std::filesystem::temp_directory_path();
     const std::string model = (folder / "varnix_bench_points.mps").string();
     writeMpsModel(model, 100000, 200000, 1000000);

@@ -117,7 +117,7 @@ void selectCurrentConstraint(std::int32_t count)
 {
     std::int32_t& selected = ConstraintDistances.selected;
     selected = CurrentCon == -1 && count > 0 ? 0 : CurrentCon;
-    if (selected >= count)
+    if (selected < 0 || selected >= count)
         selected = -1;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/ModelStore.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -41,24 +42,23 @@ std::string_view nameOf(std::int32_t j)
 } // namespace
 
 VarNameIndex::VarNameIndex()
+    : slots_(std::bit_ceil(Vars.size() * 2 + 2)), lowest_(Vars.size(), true), hashes_(Vars.size())
 {
-    const std::size_t n = Vars.size();
-    slots_.assign(std::bit_ceil(n * 2 + 2), Slot{});
-    lowest_.assign(n, true);
-    // The hashes first, then the insertions, each slot asked for a few
-    // insertions ahead: the table is too large for the caches, and its slots come at random.
-    std::vector<std::uint64_t> hashes(n);
+}
+
+void VarNameIndex::indexUpTo(std::size_t end)
+{
+    // Each name is hashed, and its slot asked for, a few insertions before it is inserted: the
+    // table is too large for the caches, and its slots come at random.
     constexpr std::size_t kAhead = 16;
-    for (std::size_t j = 0; j < n; ++j) {
-        if (j + kAhead < n)
-            __builtin_prefetch(&Vars[j + kAhead].Name); // the records are large: ask ahead
-        hashes[j] = hashOf(Vars[j].Name);
-    }
+    const std::size_t n = Vars.size();
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t j = 0; j < n; ++j) {
-        if (j + kAhead < n)
-            __builtin_prefetch(&slots_[static_cast<std::size_t>(hashes[j + kAhead]) & mask]);
-        insert(static_cast<std::int32_t>(j), hashes[j]);
+    for (; indexed_ < end; ++indexed_) {
+        for (; hashed_ < std::min(indexed_ + kAhead, n); ++hashed_) {
+            hashes_[hashed_] = hashOf(Vars[hashed_].Name);
+            __builtin_prefetch(&slots_[static_cast<std::size_t>(hashes_[hashed_]) & mask]);
+        }
+        insert(static_cast<std::int32_t>(indexed_), hashes_[indexed_]);
     }
 }
 
@@ -66,27 +66,32 @@ void VarNameIndex::insert(std::int32_t j, std::uint64_t hash)
 {
     const std::size_t mask = slots_.size() - 1;
     std::size_t i = static_cast<std::size_t>(hash) & mask;
-    for (; slots_[i].index >= 0; i = (i + 1) & mask) {
+    for (; slots_[i].entry != 0; i = (i + 1) & mask) {
         const Slot& s = slots_[i];
-        if (s.tag == tagOf(hash) && nameOf(s.index) == nameOf(j)) {
+        if (s.tag == tagOf(hash) && nameOf(s.entry - 1) == nameOf(j)) {
             lowest_[static_cast<std::size_t>(j)] = false; // the earlier variable keeps the name
             return;
         }
     }
-    slots_[i] = Slot{tagOf(hash), j};
+    slots_[i] = Slot{tagOf(hash), j + 1};
 }
 
-std::int32_t VarNameIndex::find(std::string_view name, std::int32_t hint) const
+std::int32_t VarNameIndex::find(std::string_view name, std::int32_t hint)
 {
-    if (hint >= 0 && static_cast<std::size_t>(hint) < lowest_.size() && lowest_[static_cast<std::size_t>(hint)]
-        && nameOf(hint) == name)
-        return hint;
+    if (hint >= 0 && static_cast<std::size_t>(hint) < Vars.size()) {
+        const std::size_t j = static_cast<std::size_t>(hint);
+        if (indexed_ <= j)
+            indexUpTo(j + 1);
+        if (lowest_[j] && nameOf(hint) == name)
+            return hint;
+    }
+    indexUpTo(Vars.size());
     const std::uint64_t hash = hashOf(name);
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = static_cast<std::size_t>(hash) & mask; slots_[i].index >= 0; i = (i + 1) & mask) {
+    for (std::size_t i = static_cast<std::size_t>(hash) & mask; slots_[i].entry != 0; i = (i + 1) & mask) {
         const Slot& s = slots_[i];
-        if (s.tag == tagOf(hash) && nameOf(s.index) == name)
-            return s.index;
+        if (s.tag == tagOf(hash) && nameOf(s.entry - 1) == name)
+            return s.entry - 1;
     }
     return -1;
 }

@@ -25,13 +25,13 @@ namespace varnix {
 // The fixed tolerance of every test on a point (not the settable EqualityLimit).
 inline constexpr double kPointTolerance = 0.0001;
 
-// The status of one constraint at the point, and the numbers its line shows.
+// The case of one constraint at the point, as its line in the list names it.
 enum class ConstraintCase : std::uint8_t {
     Error,          // the evaluation failed
-    Violated,       // one-sided or equality, slack < -tolerance
-    Tight,          // one-sided or equality, -tolerance <= slack < tolerance
+    Violated,       // not an interval, slack < -tolerance
+    Tight,          // not an interval, -tolerance <= slack < tolerance
     Satisfied,      // slack >= tolerance
-    TightLower,     // interval, tight at its lower limit
+    TightLower,     // interval, tight at its lower limit (-tolerance <= slack < tolerance)
     TightUpper,     // interval, tight at its upper limit
     ViolatedLower,  // interval, below its lower limit
     ViolatedUpper,  // interval, above its upper limit

@@ -16,7 +16,7 @@
 namespace varnix {
 
 bool AmplUnbounded = false;
-std::array<IndexRange, 10> AmplVarRanges{};
+VariableBlockList AmplVarRanges{};
 std::array<IndexRange, 6> AmplFuncRanges{};
 
 namespace {
@@ -49,16 +49,10 @@ bool bridgeReady()
 {
     std::string missing;
     OstrelReading(missing);
-    if (missing == kOstrelLibrary) {
-        critical(std::string(kBridgeName) + " could not be loaded. Model loading aborted.\r\n"
-                 + BridgeLoadError(Bridge::Ostrel));
-        return false;
-    }
-    if (!missing.empty()) {
-        critical(std::string(kBridgeName) + " has no procedure " + missing + ". Model loading aborted.");
-        return false;
-    }
-    return true;
+    const std::string text = MissingBridgeText(Bridge::Ostrel, missing);
+    if (!text.empty())
+        critical(text);
+    return text.empty();
 }
 
 std::string modelFile(const char* extension)
@@ -107,21 +101,10 @@ bool countsUsable()
 template <typename Name>
 bool readNames(std::istream& in, std::int32_t n, Name name)
 {
-    std::string line;
-    for (std::int32_t i = 0; i < n; ++i) {
-        if (!std::getline(in, line))
+    for (std::int32_t i = 0; i < n; ++i)
+        if (!ReadNameLine(in, name(i)))
             return false;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        name(i) = line;
-    }
     return true;
-}
-
-// A variable's type by its stored bounds.
-std::int16_t typeByBounds(const VarData& v)
-{
-    return v.OrigLwrBnd == 0 && v.OrigUprBnd == 1 ? c_Binary : c_Integer;
 }
 
 std::int32_t gradientOf(std::int32_t index, std::vector<GradEntry>& entries, OstrelSizeofGradProc size,
@@ -250,18 +233,10 @@ std::int32_t GetVarData()
         proc(pairs.data(), static_cast<std::int32_t>(pairs.size()));
     for (std::size_t j = 0; j < n; ++j) {
         VarData& v = Vars[j];
-        if (pairs[j].upper >= kInfinity) {
-            v.OrigUprBnd = v.TempUprBnd = kInfinity;
+        v.OrigUprBnd = pairs[j].upper;
+        v.OrigLwrBnd = pairs[j].lower;
+        if (ClampOriginalBounds(v))
             AmplUnbounded = true;
-        } else {
-            v.OrigUprBnd = v.TempUprBnd = pairs[j].upper;
-        }
-        if (pairs[j].lower <= -kInfinity) {
-            v.OrigLwrBnd = v.TempLwrBnd = -kInfinity;
-            AmplUnbounded = true;
-        } else {
-            v.OrigLwrBnd = v.TempLwrBnd = pairs[j].lower;
-        }
     }
     if (ReadVarName() < 0)
         return -1;
@@ -299,25 +274,7 @@ std::int32_t ReadVarName()
 
 void ComputeVarRanges()
 {
-    const ModelCounts& m = ModelStats;
-    const std::int32_t n = m.n_var;
-    auto& r = AmplVarRanges;
-    r[0] = {-1, m.nlvb - m.nlvbi - 1};
-    r[1] = {m.nlvb - m.nlvbi - 1, m.nlvb - 1};
-    // The first nonlinear-only block belongs to the side with fewer nonlinear variables.
-    const bool objectivesFirst = m.nlvo <= m.nlvc;
-    const std::int32_t first = objectivesFirst ? m.nlvo : m.nlvc;
-    const std::int32_t firstInt = objectivesFirst ? m.nlvoi : m.nlvci;
-    const std::int32_t second = objectivesFirst ? m.nlvc : m.nlvo;
-    const std::int32_t secondInt = objectivesFirst ? m.nlvci : m.nlvoi;
-    r[2] = {m.nlvb - 1, first - firstInt - 1};
-    r[3] = {first - firstInt - 1, first - 1};
-    r[4] = {first - 1, second - secondInt - 1};
-    r[5] = {second - secondInt - 1, second - 1};
-    r[6] = {second - 1, n - m.niv - m.nbv - 1};
-    r[7] = {n - m.niv - m.nbv - 1, n - m.niv - 1};
-    r[8] = {n - m.niv - 1, n - 1};
-    r[9] = {0, 0};
+    AmplVarRanges = VariableBlocks(ModelStats);
 }
 
 void ComputeFuncRanges()
@@ -335,16 +292,9 @@ void ComputeFuncRanges()
 void SetVarTypes()
 {
     ComputeVarRanges();
-    const auto& r = AmplVarRanges;
     for (std::size_t j = 0; j < Vars.size(); ++j) {
-        const auto i = static_cast<std::int32_t>(j);
         VarData& v = Vars[j];
-        if (r[0].contains(i) || r[2].contains(i) || r[4].contains(i) || r[6].contains(i))
-            v.VarType = c_Real;
-        else if (r[7].contains(i))
-            v.VarType = c_Binary;
-        else
-            v.VarType = typeByBounds(v);
+        v.VarType = VariableType(AmplVarRanges, static_cast<std::int32_t>(j), v.OrigLwrBnd, v.OrigUprBnd);
     }
 }
 
@@ -352,15 +302,14 @@ void SetAlgebraicTypes()
 {
     ComputeFuncRanges();
     const auto quadCheck = ostrel().QuadCheck;
-    auto shape = [&quadCheck](std::int32_t kind, std::int32_t i, std::int32_t nonlinear) -> std::int16_t {
-        if (i >= nonlinear)
-            return c_Linear;
-        return quadCheck && quadCheck(kind, i) >= 1 ? c_Quadratic : c_GenNonlinear;
+    auto shape = [&quadCheck](std::int32_t kind, std::size_t i, std::int32_t nonlinear) {
+        const auto index = static_cast<std::int32_t>(i);
+        return AlgebraicShape(index, nonlinear, [&] { return quadCheck ? quadCheck(kind, index) : -1; });
     };
     for (std::size_t i = 0; i < Cons.size(); ++i)
-        Cons[i].AlgShape = shape(1, static_cast<std::int32_t>(i), ModelStats.nlc);
+        Cons[i].AlgShape = shape(1, i, ModelStats.nlc);
     for (std::size_t j = 0; j < Objs.size(); ++j)
-        Objs[j].AlgShape = shape(0, static_cast<std::int32_t>(j), ModelStats.nlo);
+        Objs[j].AlgShape = shape(0, j, ModelStats.nlo);
     if (const auto opify = ostrel().VRXqp_opify)
         opify();
 }

@@ -32,6 +32,7 @@
 // Every count and index the bridge gives is checked before it becomes an array size or
 // position; a bad one ends the load with a message naming it. A missing bridge library or
 // procedure ends it with a message naming that.
+#include "access/AmplModelRules.h"
 #include "access/BridgeAbi.h"
 
 #include <array>
@@ -47,15 +48,8 @@ inline constexpr std::int32_t kModelCountFields = 18;
 // The stem of the model files AMPL writes into the work folder.
 inline constexpr const char* kAmplModelStem = "VRXMODEL";
 
-// A block of indexes: low exclusive, high inclusive.
-struct IndexRange {
-    std::int32_t low = 0;
-    std::int32_t high = 0;
-    bool contains(std::int32_t i) const { return i > low && i <= high; }
-};
-
 extern bool AmplUnbounded;
-extern std::array<IndexRange, 10> AmplVarRanges;
+extern VariableBlockList AmplVarRanges;
 extern std::array<IndexRange, 6> AmplFuncRanges;
 
 std::int32_t GetModel();

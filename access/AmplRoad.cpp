@@ -23,48 +23,13 @@ namespace varnix {
 
 namespace {
 
-using platform::Answer;
 using platform::Buttons;
 using platform::Icon;
-
-enum class Start { Cancel, Recover, RunAmpl };
 
 bool isFile(const std::string& path)
 {
     struct stat st{};
-    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-// The questions when model files of an earlier run are present.
-Start howToStart()
-{
-    if (!isFile(AppFile(std::string(kAmplModelStem) + ".nl")))
-        return Start::RunAmpl;
-    if (ModelIsLoaded)
-        return platform::MsgBox("Starting AMPL will unload the current model.\r\nAre you sure you want to do this?",
-                                Buttons::YesNo, Icon::Question, "Are you sure?")
-                       == Answer::No
-                   ? Start::Cancel
-                   : Start::RunAmpl;
-    return platform::MsgBox("Model files already exist.  Do you want to recover the model from these files?",
-                            Buttons::YesNo, Icon::Question, "Varnix")
-                   == Answer::Yes
-               ? Start::Recover
-               : Start::RunAmpl;
-}
-
-// The AMPL program is known and accepted by its name; otherwise asks for it, and refuses.
-bool amplProgramKnown()
-{
-    if (!isFile(AmplPath)) {
-        AmplPath.clear();
-        frmGetLanguagePath::Show();
-    }
-    if (IsModelingProgram(AmplPath, "ampl"))
-        return true;
-    platform::MsgBox("Cannot proceed without a path to AMPL.exe", Buttons::OK, Icon::Exclamation, "Varnix");
-    AmplPath.clear();
-    return false;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool scriptsWritten()
@@ -86,7 +51,7 @@ bool scriptsWritten()
 // Runs AMPL until the user quits it; false when the road ends here.
 bool runAmpl()
 {
-    if (!amplProgramKnown())
+    if (!ModelingProgramKnown(AmplPath, "ampl", "Cannot proceed without a path to AMPL.exe"))
         return false;
     if (::chdir(AppPath().c_str()) != 0) {
         // Writing the scripts reports a missing work folder.
@@ -99,15 +64,9 @@ bool runAmpl()
         main_window::DisableMenus();
         return false;
     }
-    main_window::DisableGettingAModel();
     SetStatusSimpleText(true, "To capture current AMPL model: 'include genmodel' or 'include tightmod'");
-    bool ended = false;
-    {
-        BusyScope waiting("AMPL is still running. Quit AMPL first.");
-        ended = WaitForEnd(ampl);
-    }
+    const bool ended = WaitForProgram(ampl, "AMPL is still running. Quit AMPL first.");
     SetStatusSimpleText(false);
-    main_window::EnableGettingAModel();
     return ended; // not ended: Varnix itself is ending, and reads nothing
 }
 
@@ -115,11 +74,11 @@ bool runAmpl()
 
 void StartAmpl()
 {
-    const Start start = howToStart();
-    if (start == Start::Cancel)
+    const RoadStart start = HowToStart(isFile(AppFile(std::string(kAmplModelStem) + ".nl")), "Starting AMPL will unload the current model.");
+    if (start == RoadStart::Cancel)
         return;
     BusyScope busy("A model is being loaded. Wait until it is done.");
-    if (start == Start::Recover) {
+    if (start == RoadStart::Recover) {
         // What the earlier source still holds (a read that was cancelled or failed) is released;
         // the model files stay to be read.
         UnloadModelKeepingFiles();

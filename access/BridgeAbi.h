@@ -33,7 +33,25 @@
 // A failed evaluation (a math error, an index out of range, a point or gradient shorter than
 // n_var, no model) gives 0.
 //
-// Brindo (libbrindo.so), the GAMS bridge:
+// Brindo (libbrindo.so), the GAMS bridge. It reads the model that gamskeep left in a scratch
+// folder and keeps it for all later calls. Every result but GCleanUp's is 0 or less on success
+// and greater than 0 on failure. A name comes back as a pointer to the bridge's own text, valid
+// until its next call.
+//   GStats(folder, counts, count)       reads the folder's model (releasing a model it held)
+//                                       and writes the 18 counts in the order of ModelCounts
+//   GVarData(i, name, type, lower, upper, count)   variable i: its name, type (c_Real,
+//                                       c_Integer, c_Binary), bounds (an infinite bound is an
+//                                       IEEE infinity) and the number of constraints it is in
+//   GNVars(kind, i, n)                  kind 1 constraint, 0 objective: the number of
+//                                       variables of function i
+//   GRowData(kind, i, name, code, lower, upper, varList, capacity, shape)   function i: its
+//                                       name, relation (c_LessThan, c_GreaterThan, c_Interval,
+//                                       c_Equality) or sense (c_Minimize, c_Maximize), limits
+//                                       (an infinite one as -1E+10 or 1E+10; 0 for an
+//                                       objective), its variables' 0-based indexes in
+//                                       increasing order (failing when more than `capacity`)
+//                                       and its algebraic shape (c_Linear, c_GenNonlinear,
+//                                       c_Quadratic)
 //   GFuncEval(RelType, index, point, value, errorFlag) -> int32: 0 with flag 0 is success,
 //             0 with a nonzero flag a failed evaluation; any other result is passed on
 //   GGradEval(gradient, RelType, index, point, value, errorFlag) -> int32, as GFuncEval;
@@ -77,6 +95,13 @@ using OstrelGradValProc = std::int16_t (*)(double* gradient, std::int32_t gradie
                                            std::int32_t index, const double* point, std::int32_t pointCount);
 using OstrelCleanupProc = void (*)();
 
+using BrindoGStatsProc = std::int32_t (*)(const char* folder, std::int32_t* counts, std::int32_t count);
+using BrindoGVarDataProc = std::int32_t (*)(std::int32_t index, const char** name, std::int16_t* type, double* lower,
+                                            double* upper, std::int32_t* count);
+using BrindoGNVarsProc = std::int32_t (*)(std::int32_t kind, std::int32_t index, std::int32_t* count);
+using BrindoGRowDataProc = std::int32_t (*)(std::int32_t kind, std::int32_t index, const char** name,
+                                            std::int16_t* code, double* lower, double* upper,
+                                            std::int32_t* varList, std::int32_t capacity, std::int16_t* shape);
 using BrindoFuncEvalProc = std::int32_t (*)(std::int32_t relType, std::int32_t index, const double* point,
                                             double* value, std::int32_t* errorFlag);
 using BrindoGradEvalProc = std::int32_t (*)(double* gradient, std::int32_t relType, std::int32_t index,
@@ -105,6 +130,10 @@ inline constexpr const char* kOstrelQpOpify = "VRXqp_opify";
 inline constexpr const char* kOstrelFuncVal = "FuncVal";
 inline constexpr const char* kOstrelGradVal = "GradVal";
 inline constexpr const char* kOstrelCleanup = "cleanup";
+inline constexpr const char* kBrindoGStats = "GStats";
+inline constexpr const char* kBrindoGVarData = "GVarData";
+inline constexpr const char* kBrindoGNVars = "GNVars";
+inline constexpr const char* kBrindoGRowData = "GRowData";
 inline constexpr const char* kBrindoFuncEval = "GFuncEval";
 inline constexpr const char* kBrindoGradEval = "GGradEval";
 inline constexpr const char* kBrindoCleanUp = "GCleanUp";

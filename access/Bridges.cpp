@@ -58,9 +58,12 @@ struct Bridges {
     OstrelReadProcedures ostrelReadProcs;
     std::string ostrelReadMissing;
     BrindoProcedures brindoProcs;
+    BrindoReadProcedures brindoReadProcs;
+    std::string brindoReadMissing;
     bool ostrelFound = false;
     bool ostrelReadFound = false;
     bool brindoFound = false;
+    bool brindoReadFound = false;
 };
 
 Bridges& bridges()
@@ -85,7 +88,9 @@ void SetBridgeFolder(const std::string& folder)
     b.ostrelReadProcs = {};
     b.ostrelReadMissing.clear();
     b.brindoProcs = {};
-    b.ostrelFound = b.ostrelReadFound = b.brindoFound = false;
+    b.brindoReadProcs = {};
+    b.brindoReadMissing.clear();
+    b.ostrelFound = b.ostrelReadFound = b.brindoFound = b.brindoReadFound = false;
     b.folder = folder;
 }
 
@@ -115,12 +120,25 @@ const OstrelProcedures& Ostrel()
 
 namespace {
 
+// Looks a procedure up; the first name that cannot be found goes to `missing`.
 template <typename Proc>
-void lookUp(Proc& proc, const char* name, std::string& missing)
+void lookUp(Bridge bridge, Proc& proc, const char* name, std::string& missing)
 {
-    proc = reinterpret_cast<Proc>(BridgeProcedure(Bridge::Ostrel, name));
+    proc = reinterpret_cast<Proc>(BridgeProcedure(bridge, name));
     if (!proc && missing.empty())
         missing = name;
+}
+
+// Looks up the reading procedures of a bridge once: `first` the first one, which loads the
+// library, then `rest` when it is loaded; `missing` names the library when it is not.
+template <typename First, typename Rest>
+void lookUpReading(Library& library, std::string& missing, First first, Rest rest)
+{
+    first();
+    if (!library.handle)
+        missing = library.fileName;
+    else
+        rest();
 }
 
 } // namespace
@@ -132,25 +150,42 @@ const OstrelReadProcedures& OstrelReading(std::string& missing)
         b.ostrelReadFound = true;
         std::string& first = b.ostrelReadMissing;
         OstrelReadProcedures& p = b.ostrelReadProcs;
-        lookUp(p.ParseFile, kOstrelParseFile, first);
-        if (!b.ostrel.handle) {
-            first = kOstrelLibrary;
-        } else {
-            lookUp(p.GetParseError, kOstrelGetParseError, first);
-            lookUp(p.statistics, kOstrelStatistics, first);
-            lookUp(p.GetBoundType, kOstrelGetBoundType, first);
-            lookUp(p.GetObjType, kOstrelGetObjType, first);
-            lookUp(p.GetVarBounds, kOstrelGetVarBounds, first);
-            lookUp(p.SizeofCgrad, kOstrelSizeofCgrad, first);
-            lookUp(p.SizeofOgrad, kOstrelSizeofOgrad, first);
-            lookUp(p.GetCgrad, kOstrelGetCgrad, first);
-            lookUp(p.GetOgrad, kOstrelGetOgrad, first);
-            lookUp(p.QuadCheck, kOstrelQuadCheck, first);
-            lookUp(p.VRXqp_opify, kOstrelQpOpify, first);
-        }
+        const Bridge o = Bridge::Ostrel;
+        lookUpReading(b.ostrel, first, [&] { lookUp(o, p.ParseFile, kOstrelParseFile, first); }, [&] {
+            lookUp(o, p.GetParseError, kOstrelGetParseError, first);
+            lookUp(o, p.statistics, kOstrelStatistics, first);
+            lookUp(o, p.GetBoundType, kOstrelGetBoundType, first);
+            lookUp(o, p.GetObjType, kOstrelGetObjType, first);
+            lookUp(o, p.GetVarBounds, kOstrelGetVarBounds, first);
+            lookUp(o, p.SizeofCgrad, kOstrelSizeofCgrad, first);
+            lookUp(o, p.SizeofOgrad, kOstrelSizeofOgrad, first);
+            lookUp(o, p.GetCgrad, kOstrelGetCgrad, first);
+            lookUp(o, p.GetOgrad, kOstrelGetOgrad, first);
+            lookUp(o, p.QuadCheck, kOstrelQuadCheck, first);
+            lookUp(o, p.VRXqp_opify, kOstrelQpOpify, first);
+        });
     }
     missing = b.ostrelReadMissing;
     return b.ostrelReadProcs;
+}
+
+const BrindoReadProcedures& BrindoReading(std::string& missing)
+{
+    Bridges& b = bridges();
+    if (!b.brindoReadFound) {
+        b.brindoReadFound = true;
+        std::string& first = b.brindoReadMissing;
+        BrindoReadProcedures& p = b.brindoReadProcs;
+        const Bridge g = Bridge::Brindo;
+        lookUpReading(b.brindo, first, [&] { lookUp(g, p.GStats, kBrindoGStats, first); }, [&] {
+            lookUp(g, p.GVarData, kBrindoGVarData, first);
+            lookUp(g, p.GNVars, kBrindoGNVars, first);
+            lookUp(g, p.GRowData, kBrindoGRowData, first);
+            lookUp(g, p.GCleanUp, kBrindoCleanUp, first);
+        });
+    }
+    missing = b.brindoReadMissing;
+    return b.brindoReadProcs;
 }
 
 const BrindoProcedures& Brindo()
@@ -163,6 +198,18 @@ const BrindoProcedures& Brindo()
         b.brindoProcs.GCleanUp = reinterpret_cast<BrindoCleanUpProc>(BridgeProcedure(Bridge::Brindo, kBrindoCleanUp));
     }
     return b.brindoProcs;
+}
+
+std::string MissingBridgeText(Bridge bridge, const std::string& missing)
+{
+    if (missing.empty())
+        return {};
+    const bool ostrel = bridge == Bridge::Ostrel;
+    const std::string name = std::string(ostrel ? "The AMPL bridge " : "The GAMS bridge ")
+                             + (ostrel ? kOstrelLibrary : kBrindoLibrary);
+    if (missing == (ostrel ? kOstrelLibrary : kBrindoLibrary))
+        return name + " could not be loaded. Model loading aborted.\r\n" + BridgeLoadError(bridge);
+    return name + " has no procedure " + missing + ". Model loading aborted.";
 }
 
 } // namespace varnix

@@ -10,12 +10,19 @@
 //   BridgeProcedure(bridge, name)              a procedure of a bridge, or nullptr
 //   BridgeLoadError(bridge)                    why its library could not be loaded ("" when
 //                                              it is loaded or was not tried yet)
+//   MissingBridgeText(bridge, missing)         the message for a `missing` library or procedure
+//                                              of OstrelReading or BrindoReading ("" for none):
+//                                              "The AMPL bridge libostrel.so could not be loaded.
+//                                              Model loading aborted." and the loader's reason on
+//                                              a line of its own, or "... has no procedure <name>.
+//                                              Model loading aborted."
 //   Ostrel(), Brindo()                         the evaluation and clean-up procedures, found
 //                                              once (each member nullptr when missing)
-//   OstrelReading(missing)                     the procedures the AMPL road reads a model
-//                                              through; `missing` is set to the name of the
-//                                              first one that cannot be found (the library's
-//                                              file name when it cannot be loaded), else 
+//   OstrelReading(missing), BrindoReading(missing)   the procedures the AMPL or GAMS road
+//                                              reads a model through; `missing` is set to the
+//                                              name of the first one that cannot be found (the
+//                                              library's file name when it cannot be loaded),
+//                                              else emptied
 #include "access/BridgeAbi.h"
 
 #include <string>
@@ -55,8 +62,18 @@ struct OstrelReadProcedures {
     OstrelQpOpifyProc VRXqp_opify = nullptr;
 };
 
+struct BrindoReadProcedures {
+    BrindoGStatsProc GStats = nullptr;
+    BrindoGVarDataProc GVarData = nullptr;
+    BrindoGNVarsProc GNVars = nullptr;
+    BrindoGRowDataProc GRowData = nullptr;
+    BrindoCleanUpProc GCleanUp = nullptr;
+};
+
 const OstrelProcedures& Ostrel();
 const OstrelReadProcedures& OstrelReading(std::string& missing);
 const BrindoProcedures& Brindo();
+const BrindoReadProcedures& BrindoReading(std::string& missing);
+std::string MissingBridgeText(Bridge bridge, const std::string& missing);
 
 } // namespace varnix

@@ -141,6 +141,18 @@ std::int16_t gamsGradient(std::int16_t relType, std::int32_t index, std::span<co
     return r;
 }
 
+// Whether the entries an MPS row wrote (its variables; every other entry is 0) are finite.
+bool rowEntriesFinite(std::int16_t relType, std::int32_t index, const std::vector<double>& gradient)
+{
+    const std::vector<FuncData>& functions = relType == c_Obj ? Objs : Cons;
+    if (index < 0 || static_cast<std::size_t>(index) >= functions.size())
+        return allFinite(gradient);
+    for (std::int32_t v : functions[static_cast<std::size_t>(index)].VarList)
+        if (v >= 0 && static_cast<std::size_t>(v) < gradient.size() && !std::isfinite(gradient[static_cast<std::size_t>(v)]))
+            return false;
+    return true;
+}
+
 std::int16_t mpsGradient(std::int16_t relType, std::int32_t index, std::vector<double>& gradient)
 {
     if (relType != c_Obj && relType != c_Const) {
@@ -158,7 +170,7 @@ std::int16_t mpsGradient(std::int16_t relType, std::int32_t index, std::vector<d
             r = kFailed;
         }
         gradient.resize(numVars());
-        if (r < 0 && !allFinite(gradient))
+        if (r < 0 && !rowEntriesFinite(relType, index, gradient))
             r = kFailed;
     }
     if (r >= 0)

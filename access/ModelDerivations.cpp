@@ -15,17 +15,18 @@ void initEmpirical(FuncData& f, std::int16_t linearEffect)
     f.EmpEffect = linear ? linearEffect : c_EffUnknown;
 }
 
-// The variables of `f` that exist in Vars, one entry per occurrence in its VarList.
+// The numbers of the variables of `f` that exist in Vars, one per occurrence in its VarList.
 template <typename Visit>
-void forEachVariable(const FuncData& f, Visit visit)
+void forEachVariableNumber(const FuncData& f, Visit visit)
 {
     const std::size_t count = std::min(f.VarList.size(), static_cast<std::size_t>(std::max(f.NumVars, 0)));
     for (std::size_t k = 0; k < count; ++k) {
         const std::int32_t v = f.VarList[k];
         if (v >= 0 && static_cast<std::size_t>(v) < Vars.size())
-            visit(Vars[static_cast<std::size_t>(v)]);
+            visit(static_cast<std::size_t>(v));
     }
 }
+
 
 void countType(FuncData& f, std::int16_t type)
 {
@@ -65,25 +66,51 @@ void InitDerivedModelFields()
 
 void BuildVariableFunctionLinks()
 {
-    for (VarData& v : Vars) {
-        v.NumCons = 0;
-        v.ConList.clear();
-    }
-    for (FuncData& f : Cons)
-        f.NumReal = f.NumInt = f.NumBin = 0;
-    for (FuncData& f : Objs)
-        f.NumReal = f.NumInt = f.NumBin = 0;
-
+    // The links are gathered in one flat array, variable by variable, then each variable's
+    // list is filled from its own run of it: the large records are visited in order, once.
+    std::vector<std::int16_t> types(Vars.size());
+    for (std::size_t v = 0; v < Vars.size(); ++v)
+        types[v] = Vars[v].VarType;
+    std::vector<std::size_t> start(Vars.size() + 1, 0);
+    for (const FuncData& c : Cons)
+        forEachVariableNumber(c, [&](std::size_t v) { ++start[v + 1]; });
+    for (std::size_t v = 0; v < Vars.size(); ++v)
+        start[v + 1] += start[v];
+    std::vector<std::int32_t> links(start.back());
+    std::vector<std::size_t> next(start.begin(), start.end() - 1);
     for (std::size_t j = 0; j < Cons.size(); ++j) {
         FuncData& c = Cons[j];
-        forEachVariable(c, [&](VarData& v) {
-            v.ConList.push_back(static_cast<std::int32_t>(j));
-            v.NumCons = static_cast<std::int32_t>(v.ConList.size());
-            countType(c, v.VarType);
+        c.NumReal = c.NumInt = c.NumBin = 0;
+        forEachVariableNumber(c, [&](std::size_t v) {
+            links[next[v]++] = static_cast<std::int32_t>(j);
+            countType(c, types[v]);
         });
     }
-    for (FuncData& o : Objs)
-        forEachVariable(o, [&](VarData& v) { countType(o, v.VarType); });
+    for (FuncData& o : Objs) {
+        o.NumReal = o.NumInt = o.NumBin = 0;
+        forEachVariableNumber(o, [&](std::size_t v) { countType(o, types[v]); });
+    }
+    for (std::size_t v = 0; v < Vars.size(); ++v) {
+        Vars[v].ConList.assign(links.begin() + static_cast<std::ptrdiff_t>(start[v]),
+                               links.begin() + static_cast<std::ptrdiff_t>(start[v + 1]));
+        Vars[v].NumCons = static_cast<std::int32_t>(Vars[v].ConList.size());
+    }
+}
+
+bool ClampOriginalBounds(VarData& v)
+{
+    bool unbounded = false;
+    if (v.OrigLwrBnd <= -kInfinity) {
+        v.OrigLwrBnd = -kInfinity;
+        unbounded = true;
+    }
+    if (v.OrigUprBnd >= kInfinity) {
+        v.OrigUprBnd = kInfinity;
+        unbounded = true;
+    }
+    v.TempLwrBnd = v.OrigLwrBnd;
+    v.TempUprBnd = v.OrigUprBnd;
+    return unbounded;
 }
 
 } // namespace varnix

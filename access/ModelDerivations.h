@@ -10,9 +10,16 @@
 //   BuildVariableFunctionLinks()  every variable's NumCons and ConList (constraints only, in
 //                                 increasing order, one entry per occurrence in a VarList) and
 //                                 every function's NumReal, NumInt, NumBin, from the VarLists.
+//   ClampOriginalBounds(v)        an OrigLwrBnd of -1E+10 or less becomes -1E+10, an OrigUprBnd
+//                                 of 1E+10 or more 1E+10; TempLwrBnd and TempUprBnd become
+//                                 copies of the original bounds. True when the variable is
+//                                 unbounded: a bound reached 1E+10 in magnitude (also exactly).
 namespace varnix {
+
+struct VarData;
 
 void InitDerivedModelFields();
 void BuildVariableFunctionLinks();
+bool ClampOriginalBounds(VarData& v);
 
 } // namespace varnix

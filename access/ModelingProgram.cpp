@@ -1,9 +1,30 @@
 #include "access/ModelingProgram.h"
 
+#include "core/Busy.h"
+#include "core/MainWindowHooks.h"
+
 #include <QEventLoop>
 #include <QProcess>
 
 namespace varnix {
+
+namespace {
+
+bool start(QProcess& process, QStringList command, const std::string& folder, bool userInput)
+{
+    process.setProgram(command.takeFirst());
+    process.setArguments(command);
+    process.setWorkingDirectory(QString::fromStdString(folder));
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    if (userInput)
+        process.setInputChannelMode(QProcess::ForwardedInputChannel);
+    else
+        process.setStandardInputFile(QProcess::nullDevice());
+    process.start();
+    return process.waitForStarted();
+}
+
+} // namespace
 
 QStringList TerminalCommand()
 {
@@ -14,15 +35,13 @@ QStringList TerminalCommand()
 
 bool StartModelingProgram(QProcess& process, const std::string& program, const std::string& folder)
 {
-    QStringList command = TerminalCommand();
-    command << QString::fromStdString(program);
-    process.setProgram(command.takeFirst());
-    process.setArguments(command);
-    process.setWorkingDirectory(QString::fromStdString(folder));
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.setInputChannelMode(QProcess::ForwardedInputChannel);
-    process.start();
-    return process.waitForStarted();
+    return start(process, TerminalCommand() << QString::fromStdString(program), folder, true);
+}
+
+bool StartProgram(QProcess& process, const std::string& program, const QStringList& arguments,
+                  const std::string& folder)
+{
+    return start(process, QStringList(QString::fromStdString(program)) << arguments, folder, false);
 }
 
 bool WaitForEnd(QProcess& process)
@@ -38,6 +57,18 @@ bool WaitForEnd(QProcess& process)
     if (process.state() != QProcess::NotRunning)
         loop.exec();
     return process.state() == QProcess::NotRunning;
+}
+
+bool WaitForProgram(QProcess& process, const std::string& busyReason)
+{
+    main_window::DisableGettingAModel();
+    bool ended = false;
+    {
+        BusyScope waiting(busyReason);
+        ended = WaitForEnd(process);
+    }
+    main_window::EnableGettingAModel();
+    return ended;
 }
 
 } // namespace varnix

@@ -1,7 +1,7 @@
 #pragma once
-// Starting the user's modelling program and waiting for it to end. A console program runs in a
-// terminal window, so the user can type into it: VARNIX_TERMINAL holds the terminal and its
-// leading arguments, the program's path being added as the last argument ("xterm -e" when the
+// Starting the user's modelling program and waiting for it to end. A console program that the
+// user works in runs in a terminal window: VARNIX_TERMINAL holds the terminal and its leading
+// arguments, the program's path being added as the last argument ("xterm -e" when the
 // variable is not set). Set but empty, the program runs on Varnix's own input and output.
 // The program and every argument are passed as a list, never through a shell.
 //
@@ -10,9 +10,15 @@
 //                                        `folder` as its current folder; false when it cannot
 //                                        be started (the terminal or the program is missing
 //                                        or cannot be run)
+//   StartProgram(p, program, arguments, folder)   starts a program that needs no user, without
+//                                        a terminal: its output goes straight to Varnix's own,
+//                                        its input is empty; false when it cannot be started
 //   WaitForEnd(p)                        returns when the process has ended (true), or early
 //                                        when the program itself is ending (false); events are
 //                                        handled meanwhile, so the windows stay responsive
+//   WaitForProgram(p, busyReason)        WaitForEnd with the four model-source items off and the
+//                                        program busy (`busyReason` refuses the commands that
+//                                        would unload the model or quit), both undone after
 #include <QStringList>
 
 #include <string>
@@ -23,6 +29,9 @@ namespace varnix {
 
 QStringList TerminalCommand();
 bool StartModelingProgram(QProcess& process, const std::string& program, const std::string& folder);
+bool StartProgram(QProcess& process, const std::string& program, const QStringList& arguments,
+                  const std::string& folder);
 bool WaitForEnd(QProcess& process);
+bool WaitForProgram(QProcess& process, const std::string& busyReason);
 
 } // namespace varnix

@@ -1,5 +1,6 @@
 #include "access/MpsModelCopy.h"
 
+#include "access/ModelDerivations.h"
 #include "core/ModelStore.h"
 
 #include <string>
@@ -149,6 +150,14 @@ bool CopyMpsModel()
         o.RhsHigh = MpsModel->RowUpperBound(r);
     }
     return unbounded;
+}
+
+void FinishMpsModelCopy()
+{
+    ModelStats.nzo = CountObjNonzeros();
+    ModelStats.nzc = CountConNonzeros();
+    InitDerivedModelFields();
+    BuildVariableFunctionLinks();
 }
 
 void ReleaseMpsModel()

@@ -11,6 +11,8 @@
 //   CopyMpsModel                      n_var, n_con, n_obj, then Vars, Cons and Objs as one
 //                                     load fills them; says whether some original bound is
 //                                     infinite (and was clamped to +-1E+10)
+//   FinishMpsModelCopy                after the copy (and the objective senses): the nonzero
+//                                     counts, the derived fields and the variable links
 //   ReleaseMpsModel                   lets the library object go
 #include <cstdint>
 
@@ -25,6 +27,7 @@ void FillMpsObjVars(std::int32_t k);
 std::int32_t CountConNonzeros();
 std::int32_t CountObjNonzeros();
 bool CopyMpsModel();
+void FinishMpsModelCopy();
 void ReleaseMpsModel();
 
 } // namespace varnix

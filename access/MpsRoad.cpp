@@ -1,6 +1,5 @@
 #include "access/MpsRoad.h"
 
-#include "access/ModelDerivations.h"
 #include "access/MpsModelCopy.h"
 #include "access/RoadSteps.h"
 #include "access/Unload.h"
@@ -21,19 +20,10 @@ namespace varnix {
 
 namespace {
 
-using platform::Answer;
 using platform::Buttons;
 using platform::Icon;
 
 bool MpsUnbounded = false;
-
-bool userKeepsCurrentModel()
-{
-    return ModelIsLoaded
-           && platform::MsgBox("Starting MPS will unload the current model.\r\nAre you sure you want to do this?",
-                               Buttons::YesNo, Icon::Question, "Are you sure?")
-                  == Answer::No;
-}
 
 void showNameAndDescription()
 {
@@ -80,10 +70,7 @@ bool readIntoStore()
         frmSetObjectiveSense sense(QApplication::activeWindow());
         sense.exec();
     }
-    ModelStats.nzo = CountObjNonzeros();
-    ModelStats.nzc = CountConNonzeros();
-    InitDerivedModelFields();
-    BuildVariableFunctionLinks();
+    FinishMpsModelCopy();
     return true;
 }
 
@@ -103,7 +90,7 @@ void emptyStore()
 void LoadMpsModel()
 {
     MpsUnbounded = false;
-    if (userKeepsCurrentModel())
+    if (UserKeepsCurrentModel("Starting MPS will unload the current model."))
         return;
     BusyScope busy("A model is being loaded. Wait until it is done.");
     LeaveCurrentModel();

@@ -2,11 +2,33 @@
 
 #include "access/Unload.h"
 #include "core/MainWindowHooks.h"
+#include "core/ModelStore.h"
 #include "core/Trace.h"
 #include "core/Windows.h"
 #include "platform/Prompts.h"
 
 namespace varnix {
+
+bool UserKeepsCurrentModel(const std::string& warning)
+{
+    return ModelIsLoaded
+           && platform::MsgBox(warning + "\r\nAre you sure you want to do this?", platform::Buttons::YesNo,
+                               platform::Icon::Question, "Are you sure?")
+                  == platform::Answer::No;
+}
+
+RoadStart HowToStart(bool earlierFiles, const std::string& warning)
+{
+    if (!earlierFiles)
+        return RoadStart::RunModelingSystem;
+    if (ModelIsLoaded)
+        return UserKeepsCurrentModel(warning) ? RoadStart::Cancel : RoadStart::RunModelingSystem;
+    return platform::MsgBox("Model files already exist.  Do you want to recover the model from these files?",
+                            platform::Buttons::YesNo, platform::Icon::Question, "Varnix")
+                   == platform::Answer::Yes
+               ? RoadStart::Recover
+               : RoadStart::RunModelingSystem;
+}
 
 void LeaveCurrentModel()
 {

@@ -2,6 +2,8 @@
 
 #include "access/Bridges.h"
 #include "access/Leftovers.h"
+#include "access/MplReading.h"
+#include "analysis/FunctionAnalysis.h"
 #include "analysis/RegionState.h"
 #include "core/AppPath.h"
 #include "core/ModelStore.h"
@@ -27,6 +29,9 @@ void releaseSource()
         if (const auto cleanUp = Brindo().GCleanUp)
             cleanUp();
         break;
+    case kSysMpl:
+        ReleaseMplObjects();
+        break;
     case kSysMps:
         MpsModel.reset();
         break;
@@ -50,6 +55,8 @@ void UnloadModel()
 
 void UnloadModelKeepingFiles()
 {
+    // The histograms of the last analysis (and their chart windows) go with the model.
+    ClearHistograms();
     releaseSource();
     Vars.clear();
     Vars.shrink_to_fit();

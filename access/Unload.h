@@ -1,8 +1,10 @@
 #pragma once
 // Ending a model.
 //
-//   UnloadModel()      lets the model's source release what it holds (by ModelingSys: AMPL the
-//                      Ostrel cleanup, GAMS the Brindo clean-up, MPS releases MpsModel), empties
+//   UnloadModel()      releases the histograms of the last analysis (closing their chart
+//                      windows), lets the model's source release what it holds (by ModelingSys: AMPL the
+//                      Ostrel cleanup, GAMS the Brindo clean-up, MPL releases the component's
+//                      objects, MPS releases MpsModel), empties
 //                      the model store, zeroes the counts, resets the selections and their
 //                      status-bar panels ("Variable: none.", "Constraint: none.", "Objective:
 //                      none.", "Point: none", "No model loaded."), clears SelectedPointTitle,

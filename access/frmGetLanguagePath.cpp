@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <sys/stat.h>
 
 namespace varnix {
 
@@ -32,14 +33,6 @@ std::string fileName(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string trimmed(const std::string& s)
-{
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
-}
-
 bool endsWithExe(const std::string& path)
 {
     const std::string name = lower(fileName(path));
@@ -49,6 +42,12 @@ bool endsWithExe(const std::string& path)
 bool holdsProgramName(const std::string& path, const std::string& program)
 {
     return lower(fileName(path)).find(program) != std::string::npos;
+}
+
+bool isFile(const std::string& path)
+{
+    struct stat st{};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 } // namespace
@@ -79,12 +78,25 @@ void frmGetLanguagePath::Show()
         const auto chosen = platform::prompts().openFile(request);
         if (!chosen)
             return;
-        path = trimmed(*chosen);
+        path = *chosen;
         if (endsWithExe(path))
             return;
         if (!IsModelingProgram(path, question.program))
             platform::MsgBox(question.refusal, platform::Buttons::OK, platform::Icon::Exclamation, "Varnix");
     } while (!holdsProgramName(path, question.program));
+}
+
+bool ModelingProgramKnown(std::string& path, const std::string& program, const std::string& refusal)
+{
+    if (!isFile(path)) {
+        path.clear();
+        frmGetLanguagePath::Show();
+    }
+    if (IsModelingProgram(path, program))
+        return true;
+    platform::MsgBox(refusal, platform::Buttons::OK, platform::Icon::Exclamation, "Varnix");
+    path.clear();
+    return false;
 }
 
 } // namespace varnix

@@ -4,7 +4,7 @@
 //   varnix [--screenshot FILE [--after MS]]
 //     --screenshot FILE  saves a PNG of the main window to FILE, MS milliseconds after the
 //                        start (default 4000, after the splash), then ends the program
-#include "core/frmMain.h"
+#include "app/frmMain.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -5,7 +5,8 @@
 #include <random>
 #include <vector>
 
-void writeMpsModel(const std::string& path, int rows, int cols, long nonzeros, int singletons)
+void writeMpsModel(const std::string& path, int rows, int cols, long nonzeros, int singletons,
+                   MpsModelOptions options)
 {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     std::mt19937 gen(11);
@@ -26,6 +27,9 @@ void writeMpsModel(const std::string& path, int rows, int cols, long nonzeros, i
             if (std::find(rowsOfCol.begin(), rowsOfCol.end(), r) == rowsOfCol.end())
                 rowsOfCol.push_back(r);
         }
+        const bool integer = options.integerEvery > 0 && j % options.integerEvery == 0;
+        if (integer)
+            std::fprintf(f, "    MARKER                 'MARKER'                 'INTORG'\n");
         for (size_t k = 0; k < rowsOfCol.size(); k += 2) {
             if (k + 1 < rowsOfCol.size())
                 std::fprintf(f, "    C%07d  R%07d  %12.6f   R%07d  %12.6f\n", j, rowsOfCol[k], coef(gen), rowsOfCol[k + 1],
@@ -35,6 +39,8 @@ void writeMpsModel(const std::string& path, int rows, int cols, long nonzeros, i
         }
         if (j < singletons)
             std::fprintf(f, "    C%07d  S%07d  %12.6f\n", j, j, 2.0);
+        if (integer)
+            std::fprintf(f, "    MARKER                 'MARKER'                 'INTEND'\n");
     }
     std::fprintf(f, "RHS\n");
     for (int i = 1; i < rows; i += 2)
@@ -45,7 +51,7 @@ void writeMpsModel(const std::string& path, int rows, int cols, long nonzeros, i
     for (int i = 1; i < rows; i += 17)
         std::fprintf(f, "    RNG       R%07d  %12.4f\n", i, 5.0);
     std::fprintf(f, "BOUNDS\n");
-    for (int j = 0; j < cols; j += 3)
+    for (int j = 0; j < cols; j += options.boundEveryColumn ? 1 : 3)
         std::fprintf(f, " UP BND       C%07d  %12.4f\n", j, 50.0);
     std::fprintf(f, "ENDATA\n");
     std::fclose(f);

@@ -1,7 +1,8 @@
-// The AMPL road against the AMPL Solver Library called directly, in one run:
-//   - GetModel (the bridge reads the .nl file, the road fills the store, reads the names and
-//     checks the quadratic functions) against the same library calls made here: the reader,
-//     the limits and gradient lists, and the quadratic check on a second instance;
+// The AMPL and GAMS roads against the AMPL Solver Library called directly, in one run:
+//   - reading (the bridge reads the .nl file, the road fills the store, reads the names and
+//     checks the quadratic functions: GetModel through libostrel.so, GetGamsModel through
+//     libbrindo.so) against the same library calls made here: the reader, the limits and
+//     gradient lists, and the quadratic check on a second instance;
 //   - EvaluateFunction and EvaluateGradient of every function at a few hundred points against
 //     objval / conival and objgrd / congrd at the same points.
 // The ratios (road / direct) are the figures; nothing is asserted.
@@ -11,6 +12,7 @@
 #include "bench/AslDirect.h"
 #include "access/Bridges.h"
 #include "access/Evaluation.h"
+#include "access/GamsReading.h"
 #include "core/AppPath.h"
 #include "core/ModelStore.h"
 
@@ -44,37 +46,54 @@ std::string names(const char* prefix, int n)
     return text;
 }
 
-// Puts the model into a scratch work folder as VRXMODEL.nl with name files.
-std::string prepareWorkFolder(const std::string& model, AslDirect& probe)
+// A road and where its modelling system leaves the model files (stem.nl, .row, .col).
+struct Road {
+    const char* name;
+    std::int16_t source;
+    fs::path (*stem)(const fs::path& work);
+    bool (*read)();
+};
+
+const Road kRoads[] = {
+    {"AMPL road, GetModel", varnix::kSysAmpl, [](const fs::path& work) { return work / "VRXMODEL"; },
+     [] { return varnix::GetModel() == 1; }},
+    {"GAMS road, GetGamsModel", varnix::kSysGams, [](const fs::path& work) { return work / "VRXMODEL" / "model"; },
+     [] { return varnix::GetGamsModel(); }},
+};
+
+// Puts the model with name files where the road reads it, in a scratch work folder.
+std::string prepareWorkFolder(const std::string& model, const Road& road, AslDirect& probe)
 {
     const fs::path work = fs::temp_directory_path() / "varnix_bench_ampl";
     fs::remove_all(work);
     fs::create_directories(work);
     ::setenv("VARNIX_HOME", work.c_str(), 1);
     varnix::InitAppPath();
-    fs::copy_file(model, work / "VRXMODEL.nl");
-    probe.read((work / "VRXMODEL").string());
-    std::ofstream(work / "VRXMODEL.row") << names("c", probe.constraints()) << names("o", probe.objectives());
-    std::ofstream(work / "VRXMODEL.col") << names("x", probe.variables());
-    return (work / "VRXMODEL").string();
+    const fs::path stem = road.stem(work);
+    fs::create_directories(stem.parent_path());
+    fs::copy_file(model, stem.string() + ".nl");
+    probe.read(stem.string());
+    std::ofstream(stem.string() + ".row") << names("c", probe.constraints()) << names("o", probe.objectives());
+    std::ofstream(stem.string() + ".col") << names("x", probe.variables());
+    return stem.string();
 }
 
-void benchModel(const std::string& model, int points)
+void benchRoad(const std::string& model, const Road& road, int points)
 {
     AslDirect direct;
-    const std::string stem = prepareWorkFolder(model, direct);
-    varnix::ModelingSys = varnix::kSysAmpl;
+    const std::string stem = prepareWorkFolder(model, road, direct);
+    varnix::ModelingSys = road.source;
 
     // Reading: the best of a few runs of each, interleaved.
-    double road = 1e9, plain = 1e9;
+    double roadTime = 1e9, plain = 1e9;
     for (int run = 0; run < 9; ++run) {
         varnix::ResetModelStore();
         auto t0 = Clock::now();
-        if (varnix::GetModel() != 1) {
+        if (!road.read()) {
             std::fprintf(stderr, "bench_ampl: %s did not load\n", model.c_str());
             std::exit(1);
         }
-        road = std::min(road, since(t0));
+        roadTime = std::min(roadTime, since(t0));
         t0 = Clock::now();
         direct.read(stem);
         plain = std::min(plain, since(t0));
@@ -82,7 +101,7 @@ void benchModel(const std::string& model, int points)
     const int nVar = varnix::ModelStats.n_var;
     std::printf("%s: %d variables, %d constraints, %d objectives\n", fs::path(model).filename().c_str(), nVar,
                 varnix::ModelStats.n_con, varnix::ModelStats.n_obj);
-    std::printf("  %-30s %10.4f s  direct %10.4f s  ratio %5.2f\n", "GetModel", road, plain, road / plain);
+    std::printf("  %-30s %10.4f s  direct %10.4f s  ratio %5.2f\n", road.name, roadTime, plain, roadTime / plain);
 
     // Evaluation at the same random points, each function by both ways in turn.
     std::mt19937 random(5);
@@ -136,6 +155,7 @@ int main(int argc, char* argv[])
     if (models.empty())
         models.push_back(std::string(VARNIX_SHARED_DATA) + "/nl/mccormck.nl");
     for (const auto& model : models)
-        benchModel(model, 300);
+        for (const Road& road : kRoads)
+            benchRoad(model, road, 300);
     return 0;
 }

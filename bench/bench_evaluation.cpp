@@ -3,9 +3,11 @@
 // evaluates gradients through EvaluateGradient into one reused buffer. At two sizes, to show
 // that the value pass grows with the nonzeros.
 #include "access/Evaluation.h"
+#include "access/MpsModelCopy.h"
 #include "core/ModelStore.h"
 #include "lpmodel/LPModelFactory.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <random>
@@ -46,6 +48,8 @@ void loadStore(int rows, int cols, int perRow)
         ConRowMap[static_cast<std::size_t>(i)] = i;
     MpsModel = model;
     ModelingSys = kSysMps;
+    for (int i = 0; i < rows; ++i)
+        FillMpsConVars(i);
 }
 
 void run(int rows, int cols, int perRow, int gradients)
@@ -54,26 +58,33 @@ void run(int rows, int cols, int perRow, int gradients)
     loadStore(rows, cols, perRow);
     std::vector<double> point(static_cast<std::size_t>(cols), 1.5);
 
-    auto t0 = Clock::now();
-    double sumDirect = 0, answer = 0;
-    for (int i = 0; i < rows; ++i) {
-        MpsModel->RowBodyValue(i, point, answer);
-        sumDirect += answer;
-    }
-    const double direct = secondsSince(t0);
-
-    t0 = Clock::now();
-    double sum = 0, value = 0;
+    // The two passes alternate, best of five each, so neither runs on caches the other warmed.
+    double direct = 1e9, through = 1e9, sumDirect = 0, sum = 0;
     int failures = 0;
-    for (int i = 0; i < rows; ++i) {
-        if (EvaluateFunction(c_Const, i, point, value) >= 0)
-            ++failures;
-        sum += value;
+    for (int round = 0; round < 5; ++round) {
+        auto t0 = Clock::now();
+        double answer = 0;
+        sumDirect = 0;
+        for (int i = 0; i < rows; ++i) {
+            MpsModel->RowBodyValue(i, point, answer);
+            sumDirect += answer;
+        }
+        direct = std::min(direct, secondsSince(t0));
+
+        t0 = Clock::now();
+        double value = 0;
+        sum = 0;
+        failures = 0;
+        for (int i = 0; i < rows; ++i) {
+            if (EvaluateFunction(c_Const, i, point, value) >= 0)
+                ++failures;
+            sum += value;
+        }
+        through = std::min(through, secondsSince(t0));
     }
-    const double through = secondsSince(t0);
 
     std::vector<double> gradient;
-    t0 = Clock::now();
+    auto t0 = Clock::now();
     for (int i = 0; i < gradients; ++i)
         EvaluateGradient(c_Const, i % rows, point, gradient);
     const double grad = secondsSince(t0);

@@ -46,14 +46,21 @@ int main(int argc, char* argv[])
 
         varnix::ResetModelStore();
         varnix::MpsModel = model;
+        double step[4];
         t0 = Clock::now();
         varnix::CopyMpsModel();
+        step[0] = since(t0);
         varnix::ModelStats.nzo = varnix::CountObjNonzeros();
         varnix::ModelStats.nzc = varnix::CountConNonzeros();
+        step[1] = since(t0);
         varnix::InitDerivedModelFields();
+        step[2] = since(t0);
         varnix::BuildVariableFunctionLinks();
-        double load = since(t0);
-        std::printf("%-10d %-10d %-10ld %10.3f %10.3f %12.2f\n", s.rows, s.cols, s.nnz, read, load, load / read);
+        step[3] = since(t0);
+        const double load = step[3];
+        std::printf("%-10d %-10d %-10ld %10.3f %10.3f %12.2f   (copy %.3f, counts %.3f, fields %.3f, links %.3f)\n",
+                    s.rows, s.cols, s.nnz, read, load, load / read, step[0], step[1] - step[0], step[2] - step[1],
+                    step[3] - step[2]);
     }
     return 0;
 }

@@ -48,6 +48,23 @@ void ProgressRun::setMessage(const std::string& message)
         display_->setMessage(message);
 }
 
+void ProgressRun::setCaption(const std::string& caption)
+{
+    if (display_)
+        display_->setCaption(caption);
+}
+
+void ProgressRun::setRange(float minimum, float maximum)
+{
+    if (display_)
+        display_->setRange(minimum, maximum);
+}
+
+float ProgressRun::maximum() const
+{
+    return display_ ? display_->maximum() : 0.0f;
+}
+
 bool ProgressRun::stopRequested() const
 {
     return display_ && display_->stopRequested();

@@ -31,6 +31,13 @@ public:
     virtual bool stopRequested() = 0;
     // Sets StopNow and unloads the window.
     virtual void finish() = 0;
+    // The window's caption, and the bar's range (Min, Max) while a run goes on.
+    virtual void setCaption(const std::string&) {}
+    virtual void setRange(float, float) {}
+    // The bar's Max as it was last set.
+    virtual float maximum() { return 0; }
+    // Whether the window is loaded; asking does not load it.
+    virtual bool loaded() { return true; }
 };
 
 // Installs the display (not owned); nullptr: runs show nothing and never stop.
@@ -48,6 +55,10 @@ public:
     // Sets the bar to `value`, yields, and returns true when the user asked to stop.
     bool step(float value);
     void setMessage(const std::string& message);
+    void setCaption(const std::string& caption);
+    void setRange(float minimum, float maximum);
+    // The bar's Max (0 without a display).
+    float maximum() const;
     bool stopRequested() const;
 
 private:

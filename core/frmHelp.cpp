@@ -1,6 +1,7 @@
 #include "core/frmHelp.h"
 
 #include "core/MainIcon.h"
+#include "core/MdiChild.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -23,8 +24,11 @@ bool frmHelp::HasPage(int contextId)
 
 void frmHelp::ShowMyHelp(int contextId)
 {
+    const bool opening = !IsLoaded();
     frmHelp* w = Get();
     w->showPage(contextId);
+    if (opening)
+        CenterOverMainWindow(w);
     w->show();
     w->raise();
     w->activateWindow();

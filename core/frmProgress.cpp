@@ -143,6 +143,18 @@ public:
         frmProgress::Get()->StopNow = true;
         frmProgress::Unload();
     }
+    void setCaption(const std::string& caption) override
+    {
+        if (frmProgress::IsLoaded())
+            frmProgress::Get()->setWindowTitle(QString::fromStdString(caption));
+    }
+    void setRange(float minimum, float maximum) override
+    {
+        if (frmProgress::IsLoaded())
+            frmProgress::Get()->setRange(minimum, maximum);
+    }
+    float maximum() override { return frmProgress::IsLoaded() ? frmProgress::Get()->maximum() : 0.0f; }
+    bool loaded() override { return frmProgress::IsLoaded(); }
 };
 } // namespace
 

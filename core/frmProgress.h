@@ -30,6 +30,7 @@ public:
     void setRange(float minimum, float maximum);
     void setValue(float value);
     float value() const { return value_; }
+    float maximum() const { return maximum_; }
     void setMessage(const QString& text);
 
     // Shows the window centred on the screen and in front, without a modal wait.

@@ -97,6 +97,7 @@ public:
     size_t at(std::int32_t i, std::int32_t k) const { return start_[i] + static_cast<size_t>(k); }
     std::int32_t* indexData() { return index_.data(); }
     Payload* payloadData() { return payload_.data(); }
+    const Payload* payloadData() const { return payload_.data(); }
 
     // Keeps the lists whose `keep` entry is true, in order; `keepElement(list, k)` says which
     // elements of them stay, `renumber` gives a kept element its new other-side number and

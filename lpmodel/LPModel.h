@@ -18,6 +18,7 @@ namespace quillet {
 
 class frmProgress;
 class MpsReader;
+class ReadProgress;
 enum class ReadEnd;
 
 // A bound of this magnitude means no limit on that side.
@@ -132,6 +133,12 @@ public:
     void ViewNonBindingRow(std::int32_t RowNum, bool EditingIsEnabled) override;
     void ViewBindingRow(std::int32_t RowNum, bool EditingIsEnabled) override;
 
+    // Reads `path` as StartFileReding does, but shows no window and asks nothing, not even the
+    // offer to simplify: the first question the reader would ask ends the read as a No would.
+    // True when the read ended normally; otherwise the model is empty and `refusal` holds the
+    // question's text (an error in a line names the line).
+    bool ReadWithoutQuestions(const std::string& path, std::string& refusal);
+
     // ---- Inside the library: the reader, the writer, the simplifier and the model window
     // use these; numbers are not checked.
     std::int32_t NumRows() const { return rows_.size(); }
@@ -154,6 +161,9 @@ public:
     {
         return rowLists_.payload(colLists_.index(c)[k])[colLists_.payload(c)[k]];
     }
+    // Every coefficient of column c, in its list's order, into `values`: the rows' lists are
+    // fetched from memory all at once.
+    void colValues(std::int32_t c, std::vector<double>& values) const;
 
     // Empties the model, as when the user stops a read; the two flags stay.
     void ClearModel();
@@ -197,8 +207,11 @@ private:
     void appendRecord(Records& records, std::optional<Placeholder>& placeholder, std::string_view name,
                       Placeholder fresh);
     void warnLongName(const std::string& name);
-    // Ends a read that failed unexpectedly: an empty model and a message; Refused.
-    ReadEnd failedRead(const std::string& reason);
+    // Runs the reader over strMPSFile_; with `refusal`, it asks nothing (MpsReader::askNothing).
+    ReadEnd runReader(ReadProgress& progress, std::string* refusal);
+    // Ends a read that failed unexpectedly: an empty model and a message (into `refusal` when
+    // given); Refused.
+    ReadEnd failedRead(const std::string& reason, std::string* refusal);
     void offerToSimplify();
     void message(const std::string& text) const;
 
@@ -214,6 +227,7 @@ private:
     Records cols_;
     ElementLists<double> rowLists_;       // a row's columns and coefficients
     ElementLists<std::int32_t> colLists_; // a column's rows, and its place in each row's list
+    mutable std::vector<size_t> colValuesPlaces_; // colValues' own buffer
     // MakeNewModel leaves one uncounted record for each side; the first AddRow or
     // AddColumn after it takes the record over.
     std::optional<Placeholder> mRowPlaceholder;

@@ -110,6 +110,22 @@ double LPModel::ColElementvalue(std::int32_t j, std::int32_t k) const
     return colValue(j, k);
 }
 
+void LPModel::colValues(std::int32_t c, std::vector<double>& values) const
+{
+    const auto rows = colLists_.index(c);
+    const auto places = colLists_.payload(c);
+    values.resize(rows.size());
+    const double* coefficients = rowLists_.payloadData();
+    std::vector<size_t>& at = colValuesPlaces_;
+    at.resize(rows.size());
+    for (size_t k = 0; k < rows.size(); ++k) {
+        at[k] = rowLists_.at(rows[k], places[k]);
+        __builtin_prefetch(coefficients + at[k]);
+    }
+    for (size_t k = 0; k < rows.size(); ++k)
+        values[k] = coefficients[at[k]];
+}
+
 double LPModel::ElementValue(std::int32_t i, std::int32_t j) const
 {
     if (rowOutside(i))

@@ -66,15 +66,7 @@ std::int16_t LPModel::StartFileReding()
     // Called directly by a client, the read shows no window.
     UnseenProgress unseen;
     ReadProgress& progress = progress_ ? static_cast<ReadProgress&>(*progress_) : unseen;
-    ReadEnd end = ReadEnd::Refused;
-    try {
-        MpsReader reader(*this, progress);
-        end = reader.read(strMPSFile_);
-    } catch (const std::bad_alloc&) {
-        end = failedRead("there is not enough memory for it");
-    } catch (const std::exception& e) {
-        end = failedRead(e.what());
-    }
+    const ReadEnd end = runReader(progress, nullptr);
     ReadMPSFileErr_ = end == ReadEnd::Normal ? kStatusOK : 0;
     if (end == ReadEnd::Stopped)
         ClearModel();
@@ -87,12 +79,42 @@ std::int16_t LPModel::StartFileReding()
     return 0;
 }
 
-ReadEnd LPModel::failedRead(const std::string& reason)
+bool LPModel::ReadWithoutQuestions(const std::string& path, std::string& refusal)
+{
+    strMPSFile_ = path;
+    refusal.clear();
+    UnseenProgress unseen;
+    const ReadEnd end = runReader(unseen, &refusal);
+    ReadMPSFileErr_ = end == ReadEnd::Normal ? kStatusOK : 0;
+    if (end != ReadEnd::Normal)
+        ClearModel();
+    return end == ReadEnd::Normal;
+}
+
+ReadEnd LPModel::runReader(ReadProgress& progress, std::string* refusal)
+{
+    try {
+        MpsReader reader(*this, progress);
+        if (refusal)
+            reader.askNothing(*refusal);
+        return reader.read(strMPSFile_);
+    } catch (const std::bad_alloc&) {
+        return failedRead("there is not enough memory for it", refusal);
+    } catch (const std::exception& e) {
+        return failedRead(e.what(), refusal);
+    }
+}
+
+ReadEnd LPModel::failedRead(const std::string& reason, std::string* refusal)
 {
     // What was read is dropped, so the store is whole again.
     std::string path = strMPSFile_;
     ClearModel();
-    message("The MPS file " + path + " could not be read: " + reason + ".");
+    const std::string text = "The MPS file " + path + " could not be read: " + reason + ".";
+    if (refusal)
+        *refusal = text;
+    else
+        message(text);
     return ReadEnd::Refused;
 }
 

@@ -42,6 +42,10 @@ bool finiteUpper(double upper)
 
 bool MpsReader::goOn(const std::string& text)
 {
+    if (refusal_) {
+        *refusal_ = text;
+        return false;
+    }
     return platform::MsgBox(text + "\r\nWould you like to continue reading this MPS file?", Buttons::YesNo, Icon::None,
                             "Error.  Continue Reading MPS File?")
            == Answer::Yes;
@@ -68,9 +72,13 @@ bool MpsReader::pairValues(double (&values)[2], size_t& pairs) const
 
 bool MpsReader::goOnEmpty(const char* what, std::string_view name)
 {
-    return platform::MsgBox(std::string("Warning: no elements for ") + what + " " + std::string(name)
-                                + "\r\nContinue reading MPS file?",
-                            Buttons::YesNo, Icon::Exclamation, "LPModel: reading MPS file...")
+    const std::string warning = std::string("Warning: no elements for ") + what + " " + std::string(name);
+    if (refusal_) {
+        *refusal_ = warning;
+        return false;
+    }
+    return platform::MsgBox(warning + "\r\nContinue reading MPS file?", Buttons::YesNo, Icon::Exclamation,
+                            "LPModel: reading MPS file...")
            == Answer::Yes;
 }
 
@@ -104,8 +112,11 @@ ReadEnd MpsReader::read(const std::string& path)
     {
         LineReader file(path);
         if (!file.ok()) {
-            platform::MsgBox("The MPS file " + path + " could not be opened: " + file.error() + ".", Buttons::OK,
-                             Icon::Exclamation, "Quillet");
+            const std::string text = "The MPS file " + path + " could not be opened: " + file.error() + ".";
+            if (refusal_)
+                *refusal_ = text;
+            else
+                platform::MsgBox(text, Buttons::OK, Icon::Exclamation, "Quillet");
             m_.ReadMPSFileErr_ = 0;
             return ReadEnd::NotOpened;
         }

@@ -72,6 +72,10 @@ public:
 
     // Reads `path` into the model, which is emptied first; the outcome says how it ended.
     ReadEnd read(const std::string& path);
+    // From now on the reader shows nothing and asks nothing: the first question it would ask
+    // ends the read as a No would, and the question's text goes to `refusal` (so does the
+    // message on a file that cannot be opened).
+    void askNothing(std::string& refusal) { refusal_ = &refusal; }
 
 private:
     // What became of a data line.
@@ -117,6 +121,7 @@ private:
 
     LPModel& m_;
     ReadProgress& progress_;
+    std::string* refusal_ = nullptr; // set: ask nothing (askNothing)
     std::int64_t lineNumber_ = 0;
     Section section_ = Section::kNone;
     char columnType_ = 'R';

@@ -185,9 +185,10 @@ void MpsWriter::column(std::int32_t c)
     const bool nameFixed = fitsNameField(name);
     const size_t namePad = nameFixed ? kNameField - characterCount(name) : 2;
     const auto rows = m_.colRows(c);
+    m_.colValues(c, values_);
     char number[platform::kNumberTextRoom];
     for (std::int32_t k = 0; k < m_.colCount(c); ++k) {
-        const size_t n = numberText(m_.colValue(c, k), 10, number);
+        const size_t n = numberText(values_[k], 10, number);
         const std::int32_t r = rows[k];
         const char* rowName = rowFields_.data() + rowFieldStart_[r];
         const size_t rowNameLength = m_.rowName(r).size();

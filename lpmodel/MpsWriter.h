@@ -59,6 +59,7 @@ private:
     std::vector<std::uint32_t> rowFieldStart_;
     std::string rowFields_;
     std::vector<bool> rowFixed_;
+    std::vector<double> values_; // the current column's coefficients
 };
 
 // The text of a coefficient, right-hand side or range ("#########0.##########"), or of a

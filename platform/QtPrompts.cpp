@@ -70,6 +70,15 @@ QString selectedFilter(const FileRequest& r)
     return i >= 0 && i < filters.size() ? filters[i] : QString();
 }
 
+// The window a dialog belongs to: the active one, unless it is minimised or hidden (the main
+// window during a long operation), for a dialog of a minimised window would not be seen; the
+// dialog then stands alone, in front.
+QWidget* dialogParent()
+{
+    QWidget* w = QApplication::activeWindow();
+    return w && w->isVisible() && !w->isMinimized() ? w : nullptr;
+}
+
 } // namespace
 
 QString qtFilter(const std::string& filter)
@@ -98,7 +107,7 @@ QString qtFilter(const std::string& filter)
 
 Answer QtPrompts::message(const MessageRequest& r)
 {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(dialogParent());
     box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromStdString(r.text));
     box.setWindowTitle(QString::fromStdString(r.title));
@@ -120,7 +129,7 @@ Answer QtPrompts::message(const MessageRequest& r)
 std::optional<std::string> QtPrompts::input(const InputRequest& r)
 {
     bool ok = false;
-    QString text = QInputDialog::getText(QApplication::activeWindow(), QString::fromStdString(r.title),
+    QString text = QInputDialog::getText(dialogParent(), QString::fromStdString(r.title),
                                          QString::fromStdString(r.prompt), QLineEdit::Normal,
                                          QString::fromStdString(r.defaultText), &ok);
     if (!ok)
@@ -131,7 +140,7 @@ std::optional<std::string> QtPrompts::input(const InputRequest& r)
 std::optional<std::string> QtPrompts::openFile(const FileRequest& r)
 {
     QString filter = selectedFilter(r);
-    QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString::fromStdString(r.title),
+    QString path = QFileDialog::getOpenFileName(dialogParent(), QString::fromStdString(r.title),
                                                 startDir(r), qtFilter(r.filter), &filter);
     if (path.isEmpty())
         return std::nullopt;
@@ -140,7 +149,7 @@ std::optional<std::string> QtPrompts::openFile(const FileRequest& r)
 
 std::optional<std::string> QtPrompts::saveFile(const FileRequest& r)
 {
-    QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(r.title), startDir(r), qtFilter(r.filter));
+    QFileDialog dialog(dialogParent(), QString::fromStdString(r.title), startDir(r), qtFilter(r.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // Whoever asks for a name asks about replacing a file itself, where it must.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);

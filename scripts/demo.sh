@@ -4,7 +4,8 @@
 # a PNG of the main window with the statistics window:
 #   scripts/demo.sh [EXAMPLE.mps [FILE.png]]   (default examples/production.mps, demo.png)
 # With SIMPLIFY=1 it accepts the library's offer to simplify the model and to show the log
-# (the log is written beside the model).
+# (the log is written beside the model). KEYS="..." presses these keys (xdotool names) once
+# the model is loaded: KEYS="alt+k c" opens the Constraints Workshop.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${VARNIX_BUILD_DIR:-$root/build}"
@@ -35,9 +36,15 @@ drive() {
   sleep 1.5; xdotool key Return             # the model's name and description
   sleep 1; xdotool key Escape               # the objective senses: keep them
   sleep 1; xdotool key Escape               # the question on unbounded variables, if asked
+  if [ -n "${KEYS:-}" ]; then
+    sleep 1
+    xdotool windowfocus --sync "$(xdotool search --name 'Varnix 4.0' | head -1)"
+    xdotool key $KEYS
+  fi
 }
-export model SIMPLIFY
+after=14000; [ -z "${KEYS:-}" ] || after=17000
+export model SIMPLIFY KEYS
 VARNIX_HOME="$home" xvfb-run -a -s "-screen 0 1280x900x24" bash -c "
-  '$build/bin/varnix' --screenshot '$file' --after 14000 &
+  '$build/bin/varnix' --screenshot '$file' --after $after &
   $(declare -f drive); drive; wait"
 echo "$file"

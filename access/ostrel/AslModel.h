@@ -28,6 +28,16 @@ static_assert(sizeof(NlCounts) == kNlCountFields * sizeof(std::int32_t));
 
 enum class FunctionKind { Objective, Constraint };
 
+// The kind of a bridge call's RelType (0 objective, 1 constraint: the program's c_Obj and
+// c_Const); false for any other value.
+inline bool KindOfRelType(std::int32_t relType, FunctionKind& kind)
+{
+    if (relType != 0 && relType != 1)
+        return false;
+    kind = relType == 0 ? FunctionKind::Objective : FunctionKind::Constraint;
+    return true;
+}
+
 // One variable of a function's gradient structure: its index and its linear coefficient.
 struct GradientTerm {
     std::int32_t varno;

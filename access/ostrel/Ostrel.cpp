@@ -1,9 +1,9 @@
 // libostrel.so, the AMPL bridge: the procedures of access/BridgeAbi.h over one model read
 // through the AMPL Solver Library adapter. Every procedure is harmless without a model and
 // never writes beyond the element count it is given.
+#include "access/AmplModelRules.h"
 #include "access/BridgeAbi.h"
 #include "access/ostrel/AslModel.h"
-#include "core/ModelCode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,39 +23,9 @@ using asl_adapter::NlModel;
 std::unique_ptr<NlModel> model;
 std::string parseError;
 
-constexpr double kInfiniteLimit = 1e10;
-
 std::int32_t sizeOf(std::int32_t count, std::int32_t available)
 {
     return std::max(0, std::min(count, available));
-}
-
-// The model's kind for a RelType or QuadCheck kind; false for any other value.
-bool kindOf(std::int32_t relType, FunctionKind& kind)
-{
-    if (relType == varnix::c_Obj)
-        kind = FunctionKind::Objective;
-    else if (relType == varnix::c_Const)
-        kind = FunctionKind::Constraint;
-    else
-        return false;
-    return true;
-}
-
-std::int16_t relationOf(double low, double high)
-{
-    const bool noLow = low <= -kInfiniteLimit;
-    const bool noHigh = high >= kInfiniteLimit;
-    if (!noLow && !noHigh)
-        return low == high ? varnix::c_Equality : varnix::c_Interval;
-    if (!noLow)
-        return varnix::c_GreaterThan;
-    return varnix::c_LessThan;
-}
-
-double finiteLimit(double limit)
-{
-    return std::clamp(limit, -kInfiniteLimit, kInfiniteLimit);
 }
 
 std::int32_t gradientSize(FunctionKind kind, std::int32_t index)
@@ -82,7 +52,7 @@ std::int32_t fillGradient(FunctionKind kind, GradEntry* entries, std::int32_t ca
 bool evaluable(std::int16_t relType, std::int32_t index, const double* point, std::int32_t pointCount,
                FunctionKind& kind)
 {
-    return model && point && pointCount >= model->counts().n_var && kindOf(relType, kind)
+    return model && point && pointCount >= model->counts().n_var && asl_adapter::KindOfRelType(relType, kind)
            && model->validIndex(kind, index);
 }
 
@@ -130,9 +100,9 @@ OSTREL_EXPORT void GetBoundType(std::int16_t* codes, double* lows, double* highs
     for (std::int32_t i = 0; i < n; ++i) {
         const double low = model->conLower(i);
         const double high = model->conUpper(i);
-        codes[i] = relationOf(low, high);
-        lows[i] = finiteLimit(low);
-        highs[i] = finiteLimit(high);
+        codes[i] = varnix::ConstraintRelation(low, high);
+        lows[i] = varnix::FiniteLimit(low);
+        highs[i] = varnix::FiniteLimit(high);
     }
 }
 
@@ -177,7 +147,7 @@ OSTREL_EXPORT std::int32_t GetOgrad(GradEntry* entries, std::int32_t capacity, s
 OSTREL_EXPORT std::int32_t QuadCheck(std::int32_t kind, std::int32_t index)
 {
     FunctionKind k;
-    if (!model || !kindOf(kind, k))
+    if (!model || !asl_adapter::KindOfRelType(kind, k))
         return -1;
     const std::int64_t nonzeros = model->quadraticNonzeros(k, index);
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(nonzeros, -1, INT32_MAX));

@@ -2,6 +2,7 @@
 
 #include "access/BridgeAbi.h"
 
+#include <string>
 #include <type_traits>
 
 namespace {
@@ -37,6 +38,8 @@ BridgeDoubleControl* BridgeDoubleControlBlock()
 std::int16_t FuncVal(double* value, std::int16_t relType, std::int32_t index, const double* point, std::int32_t)
 {
     record(relType, index, point);
+    if (control.formula)
+        return static_cast<std::int16_t>(control.formula(relType, index, point, value));
     *value = control.value;
     return static_cast<std::int16_t>(control.result);
 }
@@ -124,6 +127,71 @@ std::int32_t QuadCheck(std::int32_t, std::int32_t)
 void VRXqp_opify() {}
 #endif
 #else
+#ifndef BRIDGE_DOUBLE_EVALUATION_ONLY
+namespace {
+
+std::int32_t readingCalls[5] = {};
+std::string name; // the text a name points to until the next call
+
+bool fails(BrindoReadingProcedure procedure)
+{
+    const std::int32_t call = readingCalls[procedure]++;
+    return control.failing == procedure && (control.failAt == -1 || control.failAt == call);
+}
+
+} // namespace
+
+std::int32_t GStats(const char* folder, std::int32_t* counts, std::int32_t count)
+{
+    for (std::int32_t& calls : readingCalls)
+        calls = 0;
+    control.lastFolder = folder;
+    if (fails(kGStatsFails))
+        return 1;
+    for (std::int32_t k = 0; k < count && k < 18; ++k)
+        counts[k] = control.counts[k];
+    return 0;
+}
+
+std::int32_t GVarData(std::int32_t index, const char** varName, std::int16_t* type, double* lower, double* upper,
+                      std::int32_t* count)
+{
+    if (fails(kGVarDataFails))
+        return 1;
+    name = "x" + std::to_string(index);
+    *varName = name.c_str();
+    *type = 6;
+    *lower = index < 4 ? control.lowers[index] : 0;
+    *upper = index < 4 ? control.uppers[index] : 10;
+    *count = 99;
+    return 0;
+}
+
+std::int32_t GNVars(std::int32_t, std::int32_t, std::int32_t* count)
+{
+    if (fails(kGNVarsFails))
+        return 1;
+    *count = control.gradientSize;
+    return 0;
+}
+
+std::int32_t GRowData(std::int32_t kind, std::int32_t index, const char** rowName, std::int16_t* code, double* lower,
+                      double* upper, std::int32_t* varList, std::int32_t capacity, std::int16_t* shape)
+{
+    if (fails(kGRowDataFails))
+        return 1;
+    name = (kind == 1 ? "c" : "o") + std::to_string(index);
+    *rowName = name.c_str();
+    *code = kind == 1 ? 2 : 21;
+    *lower = kind == 1 ? -1e10 : 0;
+    *upper = kind == 1 ? 1 : 0;
+    for (std::int32_t k = 0; k < capacity && k < control.gradientSize; ++k)
+        varList[k] = control.gradientVarno;
+    *shape = 9;
+    return 0;
+}
+#endif
+
 std::int32_t GFuncEval(std::int32_t relType, std::int32_t index, const double* point, double* value,
                        std::int32_t* errorFlag)
 {
@@ -162,6 +230,12 @@ static_assert(std::is_same_v<decltype(&GetCgrad), OstrelGetGradProc>);
 static_assert(std::is_same_v<decltype(&GetVarBounds), OstrelGetVarBoundsProc>);
 #endif
 #else
+#ifndef BRIDGE_DOUBLE_EVALUATION_ONLY
+static_assert(std::is_same_v<decltype(&GStats), BrindoGStatsProc>);
+static_assert(std::is_same_v<decltype(&GVarData), BrindoGVarDataProc>);
+static_assert(std::is_same_v<decltype(&GNVars), BrindoGNVarsProc>);
+static_assert(std::is_same_v<decltype(&GRowData), BrindoGRowDataProc>);
+#endif
 static_assert(std::is_same_v<decltype(&GFuncEval), BrindoFuncEvalProc>);
 static_assert(std::is_same_v<decltype(&GGradEval), BrindoGradEvalProc>);
 static_assert(std::is_same_v<decltype(&GCleanUp), BrindoCleanUpProc>);

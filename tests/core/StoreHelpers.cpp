@@ -1,10 +1,14 @@
 #include "tests/core/StoreHelpers.h"
 
+#include "access/MpsModelCopy.h"
 #include "analysis/RegionState.h"
 #include "core/AppPath.h"
 #include "core/StatusBar.h"
+#include "lpmodel/LPModel.h"
 #include "lpmodel/LPModelFactory.h"
 #include "points/PointStore.h"
+#include "tests/support/QuilletTexts.h"
+#include "tests/support/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +130,24 @@ void setStore(std::vector<VarData> vars, std::vector<FuncData> cons, std::vector
     ModelStats.n_var = static_cast<std::int32_t>(Vars.size());
     ModelStats.n_con = static_cast<std::int32_t>(Cons.size());
     ModelStats.n_obj = static_cast<std::int32_t>(Objs.size());
+}
+
+void loadMpsFile(const std::string& path, std::shared_ptr<quillet::LPModel> model)
+{
+    if (!model)
+        model = std::make_shared<quillet::LPModel>();
+    model->put_strMPSFile(path);
+    {
+        testing_support::ScriptedPrompts prompts;
+        prompts.answer(platform::Answer::No, testing_support::kSimplifyOffer);
+        model->StartFileReding();
+    }
+    ASSERT_EQ(model->ReadMPSFileErr(), -1) << path << " does not read";
+    ModelingSys = kSysMps;
+    MpsModel = model;
+    CopyMpsModel();
+    FinishMpsModelCopy();
+    ModelIsLoaded = true;
 }
 
 void setMpsStore()

@@ -2,8 +2,13 @@
 // What the engine tests share: a fresh model store and status bar for each test, a work folder
 // of its own, and small models.
 #include "core/ModelStore.h"
+#include "core/Progress.h"
 
 #include <memory>
+
+namespace quillet {
+class LPModel;
+}
 #include <string>
 #include <vector>
 
@@ -46,11 +51,41 @@ varnix::FuncData func(const std::string& name, std::vector<std::int32_t> vars,
 void setStore(std::vector<varnix::VarData> vars, std::vector<varnix::FuncData> cons,
               std::vector<varnix::FuncData> objs);
 
+// Reads an MPS file into `model` (a new library model when none is given), declining the offer
+// to simplify, and loads it into the store as the MPS road does, without its dialogs: row maps,
+// records, nonzero counts, derived fields and variable links; the model is loaded.
+void loadMpsFile(const std::string& path, std::shared_ptr<quillet::LPModel> model = nullptr);
+
 // An MPS-sourced store over X1, X2, X3 with the library model
 //   COST (N): X1 + 2 X2 + 3 X3        objective 0, row 0
 //   LIM  (L): 4 X1 - X3 <= 10         constraint 0, row 1
 //   BIG  (G): 1E+308 X2 >= 1          constraint 1, row 2
 //   PROF (N): 5 X3                    objective 1, row 3
 void setMpsStore();
+
+// A progress window whose Stop is pressed from the start: installed in place of the program's
+// while it lives; it keeps what the run told it.
+class PressedStop : public varnix::ProgressDisplay {
+public:
+    PressedStop() : previous_(varnix::progressDisplay()) { varnix::SetProgressDisplay(this); }
+    ~PressedStop() override { varnix::SetProgressDisplay(previous_); }
+    void start(const std::string& c, float, float maximum, const std::string&, bool) override
+    {
+        caption = c;
+        steps = maximum;
+    }
+    void setValue(float) override { ++values; }
+    void setMessage(const std::string&) override {}
+    bool stopRequested() override { return true; }
+    void finish() override { finished = true; }
+
+    std::string caption;
+    float steps = 0;
+    int values = 0;
+    bool finished = false;
+
+private:
+    varnix::ProgressDisplay* previous_;
+};
 
 } // namespace engine_test

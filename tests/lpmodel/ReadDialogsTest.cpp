@@ -171,6 +171,58 @@ TEST(StartFileReding, ReadsWithoutShowingAWindow)
     EXPECT_EQ(m.FileLocation(), file.path());
 }
 
+TEST(ReadWithoutQuestions, ReadsAndNeitherShowsNorAsksAnything)
+{
+    TextFile file(kSmall);
+    LPModel m;
+    ScriptedPrompts prompts; // any prompt fails the test
+    std::string refusal = "old";
+    EXPECT_TRUE(m.ReadWithoutQuestions(file.path(), refusal));
+    EXPECT_EQ(refusal, "");
+    EXPECT_EQ(m.ReadMPSFileErr(), -1);
+    EXPECT_EQ(m.NumberOfRows(), 2);
+    EXPECT_EQ(m.RowElementValue(1, 0), 1.0);
+    EXPECT_EQ(m.FileLocation(), file.path());
+    EXPECT_EQ(m.strMPSFile(), file.path());
+}
+
+TEST(ReadWithoutQuestions, TheFirstQuestionEndsTheReadWithItsText)
+{
+    QTemporaryDir folder;
+    const struct {
+        const char* what;
+        std::string text;
+        std::string refusal;
+    } cases[] = {
+        {"a format error", "ROWS\n N OBJ\nCOLUMNS\n X OBJ one\n X OBJ two\nENDATA\n",
+         "MPS file read error: needs numeric value (line 4)"},
+        {"a check after reading", "NAME EMPTY\nENDATA\n", "Quillet.dll error: no rows"},
+        {"an empty row", "ROWS\n N OBJ\n L R1\nCOLUMNS\n X OBJ 1\nRHS\n B R1 4\nENDATA\n",
+         "Warning: no elements for row R1"},
+        {"a spelling", "ROWS\n N OBJ\nCOLUMNS\n x OBJ 1\n X OBJ 2\nENDATA\n",
+         "MPS file read error: the column name X (line 5) differs only in case from the earlier column x; names "
+         "are read in upper case, so both are read as the one column X"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TextFile file(c.text);
+        LPModel m;
+        ScriptedPrompts prompts;
+        std::string refusal;
+        EXPECT_FALSE(m.ReadWithoutQuestions(file.path(), refusal));
+        EXPECT_EQ(refusal, c.refusal);
+        EXPECT_EQ(m.ReadMPSFileErr(), 0);
+        EXPECT_EQ(m.NumberOfRows(), 0) << "nothing of a refused read stays";
+        EXPECT_EQ(m.NumberOfColumns(), 0);
+    }
+    LPModel m;
+    ScriptedPrompts prompts;
+    std::string refusal;
+    EXPECT_FALSE(m.ReadWithoutQuestions(folder.path().toStdString(), refusal));
+    EXPECT_EQ(refusal.rfind("The MPS file " + folder.path().toStdString() + " could not be opened: ", 0), 0u)
+        << refusal;
+}
+
 TEST(ReadMPSFile, OpenDialogStartsInTheFolderOfTheLastModel)
 {
     TextFile file(kSmall);

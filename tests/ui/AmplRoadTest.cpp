@@ -14,28 +14,26 @@
 #include "tests/support/FileText.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/ui/MainWindowFixture.h"
+#include "tests/ui/RoadTestSupport.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 
-#include <fstream>
-#include <sys/stat.h>
 
 using namespace varnix;
 using platform::Answer;
 using platform::Icon;
+using testing_support::exists;
+using testing_support::kUnboundedQuestion;
 using testing_support::MainWindowFixture;
 using testing_support::readFile;
 using testing_support::ScriptedPrompts;
+using testing_support::writeText;
 
 namespace {
 
-const char* const kUnboundedQuestion =
-    "WARNING. The model has at least one unbounded variable, which may cause problems in analyzing functions. "
-    "It is strongly recommended that you use the Variable Workshop to set smaller temporary bounds.\r\n"
-    " Do you wish to see the list of unbounded variables?";
 const char* const kCannotProceed = "Cannot proceed without a path to AMPL.exe";
 const char* const kStatusText = "To capture current AMPL model: 'include genmodel' or 'include tightmod'";
 const std::string kNlMissing = "The model .nl file is missing: model loading aborted. This indicates difficulty in "
@@ -46,18 +44,6 @@ const std::string kNlMissing = "The model .nl file is missing: model loading abo
 std::string fixture(const std::string& name)
 {
     return std::string(VARNIX_FIXTURES) + "/ampl/" + name;
-}
-
-void writeText(const std::string& path, const std::string& text, mode_t mode = 0644)
-{
-    std::ofstream(path, std::ios::binary) << text;
-    ::chmod(path.c_str(), mode);
-}
-
-bool exists(const std::string& path)
-{
-    struct stat st{};
-    return ::stat(path.c_str(), &st) == 0;
 }
 
 class AmplRoadTest : public MainWindowFixture {

@@ -5,7 +5,7 @@
 #include "core/StatusBar.h"
 #include "core/Trace.h"
 #include "core/Windows.h"
-#include "core/frmMain.h"
+#include "app/frmMain.h"
 #include "core/frmProgress.h"
 
 #include <gtest/gtest.h>

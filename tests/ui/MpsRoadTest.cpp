@@ -7,6 +7,7 @@
 #include "tests/support/QuilletTexts.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/ui/MainWindowFixture.h"
+#include "tests/ui/RoadTestSupport.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 
 using namespace varnix;
 using platform::Answer;
+using testing_support::kUnboundedQuestion;
 using testing_support::MainWindowFixture;
 using testing_support::ModalActions;
 using testing_support::ScriptedPrompts;
@@ -26,11 +28,6 @@ std::string fixture(const char* name)
 {
     return std::string(VARNIX_FIXTURES) + "/mps/" + name;
 }
-
-const char* const kUnboundedQuestion =
-    "WARNING. The model has at least one unbounded variable, which may cause problems in analyzing functions. "
-    "It is strongly recommended that you use the Variable Workshop to set smaller temporary bounds.\r\n"
-    " Do you wish to see the list of unbounded variables?";
 
 class MpsRoadTest : public MainWindowFixture {
 protected:

@@ -1,11 +1,13 @@
 // The main window: start-up state, splash, menus with captions and shortcuts, the menu-state
 // procedures, the status bar and its clicks, Edit > Copy and Paste, and the quit question.
+#include "analysis/AnalysisSettings.h"
+#include "analysis/FunctionAnalysis.h"
 #include "core/Busy.h"
 #include "core/MainWindowHooks.h"
 #include "core/Settings.h"
 #include "points/PointStore.h"
 #include "core/frmStatistics.h"
-#include "core/frmTitle.h"
+#include "app/frmTitle.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/ui/MainWindowFixture.h"
 
@@ -91,6 +93,23 @@ TEST_F(frmMainTest, StartsWithItsCaptionMenusOffAndNothingSelected)
     EXPECT_EQ(TraceEnabled, 0);
     EXPECT_TRUE(TraceFileName.empty());
     EXPECT_EQ(QDir::currentPath(), home.path());
+}
+
+TEST_F(frmMainTest, StartUpSetsTheAnalysisDefaultsAndQuitReleasesTheHistograms)
+{
+    window.reset();
+    NumLineSegments = 7;
+    NumShapeCells = 4;
+    window = std::make_unique<frmMain>();
+    EXPECT_EQ(NumLineSegments, 500);
+    EXPECT_EQ(NumShapeCells, 12);
+
+    ShapeHistogram = std::make_unique<Histogram>();
+    SlopeHistogram = std::make_unique<Histogram>();
+    ScriptedPrompts prompts;
+    prompts.answer(Answer::OK, "Are you sure you wish to quit Varnix?");
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(ShapeHistogram || SlopeHistogram);
 }
 
 TEST_F(frmMainTest, TheSplashShowsUntilTheFirstTimerTick)
@@ -230,6 +249,10 @@ TEST_F(frmMainTest, PanelClicksWithoutAModel)
     ScriptedPrompts prompts;
     prompts.answerOpenFile(std::nullopt); // the AMPL road asks for the program
     prompts.answer(Answer::OK, "Cannot proceed without a path to AMPL.exe");
+    prompts.answerOpenFile(std::nullopt); // the GAMS road asks for the program
+    prompts.answer(Answer::OK, "Cannot proceed without a path to GAMSKEEP.exe");
+    prompts.answerOpenFile(std::nullopt); // the MPL road's file dialog
+    prompts.answer(Answer::OK, "Cannot proceed without an MPL model file.");
     prompts.answerOpenFile(std::nullopt); // the MPS road's file dialog
     for (std::int16_t sys = kSysAmpl; sys <= kSysMps; ++sys) {
         ModelingSys = sys;
@@ -256,6 +279,8 @@ TEST_F(frmMainTest, PanelClicksWithAModel)
     ModelingSys = kSysMps;
     ScriptedPrompts prompts;
     prompts.answer(Answer::No, "Starting MPS will unload the current model.\r\nAre you sure you want to do this?");
+    // The store holds no constraints: the Constraints Workshop says so and closes.
+    prompts.answer(Answer::OK, "No constraints in model.");
     EXPECT_EQ(window->sbStatus_PanelClick("ModelLoaded"), "mnuFileStartMPS");
     EXPECT_EQ(window->sbStatus_PanelClick("SelVariable"), "mnuWSVariables");
     EXPECT_EQ(window->sbStatus_PanelClick("SelConstraint"), "mnuWSConstraints");

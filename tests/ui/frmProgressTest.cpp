@@ -125,3 +125,25 @@ TEST_F(frmProgressTest, ARunThatFinishesUnloadsTheWindow)
     flushDeletes();
     EXPECT_FALSE(frmProgress::IsLoaded());
 }
+
+TEST_F(frmProgressTest, ARunChangesCaptionAndRangeOnTheWayAndReadsTheMaximumBack)
+{
+    ProgressDisplay& display = frmProgressDisplay();
+    EXPECT_FALSE(display.loaded());
+    EXPECT_FALSE(frmProgress::IsLoaded()); // asking did not load it
+    {
+        ProgressRun run("Phase 1", 0, 9);
+        EXPECT_TRUE(display.loaded());
+        EXPECT_EQ(run.maximum(), 9.0f);
+        run.setCaption("Phase 2");
+        run.setRange(0, 3e9f);
+        EXPECT_EQ(frmProgress::Get()->windowTitle(), "Phase 2");
+        EXPECT_EQ(run.maximum(), 3e9f);
+        run.step(1.5e9f);
+        QProgressBar* bar = frmProgress::Get()->progRegionAnalysis;
+        EXPECT_EQ(bar->value(), bar->maximum() / 2);
+    }
+    flushDeletes();
+    EXPECT_FALSE(display.loaded());
+    EXPECT_EQ(display.maximum(), 0.0f);
+}

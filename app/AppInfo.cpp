@@ -1,0 +1,10 @@
+#include "app/AppInfo.h"
+
+namespace varnix {
+
+std::string MainCaption()
+{
+    return kProductName + " " + kVersion;
+}
+
+} // namespace varnix

@@ -1,0 +1,183 @@
+// The analysis of all functions on a generated MPS model (1e5 rows, 1e6 nonzeros, every column
+// bounded, so every segment is measured), against a bare loop that makes the same random draws
+// in the same order and the same 2 + NumPtsPerLine row sums per segment from the rows'
+// coefficients, and nothing else: once with the interior sums fused with the interpolation (the
+// least work there is), once over interior points written first. Then the same analysis with a
+// tenth of the columns integer and snapping on. No run has a progress window or a trace file.
+//
+//   bench_analyze_all [SEGMENTS]   segments per function (default 500, the program's default)
+#include "access/MpsModelCopy.h"
+#include "analysis/AnalysisSettings.h"
+#include "analysis/AnalyzeAll.h"
+#include "bench/MpsGenerator.h"
+#include "bench/QuietPrompts.h"
+#include "core/ModelStore.h"
+#include "lpmodel/LPModel.h"
+#include "platform/Random.h"
+
+#include <QCoreApplication>
+#include <chrono>
+#include <cstdlib>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace varnix;
+
+double since(Clock::time_point t0)
+{
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+}
+
+void load(const MpsModelOptions& options)
+{
+    const std::string path = (std::filesystem::temp_directory_path() / "varnix_bench_analyze.mps").string();
+    writeMpsModel(path, 100000, 100000, 1000000, 0, options);
+    auto model = std::make_shared<quillet::LPModel>();
+    model->put_strMPSFile(path);
+    model->StartFileReding();
+    std::filesystem::remove(path);
+    ResetModelStore();
+    ModelingSys = kSysMps;
+    MpsModel = model;
+    CopyMpsModel();
+    FinishMpsModelCopy();
+    ModelIsLoaded = true;
+}
+
+// The functions' rows as flat coefficient lists, objectives first, as the analysis takes them.
+struct Rows {
+    std::vector<std::size_t> start{0};
+    std::vector<std::int32_t> cols;
+    std::vector<double> values;
+};
+
+Rows rowsOfFunctions()
+{
+    Rows r;
+    auto add = [&r](const std::vector<std::int32_t>& rowMap) {
+        for (std::int32_t row : rowMap) {
+            const std::int32_t n = MpsModel->RowNumberElements(row);
+            for (std::int32_t k = 0; k < n; ++k) {
+                r.cols.push_back(MpsModel->RowElementCol(row, k));
+                r.values.push_back(MpsModel->RowElementValue(row, k));
+            }
+            r.start.push_back(r.cols.size());
+        }
+    };
+    add(ObjRowMap);
+    add(ConRowMap);
+    return r;
+}
+
+// The interior sums either fused with the interpolation (no interior point is ever stored), or
+// over an interior point written first, as an evaluation at a point needs it.
+enum class Interior { Fused, Written };
+
+double bareLoop(const Rows& rows, std::int32_t segments, std::int32_t points, Interior interior)
+{
+    const std::size_t n = Vars.size();
+    std::vector<double> lower(n), range(n), a(n, 0.0), b(n, 0.0), p(n, 0.0);
+    for (std::size_t j = 0; j < n; ++j) {
+        lower[j] = Vars[j].TempLwrBnd;
+        range[j] = Vars[j].TempUprBnd - Vars[j].TempLwrBnd;
+    }
+    const double step = 1.0 / (points + 1);
+    double checksum = 0;
+    for (std::size_t f = 0; f + 1 < rows.start.size(); ++f) {
+        const std::size_t first = rows.start[f];
+        const std::size_t last = rows.start[f + 1];
+        for (std::int32_t s = 0; s < segments; ++s) {
+            for (std::size_t k = first; k < last; ++k) {
+                const auto c = static_cast<std::size_t>(rows.cols[k]);
+                a[c] = range[c] * platform::Rnd() + lower[c];
+                b[c] = range[c] * platform::Rnd() + lower[c];
+            }
+            double sumA = 0;
+            double sumB = 0;
+            for (std::size_t k = first; k < last; ++k)
+                sumA += rows.values[k] * a[static_cast<std::size_t>(rows.cols[k])];
+            for (std::size_t k = first; k < last; ++k)
+                sumB += rows.values[k] * b[static_cast<std::size_t>(rows.cols[k])];
+            checksum += sumA + sumB;
+            for (std::int32_t j = 0; j < points; ++j) {
+                const double t = (j + 1) * step;
+                double sum = 0;
+                if (interior == Interior::Fused) {
+                    for (std::size_t k = first; k < last; ++k) {
+                        const auto c = static_cast<std::size_t>(rows.cols[k]);
+                        sum += rows.values[k] * ((b[c] - a[c]) * t + a[c]);
+                    }
+                } else {
+                    for (std::size_t k = first; k < last; ++k) {
+                        const auto c = static_cast<std::size_t>(rows.cols[k]);
+                        p[c] = (b[c] - a[c]) * t + a[c];
+                    }
+                    for (std::size_t k = first; k < last; ++k)
+                        sum += rows.values[k] * p[static_cast<std::size_t>(rows.cols[k])];
+                }
+                checksum += sum;
+            }
+        }
+    }
+    return checksum;
+}
+
+void printShapes()
+{
+    std::map<std::string, int> shapes;
+    for (const std::vector<FuncData>* list : {&Objs, &Cons})
+        for (const FuncData& f : *list)
+            ++shapes[CodeText(f.EmpShape)];
+    for (const auto& [shape, count] : shapes)
+        std::printf("  %d x %s\n", count, shape.c_str());
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QuietPrompts quiet;
+    InitAnalysisSettings();
+    if (argc > 1)
+        NumLineSegments = std::atoi(argv[1]);
+    std::printf("model: 100000 rows (1 objective), 100000 columns, 1000000 nonzeros, every column in [0, 50]\n");
+    std::printf("%d segments of %d interior points per function\n\n", NumLineSegments, NumPtsPerLine);
+
+    load({.boundEveryColumn = true});
+    const Rows rows = rowsOfFunctions();
+    double bare[2] = {0, 0};
+    const char* const bareNames[2] = {"bare loop, interior sums fused", "bare loop, interior points written"};
+    for (Interior interior : {Interior::Fused, Interior::Written}) {
+        const auto i = static_cast<std::size_t>(interior);
+        platform::Randomize(1);
+        const auto t0 = Clock::now();
+        const double checksum = bareLoop(rows, NumLineSegments, NumPtsPerLine, interior);
+        bare[i] = since(t0);
+        std::printf("%-38s %8.2f s   (checksum %.6g)\n", bareNames[i], bare[i], checksum);
+    }
+    auto report = [&bare](const char* what, double seconds) {
+        std::printf("%-38s %8.2f s   %.2fx and %.2fx the bare loops\n", what, seconds, seconds / bare[0],
+                    seconds / bare[1]);
+    };
+
+    platform::Randomize(1);
+    auto t0 = Clock::now();
+    AnalyzeAll();
+    report("AnalyzeAll", since(t0));
+    printShapes();
+
+    load({.boundEveryColumn = true, .integerEvery = 10});
+    SnapDiscrete = true;
+    platform::Randomize(1);
+    t0 = Clock::now();
+    AnalyzeAll();
+    report("AnalyzeAll, a tenth integer, snapping", since(t0));
+    printShapes();
+    return 0;
+}

@@ -1,0 +1,119 @@
+// Editing a model after it was read: lists that outgrow their room move and are compacted
+// later, removals renumber the places of elements in their rows. Every row's value and both
+// lists are checked against a plain copy of the model kept by the test.
+#include "tests/lpmodel/ModelBuilders.h"
+#include "tests/lpmodel/ReaderSupport.h"
+#include "tests/support/ScriptedPrompts.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace quillet_test;
+using quillet::LPModel;
+using quillet::ReadEnd;
+
+namespace {
+
+// The model as the test knows it: per row, its (column, value) elements in order.
+using Plain = std::vector<std::vector<std::pair<int, double>>>;
+
+Plain plainOf(const LPModel& m)
+{
+    Plain rows(static_cast<size_t>(m.NumberOfRows()));
+    for (int r = 0; r < m.NumberOfRows(); ++r)
+        for (int k = 0; k < m.RowNumberElements(r); ++k)
+            rows[r].emplace_back(m.RowElementCol(r, k), m.RowElementValue(r, k));
+    return rows;
+}
+
+// Every row's value at a point, against the plain model; both lists mirror each other.
+void expectAgrees(LPModel& m, const Plain& plain)
+{
+    ASSERT_EQ(m.NumberOfRows(), static_cast<int>(plain.size()));
+    EXPECT_EQ(plainOf(m), plain);
+    std::vector<double> x(static_cast<size_t>(m.NumberOfColumns()));
+    for (size_t j = 0; j < x.size(); ++j)
+        x[j] = 1.0 + 0.5 * static_cast<double>(j);
+    for (int r = 0; r < m.NumberOfRows(); ++r) {
+        double expected = 0, value = -1;
+        for (const auto& [c, a] : plain[r])
+            expected = a * x[c] + expected;
+        ASSERT_EQ(m.RowBodyValue(r, x, value), -1);
+        EXPECT_EQ(value, expected) << "row " << r;
+    }
+    expectConsistent(m);
+}
+
+const char* const kRead = "ROWS\n N OBJ\n L R1\n G R2\n E R3\nCOLUMNS\n"
+                          " A OBJ 1 R1 2\n A R3 3\n B R1 4 R2 5\n C OBJ 6 R2 7\n C R3 8\n D R1 9\n"
+                          "RHS\n RHS R1 10 R2 1\n RHS R3 2\nENDATA\n";
+
+} // namespace
+
+TEST(StoreLayout, ElementsAddedToTheFirstAndLastRowsAfterARead)
+{
+    LPModel m;
+    ASSERT_EQ(readText(m, kRead), ReadEnd::Normal);
+    Plain plain = plainOf(m);
+    // Each addition outgrows the row's room from the file, so the row moves.
+    for (int round = 0; round < 6; ++round) {
+        for (int r : {0, 3}) {
+            const int c = (round + r) % 4;
+            const double a = 0.25 * (round + 1) * (r + 1);
+            m.AddElement(r, c, a);
+            plain[r].emplace_back(c, a);
+            expectAgrees(m, plain);
+        }
+    }
+    EXPECT_EQ(m.NumberOfElements(), 9 + 12);
+}
+
+TEST(StoreLayout, ManyAdditionsInAnyOrderThenEvaluation)
+{
+    // Enough additions that moved lists are compacted, evaluated between the rounds.
+    auto m = buildModel({"X", "Y", "Z", "W", "V"},
+                        {{"R0", "L", -1e10, 1}, {"R1", "L", -1e10, 1}, {"R2", "L", -1e10, 1}, {"R3", "L", -1e10, 1}},
+                        {});
+    Plain plain(4);
+    std::mt19937 gen(3);
+    for (int k = 0; k < 400; ++k) {
+        const int r = static_cast<int>(gen() % 4), c = static_cast<int>(gen() % 5);
+        m->AddElement(r, c, k + 1);
+        plain[r].emplace_back(c, k + 1);
+        if (k % 50 == 49)
+            expectAgrees(*m, plain);
+    }
+}
+
+TEST(StoreLayout, RemovalsThenEvaluationAndBothLists)
+{
+    LPModel m;
+    ASSERT_EQ(readText(m, kRead), ReadEnd::Normal);
+    m.AddElement(1, 0, 11); // R1 holds A twice: 2 (first) and 11 (last)
+    Plain plain = plainOf(m);
+
+    // The first of the two A elements of R1: the mirrors of R1's later elements move up.
+    ASSERT_EQ(m.DeleteElement(1, 0), -1);
+    plain[1].erase(plain[1].begin());
+    expectAgrees(m, plain);
+    EXPECT_EQ(m.ColNumberElements(0), 3);
+    EXPECT_EQ(m.ColElementvalue(0, 2), 11) << "the column keeps its order: OBJ, R3, then R1's second A";
+
+    // Column B goes: R2 keeps C, R1 keeps D and A.
+    ASSERT_EQ(m.DeleteColumn(1), -1);
+    for (auto& row : plain) {
+        std::vector<std::pair<int, double>> kept;
+        for (auto [c, a] : row)
+            if (c != 1)
+                kept.emplace_back(c > 1 ? c - 1 : c, a);
+        row = kept;
+    }
+    expectAgrees(m, plain);
+
+    // Row R2 (only C left) goes with its last element.
+    ASSERT_EQ(m.DeleteElement(2, 0), -1);
+    plain.erase(plain.begin() + 2);
+    expectAgrees(m, plain);
+    EXPECT_EQ(m.ColNumberElements(1), 2) << "C: OBJ and R3";
+}

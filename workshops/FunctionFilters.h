@@ -1,0 +1,20 @@
+#pragma once
+// The filter tests of the constraints and objectives workshops, by list index (WorkshopLists.h).
+// Items 2 to 12 are shared; item 1 "analyzed" differs (constraints test the effectiveness text,
+// objectives the empirical shape). "Reads as a number" is IsNumberText, in the C locale.
+//
+//   ConstraintSelected(index, c)   filters 1 to 22 of the Constraints Workshop; item 19 also
+//                                  reads CurrentVar (no current variable: nothing selected)
+//   SharedFunctionFilter(index, f) items 2 to 12 of both workshops
+#include "core/ModelStore.h"
+
+#include <cstdint>
+
+namespace varnix {
+
+bool SharedFunctionFilter(std::int32_t index, const FuncData& f);
+bool ConstraintSelected(std::int32_t index, const FuncData& c);
+// CurrentVar >= 0 and one of the function's VarList entries 0 to NumVars - 1.
+bool ContainsCurrentVariable(const FuncData& f);
+
+} // namespace varnix

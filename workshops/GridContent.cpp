@@ -1,0 +1,49 @@
+#include "workshops/GridContent.h"
+
+#include <algorithm>
+
+namespace varnix {
+
+void GridContent::SetCursor(GridCursor cursor)
+{
+    const std::int32_t lastRow = std::max(Rows() - 1, 0);
+    const std::int32_t lastCol = std::max(Cols() - 1, 0);
+    cursor.row = std::clamp(cursor.row, 0, lastRow);
+    cursor.rowSel = std::clamp(cursor.rowSel, 0, lastRow);
+    cursor.col = std::clamp(cursor.col, 0, lastCol);
+    cursor.colSel = std::clamp(cursor.colSel, 0, lastCol);
+    if (cursor == cursor_)
+        return;
+    const GridCursor before = cursor_;
+    cursor_ = cursor;
+    if (observer_)
+        observer_->CursorChanged(before);
+}
+
+void GridContent::SetCell(std::int32_t row, std::int32_t col)
+{
+    GridCursor c;
+    c.SetCell(row, col);
+    SetCursor(c);
+}
+
+void GridContent::ExtendSelection(std::int32_t row, std::int32_t col)
+{
+    GridCursor c = cursor_;
+    c.ExtendTo(row, col);
+    SetCursor(c);
+}
+
+void GridContent::NotifyRowsReset()
+{
+    if (observer_)
+        observer_->RowsReset();
+}
+
+void GridContent::NotifyCellsChanged()
+{
+    if (observer_)
+        observer_->CellsChanged();
+}
+
+} // namespace varnix

@@ -1,0 +1,39 @@
+#pragma once
+// The windows of other parts of the program that the workshops' actions open. Each window
+// installs its entry when it is built (WorkshopWindows().showProfile = ...); an entry left
+// empty makes its action do nothing. Tests install recorders.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace varnix {
+
+// What the histogram choice window shows after a single-function analysis.
+struct HistogramChoiceRequest {
+    std::int16_t kind;             // c_Const or c_Obj: "Constraint:" or "Objective:"
+    std::string functionName;      // the function's Name
+    std::int64_t mathErrors;       // GetMathErrors
+    std::int64_t lineErrors;       // GetLineErrors
+    bool operator==(const HistogramChoiceRequest&) const = default;
+};
+
+struct WorkshopWindowHooks {
+    // frmHistogramChoice: shows the function and its errors, modeless and in front.
+    std::function<void(const HistogramChoiceRequest&)> showHistogramChoice;
+    // frmProfile: ProfileFuncKind := kind, ProfileFuncIndex := index, then shown modeless and
+    // brought to the front.
+    std::function<void(std::int16_t kind, std::int32_t index)> showProfile;
+    // The Variables Workshop filtered to the variables of the current constraint (c_Const) or
+    // objective (c_Obj), Reverse cleared, refilled and brought to the front.
+    std::function<void(std::int16_t kind)> showVariablesOf;
+    // frmChangeSamplingBehavior for the current constraint, modal.
+    std::function<void()> changeSamplingEnclosure;
+    // AnalyzeRegion: true when the region analysis succeeded.
+    std::function<bool()> analyzeRegion;
+    // frmConvexEnclosureResults, modeless and in front.
+    std::function<void()> showEnclosureResults;
+};
+
+WorkshopWindowHooks& WorkshopWindows();
+
+} // namespace varnix

@@ -29,3 +29,4 @@ cmake --build "$build" --target bench
 "$build/bin/bench_model_window"
 "$build/bin/bench_variables_workshop"
 "$build/bin/bench_profiler"
+"$build/bin/bench_points"

@@ -36,6 +36,7 @@
 #include "points/frmProfile.h"
 #include "workshops/WorkshopHooks.h"
 #include "workshops/frmSortConstraints.h"
+#include "workshops/frmSortObjectives.h"
 #include "workshops/frmSortVariables.h"
 
 #include <QAction>
@@ -121,6 +122,7 @@ frmMain::~frmMain()
     WorkshopWindows().showVariablesOf = nullptr;
     WorkshopWindows().showUnboundedVariables = nullptr;
     WorkshopWindows().showConstraintsOfVariable = nullptr;
+    WorkshopWindows().showObjectivesOfVariable = nullptr;
     WorkshopWindows().tightenBounds = nullptr;
     WorkshopWindows().tightenBoundsByConsensus = nullptr;
     SetVariablesWorkshopHooks({});
@@ -188,6 +190,7 @@ void frmMain::installHooks()
     WorkshopWindows().showVariablesOf = [](std::int16_t kind) { frmSortVariables::ShowVariablesOf(kind); };
     WorkshopWindows().showUnboundedVariables = [] { frmSortVariables::ShowUnboundedVariables(); };
     WorkshopWindows().showConstraintsOfVariable = [] { frmSortConstraints::ShowConstraintsOfVariable(); };
+    WorkshopWindows().showObjectivesOfVariable = [] { frmSortObjectives::ShowObjectivesOfVariable(); };
     WorkshopWindows().tightenBounds = [] { TightenCurrentBoundsOnAllVariables(); };
     WorkshopWindows().tightenBoundsByConsensus = [] { TightenCurrentBoundsViaConsensus(); };
     VariablesWorkshopHooks variables;
@@ -517,7 +520,11 @@ void frmMain::mnuWSVariables_Click()
     if (ModelIsLoaded)
         frmSortVariables::Open();
 }
-void frmMain::mnuWSObjectives_Click() {}
+void frmMain::mnuWSObjectives_Click()
+{
+    if (ModelIsLoaded)
+        frmSortObjectives::Open();
+}
 void frmMain::mnuWSConstraints_Click()
 {
     if (ModelIsLoaded)

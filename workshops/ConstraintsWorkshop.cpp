@@ -46,13 +46,6 @@ std::vector<std::string> constraintActions()
 }
 } // namespace
 
-void ResetRegionResults(FuncData& c)
-{
-    c.SamplingRole = c_Analyze;
-    c.Redundancy = c_NotApplicable;
-    c.Surface = 0;
-}
-
 ConstraintsWorkshop::ConstraintsWorkshop() : WorkshopGrid(constraintColumns(), kTexts)
 {
     Load(constraintActions());

@@ -1,6 +1,7 @@
 #include "workshops/WorkshopForm.h"
 
 #include "core/Busy.h"
+#include "core/MdiChild.h"
 #include "core/frmHelp.h"
 #include "workshops/GridView.h"
 #include "workshops/WorkshopLists.h"
@@ -17,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -161,6 +163,38 @@ void WorkshopForm::runAction(const std::function<void()>& action)
     action();
     if (self && outer)
         actionRunning_ = false;
+}
+
+bool WorkshopForm::ShowWindow()
+{
+    // Without items the first activation would unload the window again; it does so here,
+    // before the window shows, so no half-shown window is left behind.
+    if (!workshop_.HasItems()) {
+        unloadAndWarn();
+        return false;
+    }
+    QPointer<WorkshopForm> self(this);
+    ShowChildWindow(window_, false);
+    return self && !unloading_;
+}
+
+void WorkshopForm::ActivateOrUnload()
+{
+    if (unloading_ || workshop_.Activate())
+        return;
+    // Not while the window is being shown: closing it then would leave it half open.
+    unloading_ = true;
+    QTimer::singleShot(0, this, [this] { unloadAndWarn(); });
+}
+
+// No items: the window goes first, then the warning, once.
+void WorkshopForm::unloadAndWarn()
+{
+    unloading_ = true;
+    const WorkshopTexts texts = workshop_.Texts();
+    const std::function<void()> exit = exit_;
+    exit();
+    WarnNoItems(texts);
 }
 
 void WorkshopForm::chkFreezeTitles_Click()

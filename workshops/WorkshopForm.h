@@ -53,6 +53,13 @@ public:
     // An action (the button, Enter, a mouse button) is running.
     bool ActionRunning() const { return actionRunning_; }
 
+    // Shows the window as the active child window; false when it unloaded itself instead (a
+    // model without items of its kind: it has warned once, and must not be used again).
+    bool ShowWindow();
+    // Form_Activate of a workshop that unloads itself without items: the labels and result
+    // columns are refreshed; without items the window unloads after the event, then warns.
+    void ActivateOrUnload();
+
     // Handlers of the controls that other windows may also call.
     void cmdAction_Click();
     void chkFreezeTitles_Click();
@@ -82,6 +89,7 @@ private:
     void connectControls();
     void runAction(const std::function<void()>& action);
     bool windowEvent(QEvent* event);
+    void unloadAndWarn();
 
     // WorkshopView.
     void ControlsChanged() override;
@@ -97,6 +105,7 @@ private:
     bool sized_ = false;
     bool gridHadFocus_ = false;
     bool actionRunning_ = false;
+    bool unloading_ = false;
 };
 
 } // namespace varnix

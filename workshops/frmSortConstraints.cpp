@@ -8,8 +8,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QPointer>
-#include <QTimer>
 
 namespace varnix {
 
@@ -67,15 +65,7 @@ frmSortConstraints::~frmSortConstraints()
 frmSortConstraints* frmSortConstraints::Open()
 {
     frmSortConstraints* w = Get();
-    // Without constraints the first activation would unload the window again; it does so
-    // here, before the window shows, so no half-shown window is left behind.
-    if (!w->workshop_.HasItems()) {
-        w->unloadAndWarn();
-        return nullptr;
-    }
-    QPointer<frmSortConstraints> shown(w);
-    ShowChildWindow(w, false);
-    return shown && IsLoaded() && !w->unloading_ ? w : nullptr;
+    return w->form_->ShowWindow() ? w : nullptr;
 }
 
 void frmSortConstraints::ShowConstraintsOfVariable()
@@ -119,20 +109,7 @@ void frmSortConstraints::cmdSort_Click()
 
 void frmSortConstraints::Form_Activate()
 {
-    if (unloading_ || workshop_.Activate())
-        return;
-    // Not while the window is being shown: closing it then would leave it half open.
-    unloading_ = true;
-    QTimer::singleShot(0, this, [this] { unloadAndWarn(); });
-}
-
-// No constraints: the window goes first, then the warning, once.
-void frmSortConstraints::unloadAndWarn()
-{
-    unloading_ = true;
-    const WorkshopTexts texts = workshop_.Texts();
-    Unload();
-    WarnNoItems(texts);
+    form_->ActivateOrUnload();
 }
 
 void frmSortConstraints::cmdAction_Click()

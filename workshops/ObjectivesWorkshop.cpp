@@ -9,29 +9,23 @@
 namespace varnix {
 
 namespace {
-GridColumn column(const char* title, int before, int after, CellAlign align, bool shaded = false)
-{
-    const auto blanks = [](int n) { return std::string(static_cast<std::size_t>(n), ' '); };
-    return {title, blanks(before) + title + blanks(after), align, shaded};
-}
-
 std::vector<GridColumn> objectiveColumns()
 {
     const CellAlign L = CellAlign::Left;
     const CellAlign R = CellAlign::Right;
     return {
-        column("name", 0, 19, L),
-        column("i.d.", 0, 1, R),
-        column("sense", 0, 12, L),
-        column("alg. shape", 0, 18, L),
-        column("emp. shape", 0, 18, L, true),
-        column("opt. effect", 0, 23, L, true),
-        column("best value", 6, 0, R, true),
-        column("tot. var.", 0, 0, R),
-        column("real var.", 0, 0, R),
-        column("int+bin var.", 0, 0, R),
-        column("int. var.", 0, 0, R),
-        column("bin. var.", 0, 0, R),
+        TitledColumn("name", 0, 19, L),
+        TitledColumn("i.d.", 0, 1, R),
+        TitledColumn("sense", 0, 12, L),
+        TitledColumn("alg. shape", 0, 18, L),
+        TitledColumn("emp. shape", 0, 18, L, true),
+        TitledColumn("opt. effect", 0, 23, L, true),
+        TitledColumn("best value", 6, 0, R, true),
+        TitledColumn("tot. var.", 0, 0, R),
+        TitledColumn("real var.", 0, 0, R),
+        TitledColumn("int+bin var.", 0, 0, R),
+        TitledColumn("int. var.", 0, 0, R),
+        TitledColumn("bin. var.", 0, 0, R),
     };
 }
 
@@ -139,18 +133,8 @@ std::string ObjectivesWorkshop::ItemText(std::int32_t item, std::int32_t col) co
         return CodeText(r.empEffect);
     case 6:
         return bestValueText(r.statText);
-    case 7:
-        return std::to_string(o.NumVars);
-    case 8:
-        return std::to_string(o.NumReal);
-    case 9:
-        return std::to_string(std::int64_t{o.NumInt} + o.NumBin);
-    case 10:
-        return std::to_string(o.NumInt);
-    case 11:
-        return std::to_string(o.NumBin);
     default:
-        return {};
+        return VariableCountText(o, col - 7);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "workshops/WorkshopForm.h"
 
+#include "analysis/FunctionAnalysis.h"
 #include "core/Busy.h"
 #include "core/MdiChild.h"
 #include "core/frmHelp.h"
@@ -62,6 +63,19 @@ WorkshopForm::WorkshopForm(QWidget* window, WorkshopGrid& grid, const WorkshopFo
 WorkshopForm::~WorkshopForm()
 {
     workshop_.SetView(nullptr);
+    if (hourglassKind_ >= 0)
+        SetAnalysisHourglass(hourglassKind_, nullptr);
+}
+
+void WorkshopForm::ShowHourglassDuringAnalyses(std::int16_t kind)
+{
+    hourglassKind_ = kind;
+    SetAnalysisHourglass(kind, [window = window_](bool busy) {
+        if (busy)
+            window->setCursor(Qt::WaitCursor);
+        else
+            window->unsetCursor();
+    });
 }
 
 void WorkshopForm::build()

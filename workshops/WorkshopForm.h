@@ -10,6 +10,7 @@
 
 #include <QObject>
 
+#include <cstdint>
 #include <functional>
 
 class QCheckBox;
@@ -56,6 +57,9 @@ public:
     // Shows the window as the active child window; false when it unloaded itself instead (a
     // model without items of its kind: it has warned once, and must not be used again).
     bool ShowWindow();
+    // The window shows the hourglass while the single-function analysis of its kind (c_Const,
+    // c_Obj) runs, until the window goes.
+    void ShowHourglassDuringAnalyses(std::int16_t kind);
     // Form_Activate of a workshop that unloads itself without items: the labels and result
     // columns are refreshed; without items the window unloads after the event, then warns.
     void ActivateOrUnload();
@@ -106,6 +110,7 @@ private:
     bool gridHadFocus_ = false;
     bool actionRunning_ = false;
     bool unloading_ = false;
+    std::int16_t hourglassKind_ = -1;
 };
 
 } // namespace varnix

@@ -1,6 +1,5 @@
 #include "workshops/frmSortConstraints.h"
 
-#include "analysis/FunctionAnalysis.h"
 #include "core/MainIcon.h"
 #include "core/MdiChild.h"
 #include "workshops/WorkshopForm.h"
@@ -49,18 +48,10 @@ frmSortConstraints::frmSortConstraints()
     cmdTrace = form_->cmdTrace;
     cmdHelp = form_->cmdHelp;
     cmdExit = form_->cmdExit;
-    SetAnalysisHourglass(c_Const, [this](bool busy) {
-        if (busy)
-            setCursor(Qt::WaitCursor);
-        else
-            unsetCursor();
-    });
+    form_->ShowHourglassDuringAnalyses(c_Const);
 }
 
-frmSortConstraints::~frmSortConstraints()
-{
-    SetAnalysisHourglass(c_Const, nullptr);
-}
+frmSortConstraints::~frmSortConstraints() = default;
 
 frmSortConstraints* frmSortConstraints::Open()
 {

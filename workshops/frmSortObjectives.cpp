@@ -1,7 +1,6 @@
 #include "workshops/frmSortObjectives.h"
 
 #include "access/frmSetObjectiveSense.h"
-#include "analysis/FunctionAnalysis.h"
 #include "core/MainIcon.h"
 #include "core/MdiChild.h"
 #include "workshops/WorkshopForm.h"
@@ -47,18 +46,10 @@ frmSortObjectives::frmSortObjectives()
     cmdHelp = form_->cmdHelp;
     cmdExit = form_->cmdExit;
     workshop_.SenseDialog = [this] { showSenseDialog(); };
-    SetAnalysisHourglass(c_Obj, [this](bool busy) {
-        if (busy)
-            setCursor(Qt::WaitCursor);
-        else
-            unsetCursor();
-    });
+    form_->ShowHourglassDuringAnalyses(c_Obj);
 }
 
-frmSortObjectives::~frmSortObjectives()
-{
-    SetAnalysisHourglass(c_Obj, nullptr);
-}
+frmSortObjectives::~frmSortObjectives() = default;
 
 frmSortObjectives* frmSortObjectives::Open()
 {

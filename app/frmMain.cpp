@@ -33,6 +33,7 @@
 #include "core/frmTrace.h"
 #include "platform/Prompts.h"
 #include "platform/TextViewer.h"
+#include "points/frmPointsWorkshop.h"
 #include "points/frmProfile.h"
 #include "workshops/WorkshopHooks.h"
 #include "workshops/frmSortConstraints.h"
@@ -531,7 +532,11 @@ void frmMain::mnuWSConstraints_Click()
         frmSortConstraints::Open();
 }
 void frmMain::mnuWSRegion_Click() {}
-void frmMain::mnuWSPoints_Click() {}
+void frmMain::mnuWSPoints_Click()
+{
+    if (ModelIsLoaded)
+        frmPointsWorkshop::Open();
+}
 
 void frmMain::mnuSetSampling_Click()
 {

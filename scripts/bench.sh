@@ -31,3 +31,4 @@ cmake --build "$build" --target bench
 "$build/bin/bench_profiler"
 "$build/bin/bench_points"
 "$build/bin/bench_point_sampling"
+"$build/bin/bench_points_workshop"

@@ -33,6 +33,7 @@
 #include "core/frmTrace.h"
 #include "platform/Prompts.h"
 #include "platform/TextViewer.h"
+#include "points/PointsWorkshop.h"
 #include "points/frmPointsWorkshop.h"
 #include "points/frmProfile.h"
 #include "workshops/WorkshopHooks.h"
@@ -124,6 +125,7 @@ frmMain::~frmMain()
     WorkshopWindows().showUnboundedVariables = nullptr;
     WorkshopWindows().showConstraintsOfVariable = nullptr;
     WorkshopWindows().showObjectivesOfVariable = nullptr;
+    WorkshopWindows().showBestPointOfObjective = nullptr;
     WorkshopWindows().tightenBounds = nullptr;
     WorkshopWindows().tightenBoundsByConsensus = nullptr;
     SetVariablesWorkshopHooks({});
@@ -192,6 +194,7 @@ void frmMain::installHooks()
     WorkshopWindows().showUnboundedVariables = [] { frmSortVariables::ShowUnboundedVariables(); };
     WorkshopWindows().showConstraintsOfVariable = [] { frmSortConstraints::ShowConstraintsOfVariable(); };
     WorkshopWindows().showObjectivesOfVariable = [] { frmSortObjectives::ShowObjectivesOfVariable(); };
+    WorkshopWindows().showBestPointOfObjective = [] { frmPointsWorkshop::ShowPointChoice(PointChoice::BestFound); };
     WorkshopWindows().tightenBounds = [] { TightenCurrentBoundsOnAllVariables(); };
     WorkshopWindows().tightenBoundsByConsensus = [] { TightenCurrentBoundsViaConsensus(); };
     VariablesWorkshopHooks variables;

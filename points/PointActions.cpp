@@ -23,8 +23,6 @@ using platform::Icon;
 
 namespace {
 
-const char* const kBusyReason = "A point action is running. Wait until it ends.";
-
 void notice(const std::string& text)
 {
     platform::MsgBox(text, Buttons::OK, Icon::None, "Varnix");
@@ -196,7 +194,7 @@ void FindNearFeasiblePoint(const PointActionsView& view)
 {
     if (Cons.empty() || RefuseWhileBusy())
         return;
-    BusyScope busy(kBusyReason);
+    BusyScope busy(kPointActionBusyReason);
     PointData record;
     record.Values.assign(Vars.size(), 0.0);
     record.Defined = true;

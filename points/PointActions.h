@@ -38,6 +38,9 @@
 
 namespace varnix {
 
+// The reason the program gives while an action holds it busy.
+inline constexpr const char* kPointActionBusyReason = "A point action is running. Wait until it ends.";
+
 // What the actions ask of the Points Workshop.
 struct PointActionsView {
     std::function<std::int32_t()> shownChoice;   // the index cboTitle shows

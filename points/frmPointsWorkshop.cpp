@@ -619,8 +619,9 @@ void frmPointsWorkshop::SetPointGridColumns()
 
 void frmPointsWorkshop::Form_Activate()
 {
-    // The edits of edit mode stay until the user leaves it.
-    if (editMode_)
+    // The edits of edit mode stay until the user leaves it; a running point action (the main
+    // window minimised and restored, a dialog of its own) shows what it found at its end.
+    if (editMode_ || actionRunning_)
         return;
     CurrentPoint.ObjGradientKnown = false;
     LoadSelectedPoint();
@@ -684,6 +685,10 @@ bool frmPointsWorkshop::eventFilter(QObject* watched, QEvent* e)
 
 void frmPointsWorkshop::closeEvent(QCloseEvent* e)
 {
+    if (refuseDuringAction()) {
+        e->ignore();
+        return;
+    }
     // Exit and the close box ask about unsaved edits; an unload asks nothing.
     if (editMode_ && !unloading_ && !saveOrDropEdits()) {
         e->ignore();
@@ -765,9 +770,6 @@ void frmPointsWorkshop::cmdExit_Click()
     CloseChildWindow(this);
 }
 
-// The point actions come with their own change; until then the button does nothing.
-void frmPointsWorkshop::cmdAction_Click() {}
-
 void frmPointsWorkshop::cmdViewFuncEvalErrsCons_Click()
 {
     if (CurrentPoint.EvalErrsKnown)
@@ -806,6 +808,8 @@ void frmPointsWorkshop::showInfoMode()
 
 void frmPointsWorkshop::cmdEdit_Click()
 {
+    if (refuseDuringAction())
+        return;
     EnterEditMode();
 }
 

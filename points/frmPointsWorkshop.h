@@ -15,6 +15,7 @@
 // is no activation.
 #include "core/SingleWindow.h"
 #include "platform/Prompts.h"
+#include "points/PointActions.h"
 #include "points/PointGrids.h"
 #include "points/PointStore.h"
 
@@ -181,6 +182,11 @@ private:
     void connectControls();
     void restorePointChoice();
     void followActivation(QMdiSubWindow* sub);
+    // The point actions (frmPointsWorkshopActions.cpp): what they ask of this window, action 4's
+    // reading into the user-defined points, and the refusal of what must wait for a running one.
+    PointActionsView pointActionsView();
+    void readPointIntoUserList();
+    bool refuseDuringAction() const;
     void snapBack(QMdiSubWindow* sub);
 
     void ShowFeasibilityInfo();
@@ -200,6 +206,7 @@ private:
     EditPointGrid editGrid_;
     ConstraintDistancesModel* distances_;
     bool editMode_ = false;
+    bool actionRunning_ = false;
     bool unloading_ = false;
     bool active_ = false;
     bool sized_ = false;

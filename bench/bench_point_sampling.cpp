@@ -5,6 +5,7 @@
 #include "access/Evaluation.h"
 #include "analysis/AnalysisSettings.h"
 #include "bench/GeneratedStore.h"
+#include "bench/QuietPrompts.h"
 #include "core/ModelStore.h"
 #include "platform/Prompts.h"
 #include "platform/Random.h"
@@ -15,7 +16,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -30,27 +30,18 @@ double seconds(const std::function<void()>& work)
     return std::chrono::duration<double>(Clock::now() - t0).count();
 }
 
-// No to the interior points, OK to the report; anything else ends the run.
-class SamplingAnswers : public platform::Prompts {
+// No to the interior points, OK to the report; the library's questions while the model is read
+// as QuietPrompts answers them.
+class SamplingAnswers : public QuietPrompts {
 public:
-    SamplingAnswers() : previous_(platform::setPrompts(this)) {}
-    ~SamplingAnswers() override { platform::setPrompts(previous_); }
     platform::Answer message(const platform::MessageRequest& r) override
     {
         if (r.text.rfind("Would you like to use interior points?", 0) == 0)
             return platform::Answer::No;
-        if (r.buttons == platform::Buttons::OK)
+        if (r.buttons == platform::Buttons::OK && r.title == "Varnix")
             return platform::Answer::OK;
-        std::fprintf(stderr, "unexpected question: %s\n", r.text.c_str());
-        std::_Exit(3);
+        return QuietPrompts::message(r);
     }
-    std::optional<std::string> input(const platform::InputRequest&) override { return std::nullopt; }
-    std::optional<std::string> openFile(const platform::FileRequest&) override { return std::nullopt; }
-    std::optional<std::string> saveFile(const platform::FileRequest&) override { return std::nullopt; }
-    void beep() override {}
-
-private:
-    platform::Prompts* previous_;
 };
 
 // The same draws as the sampling (per variable r1 for A, then r2 for B), then every function
@@ -89,10 +80,10 @@ int main(int argc, char* argv[])
     using namespace varnix;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    loadGeneratedModel(100000, 200000, 1000000);
+    SamplingAnswers answers;
+    loadGeneratedModel(100000, 200000, 1000000, {.boundEveryColumn = true});
     InitAnalysisSettings();
     const std::int32_t segments = NumLineSegments;
-    SamplingAnswers answers;
     const PointActionsView view;
     double sampling = 1e300;
     double bare = 1e300;

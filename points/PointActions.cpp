@@ -52,7 +52,8 @@ public:
     MainWindowAside& operator=(const MainWindowAside&) = delete;
 };
 
-// The x% box around the current point, unless it is not defined.
+// The x% box around the current point, then the grid with the bounds in force; a point that is
+// not defined gets the notice, and the window keeps showing its description.
 void boxAroundCurrentPoint(const PointActionsView& view)
 {
     if (!PointIsUsable(CurrentPoint)) {
@@ -61,6 +62,7 @@ void boxAroundCurrentPoint(const PointActionsView& view)
         return;
     }
     call(view.xPercentBox);
+    call(view.fillPointGrid);
 }
 
 std::string iterationMessage(std::int32_t t)
@@ -138,7 +140,6 @@ void RandomPointSampling(const PointActionsView& view)
 void SetBoxAroundCurrentPoint(const PointActionsView& view)
 {
     boxAroundCurrentPoint(view);
-    call(view.fillPointGrid);
 }
 
 void LookAtObjFlatness(const PointActionsView& view)
@@ -148,7 +149,6 @@ void LookAtObjFlatness(const PointActionsView& view)
         return;
     }
     boxAroundCurrentPoint(view);
-    call(view.fillPointGrid);
     AnalyzeSelectedFunction(c_Obj);
     if (SlopeHistogram)
         SlopeHistogram->ShowHistogram();

@@ -12,8 +12,9 @@
 //                                 message of what changed (ReportNewSpecialPoints) and, when the
 //                                 window shows a special point (items 8 to 10), that point again
 //   SetBoxAroundCurrentPoint(view)   action 1: the x% box dialog around CurrentPoint, then the
-//                                 grid; a point that is not defined gets "Can not set a box
-//                                 around this point.  This point is currently invalid."
+//                                 grid, whether the box was applied or not; a point that is not
+//                                 defined gets "Can not set a box around this point.  This point
+//                                 is currently invalid." and nothing else
 //   LookAtObjFlatness(view)       action 2: needs a selected objective; the x% box (as action 1,
 //                                 its notice included), the grid, the analysis of the objective
 //                                 within the temporary bounds now in force, its slope histogram

@@ -378,7 +378,7 @@ TEST_F(PointActionsTest, APointThatIsNotDefinedGetsNoBoxAndNoFile)
             EXPECT_EQ(shown.title, "Varnix");
         }
     }
-    EXPECT_EQ(calls, std::vector<std::string>{"grid"}) << "no dialog; the grid is filled as after Cancel";
+    EXPECT_TRUE(calls.empty()) << "no dialog, and the grid stays hidden behind the description";
 
     // A defined point opens the dialog.
     calls.clear();
@@ -409,10 +409,23 @@ TEST_F(PointActionsTest, FlatnessNeedsAnObjectiveAndAnalysesItWithinTheBoundsInF
         prompts.answer(Answer::OK, "Can not set a box around this point.  This point is currently invalid.");
         LookAtObjFlatness(view);
     }
-    EXPECT_EQ(calls, std::vector<std::string>{"grid"});
+    EXPECT_TRUE(calls.empty());
     EXPECT_EQ(Vars[0].TempUprBnd, 10);
     EXPECT_TRUE(SlopeHistogram) << "the objective was analysed";
     EXPECT_NE(Objs[0].StatText, before);
+
+    // A defined point: the box dialog, the grid, then the analysis inside the box in force.
+    CurrentPoint.Defined = true;
+    CurrentPoint.Values = {5, 0};
+    ClearHistograms();
+    view.xPercentBox = [this] {
+        calls.push_back("box");
+        ApplyXPercentBox(CurrentPoint, 10, true, false);
+    };
+    LookAtObjFlatness(view);
+    EXPECT_EQ(calls, (std::vector<std::string>{"box", "grid"}));
+    EXPECT_DOUBLE_EQ(Vars[0].TempLwrBnd, 4.5);
+    ASSERT_TRUE(SlopeHistogram);
 }
 
 TEST_F(PointActionsTest, AReadPointBecomesTheLastUserDefinedPoint)

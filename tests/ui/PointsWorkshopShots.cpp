@@ -7,10 +7,10 @@
 #include "points/PointsWorkshop.h"
 #include "points/frmPointsWorkshop.h"
 #include "tests/support/FileText.h"
-#include "tests/ui/AnalysisWindowsFixture.h"
+#include "tests/support/GoOnPrompts.h"
+#include "tests/ui/MainWindowShots.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QPushButton>
 #include <QTest>
 
@@ -18,44 +18,13 @@ using namespace varnix;
 
 namespace {
 
-// Yes to the interior points, OK to every notice.
-class GoOn : public platform::Prompts {
-public:
-    GoOn() : previous_(platform::setPrompts(this)) {}
-    ~GoOn() override { platform::setPrompts(previous_); }
-    platform::Answer message(const platform::MessageRequest& r) override
-    {
-        return r.buttons == platform::Buttons::YesNo ? platform::Answer::Yes : platform::Answer::OK;
-    }
-    std::optional<std::string> input(const platform::InputRequest&) override { return std::nullopt; }
-    std::optional<std::string> openFile(const platform::FileRequest&) override { return std::nullopt; }
-    std::optional<std::string> saveFile(const platform::FileRequest&) override { return std::nullopt; }
-    void beep() override {}
-
-private:
-    platform::Prompts* previous_;
-};
-
-class PointsWorkshopShots : public testing_support::AnalysisWindowsFixture {
-protected:
-    void save(const char* name)
-    {
-        QTest::qWait(500);
-        const QString folder = qEnvironmentVariableIsSet("VARNIX_SHOTS") ? qEnvironmentVariable("VARNIX_SHOTS")
-                                                                          : QDir(previous).absolutePath();
-        const QString file = folder + "/" + name;
-        EXPECT_TRUE(window->grab().save(file, "PNG")) << file.toStdString();
-        std::printf("%s\n", qPrintable(file));
-    }
-
-    QString previous = QDir::currentPath();
-};
+class PointsWorkshopShots : public testing_support::MainWindowShots {};
 
 } // namespace
 
 TEST_F(PointsWorkshopShots, DISABLED_ClosestAndBestPointsAfterSampling)
 {
-    GoOn prompts;
+    testing_support::GoOnPrompts prompts;   // Yes to the interior points
     window->resize(1100, 820);
     window->myTimer_Timer(); // the splash goes
     loadMps(testing_support::readFile(std::string(VARNIX_EXAMPLES) + "/production.mps"));

@@ -247,16 +247,19 @@ QGroupBox* frmPointsWorkshop::buildInfoMode()
     place->addWidget(lblPointNotYetDefined, 0, 0);
     place->addWidget(fgrdPoint, 0, 0); // in front of the label
     v->addLayout(place, 1);
-    auto* controls = new QHBoxLayout;
-    controls->addWidget(chkShowTempBndInfo);
-    controls->addWidget(chkShowOrigBndInfo);
-    controls->addWidget(cmdSort);
-    controls->addWidget(cboSortType);
-    controls->addStretch(1);
-    controls->addWidget(cmdAction);
-    controls->addWidget(cboPointAction, 2);
-    controls->addWidget(cmdEdit);
-    v->addLayout(controls);
+    auto* view = new QHBoxLayout;
+    view->addWidget(chkShowTempBndInfo);
+    view->addWidget(chkShowOrigBndInfo);
+    view->addStretch(1);
+    view->addWidget(cmdSort);
+    view->addWidget(cboSortType);
+    v->addLayout(view);
+    auto* actions = new QHBoxLayout;
+    actions->addWidget(cmdAction);
+    actions->addWidget(cboPointAction, 1);
+    actions->addSpacing(24);
+    actions->addWidget(cmdEdit);
+    v->addLayout(actions);
     return fraPointModeInfo;
 }
 

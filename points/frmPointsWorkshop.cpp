@@ -571,8 +571,7 @@ void frmPointsWorkshop::ShowFeasibilityInfo()
 
 void frmPointsWorkshop::ShowFuncEvalErrorCounts()
 {
-    // In edit mode the point reaches its record only when the user saves it.
-    CompleteEvalErrors(static_cast<std::int16_t>(cboTitle->currentIndex()), !editMode_);
+    CompleteEvalErrors(static_cast<std::int16_t>(cboTitle->currentIndex()));
     lblFuncEvalErrsCons->setText(qs(ErrorCountText(CurrentPoint.ConErrs)));
     cmdViewFuncEvalErrsCons->setEnabled(HasFailures(CurrentPoint.ConErrs));
     lblFuncEvalErrsObjs->setText(qs(ErrorCountText(CurrentPoint.ObjErrs)));

@@ -4,10 +4,13 @@
 #include "points/frmPointsWorkshop.h"
 
 #include "core/StatusBar.h"
+#include "core/Utilities.h"
 #include "core/frmHelp.h"
 #include "points/PointEvaluation.h"
 #include "points/PointsWorkshop.h"
+#include "points/Profiler.h"
 #include "points/frmPointFuncEvalErrs.h"
+#include "points/frmProfile.h"
 #include "tests/support/ModalActions.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/ui/AnalysisWindowsFixture.h"
@@ -794,4 +797,67 @@ TEST_F(frmPointsWorkshopTest, TraceHelpAndAnInvalidPoint)
     settle();
     ASSERT_TRUE(frmHelp::IsLoaded());
     EXPECT_EQ(frmHelp::Get()->contextShown(), kPointsHelpContext);
+}
+
+// "Update Information Frame" evaluates the edited point without storing it: No when leaving
+// still gives the point back as it was.
+TEST_F(frmPointsWorkshopTest, UpdatingTheInformationFrameStoresNothing)
+{
+    PointPrompts prompts;
+    frmPointsWorkshop* w = openOnUserPoints({userPoint("A", {1, 0, 0})});
+    w->cmdEdit->click();
+    w->editGrid().SetCell(3, 0);
+    prompts.answerInput("3"); // Z = 3: BIG cannot be evaluated
+    w->fgrdEditPoint_DblClick();
+    w->cmdUpdateInfoFrame->click();
+    EXPECT_EQ(w->lblFuncEvalErrsCons->text().toStdString(), "1");
+    EXPECT_EQ(UserPoints[0].Values, (std::vector<double>{1, 0, 0}));
+    EXPECT_FALSE(HasFailures(UserPoints[0].ConErrs));
+    prompts.answer(Answer::No, "Save changes to point?");
+    w->cmdDone->click();
+    EXPECT_EQ(UserPoints[0].Values, (std::vector<double>{1, 0, 0}));
+    EXPECT_EQ(w->lblFuncEvalErrsCons->text().toStdString(), "0");
+}
+
+// Item 12 makes a point and opens it in edit mode; leaving shows it as the last user point,
+// and nothing asks for a new point again.
+TEST_F(frmPointsWorkshopTest, MakingANewPointFromTheChoiceList)
+{
+    PointPrompts prompts;
+    Vars[0].TempLwrBnd = 2;
+    frmPointsWorkshop* w = openOnUserPoints({userPoint("A", {1, 0, 0})});
+    prompts.answerInput("fresh");
+    w->cboTitle->setCurrentIndex(PointChoice::MakeNew);
+    EXPECT_TRUE(w->InEditMode());
+    EXPECT_EQ(CurrentPoint.Values, (std::vector<double>{2, -5, 0}));
+    EXPECT_EQ(StatusPanelText(5), "Point: fresh");
+    prompts.answer(Answer::Yes, "Save changes to point?");
+    w->cmdDone->click();
+    EXPECT_EQ(w->cboTitle->currentIndex(), PointChoice::UserDefined);
+    ASSERT_EQ(w->cboTitleSub->count(), 2);
+    EXPECT_EQ(w->cboTitleSub->currentIndex(), 1);
+    EXPECT_EQ(CurrentPoint.Name, "fresh");
+    reactivate(w);
+    EXPECT_EQ(UserPoints.size(), 2u);
+}
+
+// The profiler's points, once a profile window is loaded: its function's variables from Point
+// A or B, the others at their original lower bounds.
+TEST_F(frmPointsWorkshopTest, TheProfilersPoints)
+{
+    PointPrompts prompts;
+    Vars[0].TempLwrBnd = 2;
+    frmProfile::Open(c_Const, 1); // FLOOR: X only; Point A at the temporary lower bounds
+    settle();
+    ASSERT_NE(SafeUBound(ProfilerPointA), -1);
+    frmPointsWorkshop* w = open();
+    w->cboTitle->setCurrentIndex(PointChoice::ProfilerA);
+    EXPECT_TRUE(CurrentPoint.Defined);
+    EXPECT_EQ(CurrentPoint.Name, "Profiler Point A");
+    EXPECT_EQ(CurrentPoint.Description, "The Point currently in the profiler as point A");
+    EXPECT_EQ(CurrentPoint.Values, (std::vector<double>{2, -5, 0}));
+    EXPECT_EQ(PointSourceIndex, PointChoice::ProfilerA);
+    w->cboTitle->setCurrentIndex(PointChoice::ProfilerB);
+    EXPECT_EQ(CurrentPoint.Name, "Profiler Point B");
+    EXPECT_EQ(CurrentPoint.Values, (std::vector<double>{10, -5, 0}));
 }

@@ -265,6 +265,17 @@ TEST_F(PointsWorkshopTest, APointWithOnlyItsInfeasibilityGetsItsErrorsOnce)
     EXPECT_EQ(CurrentPoint.ObjErrs, (std::vector<std::int32_t>{0}));
 }
 
+// The constraint list names the constraints of the model it was made for: an unload empties it.
+TEST_F(PointsWorkshopTest, AnUnloadEmptiesTheConstraintList)
+{
+    CurrentPoint = point({1, 1, 1});
+    EvaluateShownPoint();
+    ASSERT_EQ(ConstraintDistances.lines.size(), 2u);
+    ResetPointStore();
+    EXPECT_TRUE(ConstraintDistances.lines.empty());
+    EXPECT_EQ(ConstraintDistances.selected, -1);
+}
+
 TEST_F(PointsWorkshopTest, InformationTexts)
 {
     CurrentPoint = point({1, 3, 0});

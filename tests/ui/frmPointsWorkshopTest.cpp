@@ -861,3 +861,34 @@ TEST_F(frmPointsWorkshopTest, TheProfilersPoints)
     EXPECT_EQ(CurrentPoint.Name, "Profiler Point B");
     EXPECT_EQ(CurrentPoint.Values, (std::vector<double>{10, -5, 0}));
 }
+
+namespace {
+std::int32_t sumOfCoordinates(std::int32_t, std::int32_t, const double* point, double* value)
+{
+    *value = point[0] + point[1] + point[2];
+    return -1;
+}
+} // namespace
+
+// A gradient that fails is tried once per fill, not once per row; every row says "error".
+TEST_F(frmPointsWorkshopTest, AFailingObjectiveGradientIsTriedOncePerFill)
+{
+    PointPrompts prompts;
+    frmPointsWorkshop* w = open();
+    frmPointsWorkshop::Unload();
+    settle();
+    loadFormulaModel({engine_test::var("a", c_Real, 0, 10), engine_test::var("b", c_Real, 0, 10),
+                      engine_test::var("c", c_Real, 0, 10)},
+                     {}, {engine_test::func("OBJ", {0, 1, 2})}, sumOfCoordinates);
+    bridge().result = 0; // gradients fail; values come from the formula
+    CurrentObj = 0;
+    w = open();
+    ASSERT_EQ(rows(w->fgrdPoint), 3);
+    const std::int32_t before = bridge().calls;
+    w->cmdShowOnly->click();
+    EXPECT_EQ(bridge().calls - before, 1);
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(cell(w->fgrdPoint, r, 9), "error") << r;
+    EXPECT_EQ(w->lblSINF->text().toStdString(), "This point is feasible"); // no constraints
+    EXPECT_EQ(w->cboConstraintsDistances->count(), 0);
+}

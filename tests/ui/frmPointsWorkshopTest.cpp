@@ -892,3 +892,52 @@ TEST_F(frmPointsWorkshopTest, AFailingObjectiveGradientIsTriedOncePerFill)
     EXPECT_EQ(w->lblSINF->text().toStdString(), "This point is feasible"); // no constraints
     EXPECT_EQ(w->cboConstraintsDistances->count(), 0);
 }
+
+TEST_F(frmPointsWorkshopTest, ResizingSnapsBackUnlessMaximised)
+{
+    PointPrompts prompts;
+    frmPointsWorkshop* w = open();
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    const int width = frmPointsWorkshop::kWidth;
+    const int height = frmPointsWorkshop::kHeight;
+    struct Case {
+        QSize asked, kept;
+    };
+    for (const Case& c : {Case{{600, 300}, {width, height}}, Case{{width + 100, height + 80}, {width + 100, height}},
+                          Case{{width - 1, height}, {width, height}}}) {
+        sub->resize(c.asked);
+        EXPECT_EQ(sub->size(), c.kept) << c.asked.width() << " x " << c.asked.height();
+    }
+    sub->showMaximized();
+    settle();
+    EXPECT_EQ(sub->size(), window->mdiArea()->viewport()->size());
+}
+
+TEST_F(frmPointsWorkshopTest, CharactersTypedIntoTheChoiceListsAreDiscarded)
+{
+    PointPrompts prompts;
+    frmPointsWorkshop* w = open();
+    QTest::keyClick(w->cboTitle, Qt::Key_P);
+    QTest::keyClick(w->cboTitle, Qt::Key_M);
+    EXPECT_EQ(w->cboTitle->currentIndex(), 0);
+    QTest::keyClick(w->cboTitle, Qt::Key_Down); // the arrows still move it
+    EXPECT_EQ(w->cboTitle->currentIndex(), 1);
+    QTest::keyClick(w->cboPointAction, Qt::Key_R);
+    EXPECT_EQ(w->cboPointAction->currentIndex(), 0);
+}
+
+// After a model load no point has been chosen: the window opens on item 0 whatever it showed.
+TEST_F(frmPointsWorkshopTest, ANewModelStartsFromTheFirstItem)
+{
+    PointPrompts prompts;
+    frmPointsWorkshop* w = open();
+    w->cboTitle->setCurrentIndex(PointChoice::TempUpper);
+    w->cmdExit->click();
+    settle();
+    SelectedPointTitle = "";
+    w = open();
+    EXPECT_EQ(w->cboTitle->currentIndex(), 0);
+    EXPECT_EQ(PointSourceKind, PointSource::Special);
+    EXPECT_EQ(PointSourceIndex, 0);
+}

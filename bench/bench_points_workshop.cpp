@@ -26,17 +26,6 @@ using namespace workshop_bench;
 
 namespace {
 
-struct Figures {
-    std::vector<double> runs;
-    double best() const { return *std::min_element(runs.begin(), runs.end()); }
-    double median() const
-    {
-        std::vector<double> r = runs;
-        std::sort(r.begin(), r.end());
-        return r[r.size() / 2];
-    }
-};
-
 void print(const char* what, const Figures& f)
 {
     std::printf("%-44s %8.1f ms (median %8.1f)\n", what, f.best(), f.median());

@@ -941,3 +941,16 @@ TEST_F(frmPointsWorkshopTest, ANewModelStartsFromTheFirstItem)
     EXPECT_EQ(PointSourceKind, PointSource::Special);
     EXPECT_EQ(PointSourceIndex, 0);
 }
+
+// A picture of edit mode for a developer to look at, not a check: saved into $VARNIX_SHOTS
+// (default: the current folder). Disabled in the suite.
+TEST_F(frmPointsWorkshopTest, DISABLED_EditModeShot)
+{
+    PointPrompts prompts;
+    frmPointsWorkshop* w = openOnUserPoints({userPoint("my point", {1, 2, 3})});
+    w->cmdEdit->click();
+    window->myTimer_Timer(); // the splash goes
+    QTest::qWait(300);
+    const QString folder = qEnvironmentVariableIsSet("VARNIX_SHOTS") ? qEnvironmentVariable("VARNIX_SHOTS") : ".";
+    EXPECT_TRUE(window->grab().save(folder + "/points-workshop-edit.png", "PNG"));
+}

@@ -3,7 +3,8 @@
 //   - showing a point (a point choice, from the click until the grid has painted, with its
 //     model and the 1e5-line constraint list set), beside the evaluation alone in the same run
 //     (UpdateCurrentPointConstraintInfo, what every shown point costs at least);
-//   - sorting the grid by value until it has painted.
+//   - sorting the grid by value until it has painted;
+//   - opening the constraint list (no target).
 // Each figure: five runs by turns, best and median.
 #include "bench/GeneratedStore.h"
 #include "bench/OffscreenMainWindow.h"
@@ -70,5 +71,15 @@ int main(int argc, char* argv[])
                 show.median() - evaluation.median());
     print("sorting the grid by value, until painted", sort);
     std::printf("constraint list: %d lines\n", w->cboConstraintsDistances->count());
+    Figures popup;
+    for (int r = 0; r < 5; ++r) {
+        const auto t0 = Clock::now();
+        w->cboConstraintsDistances->showPopup();
+        QApplication::processEvents();
+        popup.runs.push_back(msSince(t0));
+        w->cboConstraintsDistances->hidePopup();
+        QApplication::processEvents();
+    }
+    print("opening the constraint list", popup);
     return 0;
 }

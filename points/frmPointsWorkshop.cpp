@@ -30,6 +30,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -110,6 +111,20 @@ private:
     std::function<void()> onEnter_;
 };
 
+// A list whose drop-down opens below it, as a plain list: a style that opens it as a popup
+// over the combo box measures every item first (a second for 1e5 constraints).
+class ListBelowStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == QStyle::SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 } // namespace
 
 // Loading -------------------------------------------------------------------------------------
@@ -186,6 +201,9 @@ QGroupBox* frmPointsWorkshop::buildInfoFrame()
     cboConstraintsDistances->setModel(distances_);
     if (auto* view = qobject_cast<QListView*>(cboConstraintsDistances->view()))
         view->setUniformItemSizes(true);
+    auto* style = new ListBelowStyle;
+    style->setParent(this); // goes after the list, which is deleted with its frame first
+    cboConstraintsDistances->setStyle(style);
     Label4 = label(f, "Label4", "Constraint Evaluation Errors: ");
     lblFuncEvalErrsCons = label(f, "lblFuncEvalErrsCons", "num errors");
     cmdViewFuncEvalErrsCons = button(f, "cmdViewFuncEvalErrsCons", "view");

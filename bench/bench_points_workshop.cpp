@@ -3,7 +3,8 @@
 //   - showing a point (a point choice, from the click until the grid has painted, with its
 //     model and the 1e5-line constraint list set), beside the evaluation alone in the same run
 //     (UpdateCurrentPointConstraintInfo, what every shown point costs at least);
-//   - sorting the grid by value until it has painted.
+//   - sorting the grid by value until it has painted;
+//   - opening the constraint list (no target).
 // Each figure: five runs by turns, best and median.
 #include "bench/GeneratedStore.h"
 #include "bench/OffscreenMainWindow.h"
@@ -25,17 +26,6 @@ using namespace varnix;
 using namespace workshop_bench;
 
 namespace {
-
-struct Figures {
-    std::vector<double> runs;
-    double best() const { return *std::min_element(runs.begin(), runs.end()); }
-    double median() const
-    {
-        std::vector<double> r = runs;
-        std::sort(r.begin(), r.end());
-        return r[r.size() / 2];
-    }
-};
 
 void print(const char* what, const Figures& f)
 {
@@ -81,5 +71,15 @@ int main(int argc, char* argv[])
                 show.median() - evaluation.median());
     print("sorting the grid by value, until painted", sort);
     std::printf("constraint list: %d lines\n", w->cboConstraintsDistances->count());
+    Figures popup;
+    for (int r = 0; r < 5; ++r) {
+        const auto t0 = Clock::now();
+        w->cboConstraintsDistances->showPopup();
+        QApplication::processEvents();
+        popup.runs.push_back(msSince(t0));
+        w->cboConstraintsDistances->hidePopup();
+        QApplication::processEvents();
+    }
+    print("opening the constraint list", popup);
     return 0;
 }

@@ -1,12 +1,16 @@
 #include "points/ConstraintDistancesModel.h"
 
+#include "core/ModelStore.h"
 #include "points/PointEvaluation.h"
+
+#include <algorithm>
 
 namespace varnix {
 
 int ConstraintDistancesModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(ConstraintDistances.lines.size());
+    // Never beyond the constraints there are: the list may be older than the model.
+    return parent.isValid() ? 0 : static_cast<int>(std::min(ConstraintDistances.lines.size(), Cons.size()));
 }
 
 QVariant ConstraintDistancesModel::data(const QModelIndex& index, int role) const

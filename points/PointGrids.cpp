@@ -38,6 +38,16 @@ std::int32_t VariableRowsGrid::VariableOfRow(std::int32_t row) const
     return rows_[static_cast<std::size_t>(row - 1)];
 }
 
+std::string VariableRowsGrid::CellText(std::int32_t row, std::int32_t col) const
+{
+    if (col < 0 || col >= Cols())
+        return {};
+    if (row == 0)
+        return Title(col);
+    const std::int32_t j = VariableOfRow(row);
+    return isVariable(j) ? DataCell(j, col) : std::string();
+}
+
 void VariableRowsGrid::SetRows(std::vector<std::int32_t> rows)
 {
     rows_ = std::move(rows);
@@ -111,16 +121,6 @@ void PointGrid::Clear()
     SetRows({});
 }
 
-std::string PointGrid::CellText(std::int32_t row, std::int32_t col) const
-{
-    if (col < 0 || col >= kCols)
-        return {};
-    if (row == 0)
-        return kTitles[col];
-    const std::int32_t j = VariableOfRow(row);
-    return isVariable(j) ? DataCell(j, col) : std::string();
-}
-
 CellAlign PointGrid::Align(std::int32_t col) const
 {
     return col <= 1 ? CellAlign::Left : CellAlign::Right;
@@ -186,16 +186,6 @@ void EditPointGrid::Fill(std::vector<std::int32_t> variables)
     SetRows(std::move(variables));
 }
 
-std::string EditPointGrid::CellText(std::int32_t row, std::int32_t col) const
-{
-    if (col < 0 || col >= kCols)
-        return {};
-    if (row == 0)
-        return kTitles[col];
-    const std::int32_t j = VariableOfRow(row);
-    return isVariable(j) ? DataCell(j, col) : std::string();
-}
-
 CellAlign EditPointGrid::Align(std::int32_t col) const
 {
     return col == 0 || col == 2 ? CellAlign::Left : CellAlign::Right;
@@ -209,11 +199,6 @@ std::string EditPointGrid::DataCell(std::int32_t j, std::int32_t col) const
     case 2: return CodeText(Vars[static_cast<std::size_t>(j)].VarType);
     default: return EditValueText(at(CurrentPoint.Values, j));
     }
-}
-
-bool EditPointGrid::CellNumber(std::int32_t j, std::int32_t col, double& value) const
-{
-    return VariableRowsGrid::CellNumber(j, col, value);
 }
 
 } // namespace varnix

@@ -22,6 +22,9 @@ struct PointData;
 class VariableRowsGrid : public GridContent {
 public:
     std::int32_t Rows() const override { return static_cast<std::int32_t>(rows_.size()) + 1; }
+    // Row 0 the titles, then each row's variable (empty cells for a variable the model no
+    // longer has).
+    std::string CellText(std::int32_t row, std::int32_t col) const override;
     // The variable of data row `row` (from 1), or -1.
     std::int32_t VariableOfRow(std::int32_t row) const;
     // Sorts every data row by the selected columns (from the current to the end column), in
@@ -32,6 +35,7 @@ public:
 
 protected:
     void SetRows(std::vector<std::int32_t> rows);
+    virtual const char* Title(std::int32_t col) const = 0;
     virtual std::string DataCell(std::int32_t variable, std::int32_t col) const = 0;
     // The number a cell reads as, when it can be told without the text.
     virtual bool CellNumber(std::int32_t variable, std::int32_t col, double& value) const;
@@ -46,7 +50,6 @@ public:
     static const char* const kTitles[kCols];
 
     std::int32_t Cols() const override { return kCols; }
-    std::string CellText(std::int32_t row, std::int32_t col) const override;
     CellAlign Align(std::int32_t col) const override;
     bool Shaded(std::int32_t row, std::int32_t col) const override;
 
@@ -58,6 +61,7 @@ public:
     void Clear();
 
 protected:
+    const char* Title(std::int32_t col) const override { return kTitles[col]; }
     std::string DataCell(std::int32_t variable, std::int32_t col) const override;
     bool CellNumber(std::int32_t variable, std::int32_t col, double& value) const override;
 
@@ -78,7 +82,6 @@ public:
     static const char* const kTitles[kCols];
 
     std::int32_t Cols() const override { return kCols; }
-    std::string CellText(std::int32_t row, std::int32_t col) const override;
     CellAlign Align(std::int32_t col) const override;
     bool Shaded(std::int32_t, std::int32_t) const override { return false; }
 
@@ -87,8 +90,8 @@ public:
     void RowChanged() { NotifyCellsChanged(); }
 
 protected:
+    const char* Title(std::int32_t col) const override { return kTitles[col]; }
     std::string DataCell(std::int32_t variable, std::int32_t col) const override;
-    bool CellNumber(std::int32_t variable, std::int32_t col, double& value) const override;
 };
 
 // The value column of the edit grid: x through its point-file text and back, "#.#######E+00".

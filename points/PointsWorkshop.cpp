@@ -187,15 +187,14 @@ void EvaluateShownPoint()
         UpdateCurrentPointConstraintInfo();
 }
 
-void CompleteEvalErrors(std::int16_t choice, bool store)
+void CompleteEvalErrors(std::int16_t choice)
 {
     if (CurrentPoint.EvalErrsKnown)
         return;
     FindObjectiveEvalErrors();
     // ConErrs were rebuilt with the list just before: both error lists are known now.
     CurrentPoint.EvalErrsKnown = true;
-    if (store)
-        StorePointInSource(CurrentPoint, choice);
+    StorePointInSource(CurrentPoint, choice);
 }
 
 bool HasFailures(const std::vector<std::int32_t>& errors)

@@ -135,9 +135,8 @@ void GetSelConGradient(const PointData& p, std::vector<double>& gradient);
 // not known. Known errors without a known infeasibility cannot happen: the "A1A1" message shows
 // and everything is evaluated again.
 void EvaluateShownPoint();
-// When the objectives' errors are not known: finds them, marks them known and, with `store`,
-// stores the point in its source.
-void CompleteEvalErrors(std::int16_t choice, bool store);
+// When the objectives' errors are not known: finds them, marks them known and stores the point.
+void CompleteEvalErrors(std::int16_t choice);
 // "0" for an error list without failures, else the number of failures.
 std::string ErrorCountText(const std::vector<std::int32_t>& errors);
 // True when the list holds at least one failing function.

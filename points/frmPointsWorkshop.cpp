@@ -30,6 +30,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -110,6 +111,20 @@ private:
     std::function<void()> onEnter_;
 };
 
+// A list whose drop-down opens below it, as a plain list: a style that opens it as a popup
+// over the combo box measures every item first (a second for 1e5 constraints).
+class ListBelowStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == QStyle::SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 } // namespace
 
 // Loading -------------------------------------------------------------------------------------
@@ -186,6 +201,9 @@ QGroupBox* frmPointsWorkshop::buildInfoFrame()
     cboConstraintsDistances->setModel(distances_);
     if (auto* view = qobject_cast<QListView*>(cboConstraintsDistances->view()))
         view->setUniformItemSizes(true);
+    auto* style = new ListBelowStyle;
+    style->setParent(this); // goes after the list, which is deleted with its frame first
+    cboConstraintsDistances->setStyle(style);
     Label4 = label(f, "Label4", "Constraint Evaluation Errors: ");
     lblFuncEvalErrsCons = label(f, "lblFuncEvalErrsCons", "num errors");
     cmdViewFuncEvalErrsCons = button(f, "cmdViewFuncEvalErrsCons", "view");
@@ -247,16 +265,19 @@ QGroupBox* frmPointsWorkshop::buildInfoMode()
     place->addWidget(lblPointNotYetDefined, 0, 0);
     place->addWidget(fgrdPoint, 0, 0); // in front of the label
     v->addLayout(place, 1);
-    auto* controls = new QHBoxLayout;
-    controls->addWidget(chkShowTempBndInfo);
-    controls->addWidget(chkShowOrigBndInfo);
-    controls->addWidget(cmdSort);
-    controls->addWidget(cboSortType);
-    controls->addStretch(1);
-    controls->addWidget(cmdAction);
-    controls->addWidget(cboPointAction, 2);
-    controls->addWidget(cmdEdit);
-    v->addLayout(controls);
+    auto* view = new QHBoxLayout;
+    view->addWidget(chkShowTempBndInfo);
+    view->addWidget(chkShowOrigBndInfo);
+    view->addStretch(1);
+    view->addWidget(cmdSort);
+    view->addWidget(cboSortType);
+    v->addLayout(view);
+    auto* actions = new QHBoxLayout;
+    actions->addWidget(cmdAction);
+    actions->addWidget(cboPointAction, 1);
+    actions->addSpacing(24);
+    actions->addWidget(cmdEdit);
+    v->addLayout(actions);
     return fraPointModeInfo;
 }
 
@@ -568,8 +589,7 @@ void frmPointsWorkshop::ShowFeasibilityInfo()
 
 void frmPointsWorkshop::ShowFuncEvalErrorCounts()
 {
-    // In edit mode the point reaches its record only when the user saves it.
-    CompleteEvalErrors(static_cast<std::int16_t>(cboTitle->currentIndex()), !editMode_);
+    CompleteEvalErrors(static_cast<std::int16_t>(cboTitle->currentIndex()));
     lblFuncEvalErrsCons->setText(qs(ErrorCountText(CurrentPoint.ConErrs)));
     cmdViewFuncEvalErrsCons->setEnabled(HasFailures(CurrentPoint.ConErrs));
     lblFuncEvalErrsObjs->setText(qs(ErrorCountText(CurrentPoint.ObjErrs)));

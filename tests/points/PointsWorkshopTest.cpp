@@ -252,20 +252,28 @@ TEST_F(PointsWorkshopTest, APointWithOnlyItsInfeasibilityGetsItsErrorsOnce)
     PointSourceKind = PointSource::BestFound;
     PointSourceIndex = 1;
     EvaluateShownPoint();
-    CompleteEvalErrors(PointChoice::BestFound, true);
+    CompleteEvalErrors(PointChoice::BestFound);
     EXPECT_TRUE(CurrentPoint.EvalErrsKnown);
     EXPECT_EQ(CurrentPoint.ObjErrs, (std::vector<std::int32_t>{1})); // RISK at y = 3
     EXPECT_TRUE(BestFoundPoints[1].EvalErrsKnown);
     EXPECT_EQ(BestFoundPoints[1].ObjErrs, (std::vector<std::int32_t>{1}));
     EXPECT_EQ(ErrorCountText(CurrentPoint.ObjErrs), "1");
     EXPECT_EQ(ErrorCountText({-1}), "0");
-    // Without `store` the record keeps what it had.
-    BestFoundPoints[0].InfeasKnown = true;
-    CurrentPoint = BestFoundPoints[0];
-    PointSourceIndex = 0;
-    CompleteEvalErrors(PointChoice::BestFound, false);
-    EXPECT_TRUE(CurrentPoint.EvalErrsKnown);
-    EXPECT_FALSE(BestFoundPoints[0].EvalErrsKnown);
+    // Known errors are not looked for again.
+    CurrentPoint.ObjErrs = {0};
+    CompleteEvalErrors(PointChoice::BestFound);
+    EXPECT_EQ(CurrentPoint.ObjErrs, (std::vector<std::int32_t>{0}));
+}
+
+// The constraint list names the constraints of the model it was made for: an unload empties it.
+TEST_F(PointsWorkshopTest, AnUnloadEmptiesTheConstraintList)
+{
+    CurrentPoint = point({1, 1, 1});
+    EvaluateShownPoint();
+    ASSERT_EQ(ConstraintDistances.lines.size(), 2u);
+    ResetPointStore();
+    EXPECT_TRUE(ConstraintDistances.lines.empty());
+    EXPECT_EQ(ConstraintDistances.selected, -1);
 }
 
 TEST_F(PointsWorkshopTest, InformationTexts)

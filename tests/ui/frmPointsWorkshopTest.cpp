@@ -4,10 +4,13 @@
 #include "points/frmPointsWorkshop.h"
 
 #include "core/StatusBar.h"
+#include "core/Utilities.h"
 #include "core/frmHelp.h"
 #include "points/PointEvaluation.h"
 #include "points/PointsWorkshop.h"
+#include "points/Profiler.h"
 #include "points/frmPointFuncEvalErrs.h"
+#include "points/frmProfile.h"
 #include "tests/support/ModalActions.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/ui/AnalysisWindowsFixture.h"
@@ -794,4 +797,160 @@ TEST_F(frmPointsWorkshopTest, TraceHelpAndAnInvalidPoint)
     settle();
     ASSERT_TRUE(frmHelp::IsLoaded());
     EXPECT_EQ(frmHelp::Get()->contextShown(), kPointsHelpContext);
+}
+
+// "Update Information Frame" evaluates the edited point without storing it: No when leaving
+// still gives the point back as it was.
+TEST_F(frmPointsWorkshopTest, UpdatingTheInformationFrameStoresNothing)
+{
+    PointPrompts prompts;
+    frmPointsWorkshop* w = openOnUserPoints({userPoint("A", {1, 0, 0})});
+    w->cmdEdit->click();
+    w->editGrid().SetCell(3, 0);
+    prompts.answerInput("3"); // Z = 3: BIG cannot be evaluated
+    w->fgrdEditPoint_DblClick();
+    w->cmdUpdateInfoFrame->click();
+    EXPECT_EQ(w->lblFuncEvalErrsCons->text().toStdString(), "1");
+    EXPECT_EQ(UserPoints[0].Values, (std::vector<double>{1, 0, 0}));
+    EXPECT_FALSE(HasFailures(UserPoints[0].ConErrs));
+    prompts.answer(Answer::No, "Save changes to point?");
+    w->cmdDone->click();
+    EXPECT_EQ(UserPoints[0].Values, (std::vector<double>{1, 0, 0}));
+    EXPECT_EQ(w->lblFuncEvalErrsCons->text().toStdString(), "0");
+}
+
+// Item 12 makes a point and opens it in edit mode; leaving shows it as the last user point,
+// and nothing asks for a new point again.
+TEST_F(frmPointsWorkshopTest, MakingANewPointFromTheChoiceList)
+{
+    PointPrompts prompts;
+    Vars[0].TempLwrBnd = 2;
+    frmPointsWorkshop* w = openOnUserPoints({userPoint("A", {1, 0, 0})});
+    prompts.answerInput("fresh");
+    w->cboTitle->setCurrentIndex(PointChoice::MakeNew);
+    EXPECT_TRUE(w->InEditMode());
+    EXPECT_EQ(CurrentPoint.Values, (std::vector<double>{2, -5, 0}));
+    EXPECT_EQ(StatusPanelText(5), "Point: fresh");
+    prompts.answer(Answer::Yes, "Save changes to point?");
+    w->cmdDone->click();
+    EXPECT_EQ(w->cboTitle->currentIndex(), PointChoice::UserDefined);
+    ASSERT_EQ(w->cboTitleSub->count(), 2);
+    EXPECT_EQ(w->cboTitleSub->currentIndex(), 1);
+    EXPECT_EQ(CurrentPoint.Name, "fresh");
+    reactivate(w);
+    EXPECT_EQ(UserPoints.size(), 2u);
+}
+
+// The profiler's points, once a profile window is loaded: its function's variables from Point
+// A or B, the others at their original lower bounds.
+TEST_F(frmPointsWorkshopTest, TheProfilersPoints)
+{
+    PointPrompts prompts;
+    Vars[0].TempLwrBnd = 2;
+    frmProfile::Open(c_Const, 1); // FLOOR: X only; Point A at the temporary lower bounds
+    settle();
+    ASSERT_NE(SafeUBound(ProfilerPointA), -1);
+    frmPointsWorkshop* w = open();
+    w->cboTitle->setCurrentIndex(PointChoice::ProfilerA);
+    EXPECT_TRUE(CurrentPoint.Defined);
+    EXPECT_EQ(CurrentPoint.Name, "Profiler Point A");
+    EXPECT_EQ(CurrentPoint.Description, "The Point currently in the profiler as point A");
+    EXPECT_EQ(CurrentPoint.Values, (std::vector<double>{2, -5, 0}));
+    EXPECT_EQ(PointSourceIndex, PointChoice::ProfilerA);
+    w->cboTitle->setCurrentIndex(PointChoice::ProfilerB);
+    EXPECT_EQ(CurrentPoint.Name, "Profiler Point B");
+    EXPECT_EQ(CurrentPoint.Values, (std::vector<double>{10, -5, 0}));
+}
+
+namespace {
+std::int32_t sumOfCoordinates(std::int32_t, std::int32_t, const double* point, double* value)
+{
+    *value = point[0] + point[1] + point[2];
+    return -1;
+}
+} // namespace
+
+// A gradient that fails is tried once per fill, not once per row; every row says "error".
+TEST_F(frmPointsWorkshopTest, AFailingObjectiveGradientIsTriedOncePerFill)
+{
+    PointPrompts prompts;
+    frmPointsWorkshop* w = open();
+    frmPointsWorkshop::Unload();
+    settle();
+    loadFormulaModel({engine_test::var("a", c_Real, 0, 10), engine_test::var("b", c_Real, 0, 10),
+                      engine_test::var("c", c_Real, 0, 10)},
+                     {}, {engine_test::func("OBJ", {0, 1, 2})}, sumOfCoordinates);
+    bridge().result = 0; // gradients fail; values come from the formula
+    CurrentObj = 0;
+    w = open();
+    ASSERT_EQ(rows(w->fgrdPoint), 3);
+    const std::int32_t before = bridge().calls;
+    w->cmdShowOnly->click();
+    EXPECT_EQ(bridge().calls - before, 1);
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(cell(w->fgrdPoint, r, 9), "error") << r;
+    EXPECT_EQ(w->lblSINF->text().toStdString(), "This point is feasible"); // no constraints
+    EXPECT_EQ(w->cboConstraintsDistances->count(), 0);
+}
+
+TEST_F(frmPointsWorkshopTest, ResizingSnapsBackUnlessMaximised)
+{
+    PointPrompts prompts;
+    frmPointsWorkshop* w = open();
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    const int width = frmPointsWorkshop::kWidth;
+    const int height = frmPointsWorkshop::kHeight;
+    struct Case {
+        QSize asked, kept;
+    };
+    for (const Case& c : {Case{{600, 300}, {width, height}}, Case{{width + 100, height + 80}, {width + 100, height}},
+                          Case{{width - 1, height}, {width, height}}}) {
+        sub->resize(c.asked);
+        EXPECT_EQ(sub->size(), c.kept) << c.asked.width() << " x " << c.asked.height();
+    }
+    sub->showMaximized();
+    settle();
+    EXPECT_EQ(sub->size(), window->mdiArea()->viewport()->size());
+}
+
+TEST_F(frmPointsWorkshopTest, CharactersTypedIntoTheChoiceListsAreDiscarded)
+{
+    PointPrompts prompts;
+    frmPointsWorkshop* w = open();
+    QTest::keyClick(w->cboTitle, Qt::Key_P);
+    QTest::keyClick(w->cboTitle, Qt::Key_M);
+    EXPECT_EQ(w->cboTitle->currentIndex(), 0);
+    QTest::keyClick(w->cboTitle, Qt::Key_Down); // the arrows still move it
+    EXPECT_EQ(w->cboTitle->currentIndex(), 1);
+    QTest::keyClick(w->cboPointAction, Qt::Key_R);
+    EXPECT_EQ(w->cboPointAction->currentIndex(), 0);
+}
+
+// After a model load no point has been chosen: the window opens on item 0 whatever it showed.
+TEST_F(frmPointsWorkshopTest, ANewModelStartsFromTheFirstItem)
+{
+    PointPrompts prompts;
+    frmPointsWorkshop* w = open();
+    w->cboTitle->setCurrentIndex(PointChoice::TempUpper);
+    w->cmdExit->click();
+    settle();
+    SelectedPointTitle = "";
+    w = open();
+    EXPECT_EQ(w->cboTitle->currentIndex(), 0);
+    EXPECT_EQ(PointSourceKind, PointSource::Special);
+    EXPECT_EQ(PointSourceIndex, 0);
+}
+
+// A picture of edit mode for a developer to look at, not a check: saved into $VARNIX_SHOTS
+// (default: the current folder). Disabled in the suite.
+TEST_F(frmPointsWorkshopTest, DISABLED_EditModeShot)
+{
+    PointPrompts prompts;
+    frmPointsWorkshop* w = openOnUserPoints({userPoint("my point", {1, 2, 3})});
+    w->cmdEdit->click();
+    window->myTimer_Timer(); // the splash goes
+    QTest::qWait(300);
+    const QString folder = qEnvironmentVariableIsSet("VARNIX_SHOTS") ? qEnvironmentVariable("VARNIX_SHOTS") : ".";
+    EXPECT_TRUE(window->grab().save(folder + "/points-workshop-edit.png", "PNG"));
 }

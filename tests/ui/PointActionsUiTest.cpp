@@ -5,6 +5,7 @@
 // through the real consensus dialog, and the Objectives Workshop showing an objective's best point.
 #include "analysis/AnalysisSettings.h"
 #include "analysis/frmFeasible.h"
+#include "analysis/frmHistogram.h"
 #include "core/frmProgress.h"
 #include "points/PointEvaluation.h"
 #include "points/PointsWorkshop.h"
@@ -188,6 +189,22 @@ TEST_F(PointActionsUiTest, TheBoxDialogSetsTheTemporaryBoundsAndTheGridShowsThem
     prompts.answer(Answer::OK, "Can not set a box around this point.  This point is currently invalid.");
     perform(w, PointAction::PercentBox);
     EXPECT_DOUBLE_EQ(Vars[0].TempLwrBnd, 4);
+}
+
+TEST_F(PointActionsUiTest, FlatnessAnalysesTheObjectiveInsideTheBoxAndShowsItsSlopes)
+{
+    CurrentObj = 0;
+    frmPointsWorkshop* w = open();
+    w->cboTitle->setCurrentIndex(PointChoice::TempMiddle);
+    ModalActions user;
+    user.when("frmPointXPercentBox", [](QWidget* d) { static_cast<frmPointXPercentBox*>(d)->cmdDone->click(); });
+    perform(w, PointAction::ObjectiveFlatness);
+    EXPECT_DOUBLE_EQ(Vars[0].TempLwrBnd, 4.5);
+    EXPECT_DOUBLE_EQ(Vars[0].TempUprBnd, 5.5);
+    const std::vector<frmHistogram*> charts = frmHistogram::Loaded();
+    ASSERT_EQ(charts.size(), 1u);
+    EXPECT_EQ(charts[0]->windowTitle(), "Slope Histogram: COST");
+    EXPECT_NE(Objs[0].StatText, "?") << "the objective was analysed";
 }
 
 TEST_F(PointActionsUiTest, AReadPointBecomesTheThirdUserPointAndIsShown)

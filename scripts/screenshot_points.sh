@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Saves PNGs of the Points Workshop after random sampling of examples/production.mps (the point
-# closest to feasibility, and the best found point of PROFIT) into FOLDER (default: shots/),
-# under a virtual X server:
+# closest to feasibility, the best found point of PROFIT, and the x% box dialog around it) into
+# FOLDER (default: shots/), under a virtual X server:
 #   scripts/screenshot_points.sh [FOLDER]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

@@ -1,16 +1,19 @@
 // Pictures of the Points Workshop for a developer to look at, not checks: examples/production.mps
 // sampled with interior points from the workshop's "Perform Action >", then the point closest to
-// feasibility and the best found point of PROFIT, saved as PNGs into $VARNIX_SHOTS (default:
+// feasibility, the best found point of PROFIT and the x% box dialog around it, saved as PNGs into $VARNIX_SHOTS (default:
 // the current folder). Disabled in the suite; scripts/screenshot_points.sh runs them under a
 // virtual X server.
 #include "core/StatusBar.h"
 #include "points/PointsWorkshop.h"
+#include "points/frmPointXPercentBox.h"
 #include "points/frmPointsWorkshop.h"
+#include "tests/support/ModalActions.h"
 #include "tests/support/FileText.h"
 #include "tests/support/GoOnPrompts.h"
 #include "tests/ui/MainWindowShots.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QPushButton>
 #include <QTest>
 
@@ -42,4 +45,18 @@ TEST_F(PointsWorkshopShots, DISABLED_ClosestAndBestPointsAfterSampling)
     save("points-closest.png");
     w->cboTitle->setCurrentIndex(PointChoice::BestFound);
     save("points-best.png");
+
+    // The x% box dialog around that point, as it opens.
+    testing_support::ModalActions user;
+    user.when("frmPointXPercentBox", [this](QWidget* d) {
+        QTest::qWait(300);
+        const QString file = (qEnvironmentVariableIsSet("VARNIX_SHOTS") ? qEnvironmentVariable("VARNIX_SHOTS")
+                                                                        : QDir(previous).absolutePath()) +
+                             "/points-box.png";
+        EXPECT_TRUE(d->grab().save(file, "PNG"));
+        std::printf("%s\n", qPrintable(file));
+        static_cast<frmPointXPercentBox*>(d)->cmdCancel->click();
+    });
+    w->cboPointAction->setCurrentIndex(PointAction::PercentBox);
+    w->cmdAction->click();
 }

@@ -113,14 +113,6 @@ void PointGrid::Fill(std::vector<std::int32_t> variables, const PointData& point
     SetRows(std::move(variables));
 }
 
-void PointGrid::Clear()
-{
-    values_.clear();
-    objGradient_.clear();
-    conGradient_.clear();
-    SetRows({});
-}
-
 CellAlign PointGrid::Align(std::int32_t col) const
 {
     return col <= 1 ? CellAlign::Left : CellAlign::Right;

@@ -58,7 +58,6 @@ public:
     // unknown) or "no obj selected"; the constraint column `conGradient` or "no con selected".
     void Fill(std::vector<std::int32_t> variables, const PointData& point, bool objectiveSelected,
               std::vector<double> conGradient, bool constraintSelected);
-    void Clear();
 
 protected:
     const char* Title(std::int32_t col) const override { return kTitles[col]; }

@@ -942,6 +942,29 @@ TEST_F(frmPointsWorkshopTest, ANewModelStartsFromTheFirstItem)
     EXPECT_EQ(PointSourceIndex, 0);
 }
 
+// The MDI area reports no active child while the program is inactive (a message box, another
+// program) and this child again when it comes back: that return is no activation, so the point
+// shown stays as it is. Offscreen there is no window activation, so the area's signals are sent
+// here as it sends them.
+TEST_F(frmPointsWorkshopTest, RegainingTheFocusIsNoActivation)
+{
+    PointPrompts prompts;
+    frmPointsWorkshop* w = open();
+    QMdiArea* area = window->mdiArea();
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    CurrentPoint.Name = "marker";
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_FALSE(area->isActiveWindow());
+    emit area->subWindowActivated(nullptr);
+    QApplication::setActiveWindow(window.get());
+    emit area->subWindowActivated(sub);
+    EXPECT_EQ(CurrentPoint.Name, "marker");
+    // No active child while the program is active: the next return is an activation.
+    emit area->subWindowActivated(nullptr);
+    emit area->subWindowActivated(sub);
+    EXPECT_EQ(CurrentPoint.Name, "variable bounds:  lower");
+}
+
 // A picture of edit mode for a developer to look at, not a check: saved into $VARNIX_SHOTS
 // (default: the current folder). Disabled in the suite.
 TEST_F(frmPointsWorkshopTest, DISABLED_EditModeShot)

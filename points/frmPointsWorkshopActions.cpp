@@ -19,8 +19,12 @@ void frmPointsWorkshop::cmdAction_Click()
 {
     if (refuseDuringAction())
         return;
-    QPointer<frmPointsWorkshop> self(this);
-    actionRunning_ = true;
+    // Running until the action ends, however it ends (the window cannot go meanwhile).
+    struct Running {
+        bool& flag;
+        explicit Running(bool& f) : flag(f) { flag = true; }
+        ~Running() { flag = false; }
+    } running(actionRunning_);
     const PointActionsView view = pointActionsView();
     switch (cboPointAction->currentIndex()) {
     case PointAction::RandomSampling:
@@ -53,8 +57,6 @@ void frmPointsWorkshop::cmdAction_Click()
     default:
         break;
     }
-    if (self)
-        actionRunning_ = false;
 }
 
 // What the engine's actions ask of this window; nothing once the window is gone.

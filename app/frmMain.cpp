@@ -130,6 +130,7 @@ frmMain::~frmMain()
     WorkshopWindows().tightenBoundsByConsensus = nullptr;
     SetVariablesWorkshopHooks({});
     WorkshopWindows().showProfile = nullptr;
+    WorkshopWindows().showPointChoice = nullptr;
     if (mainInstance == this)
         mainInstance = nullptr;
 }
@@ -208,6 +209,7 @@ void frmMain::installHooks()
     };
     SetVariablesWorkshopHooks(std::move(variables));
     WorkshopWindows().showProfile = frmProfile::Open;
+    WorkshopWindows().showPointChoice = frmPointsWorkshop::ShowPointChoice;
     SetFocusNextHandler([] {
         if (QWidget* w = QApplication::focusWidget()) {
             QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);

@@ -8,6 +8,7 @@
 
 #include "access/Unload.h"
 #include "analysis/FeasibleDialog.h"
+#include "analysis/RegionAnalysis.h"
 #include "analysis/frmFeasible.h"
 #include "analysis/frmHistSetup.h"
 #include "analysis/frmHistogramChoice.h"
@@ -114,6 +115,7 @@ frmMain::~frmMain()
     SetFocusNextHandler({});
     SetChildWindowHandler({}, nullptr);
     WorkshopWindows().showHistogramChoice = nullptr;
+    WorkshopWindows().analyzeRegion = nullptr;
     if (mainInstance == this)
         mainInstance = nullptr;
 }
@@ -174,6 +176,7 @@ void frmMain::installHooks()
     WorkshopWindows().showHistogramChoice = [](const HistogramChoiceRequest& r) {
         frmHistogramChoice::ShowAnalysisOf(r.kind, r.functionName);
     };
+    WorkshopWindows().analyzeRegion = [] { return AnalyzeRegion(); };
     SetFocusNextHandler([] {
         if (QWidget* w = QApplication::focusWidget()) {
             QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);

@@ -49,10 +49,11 @@ void forEachVar(const std::vector<std::int32_t>* vars, std::size_t n, F f)
     }
 }
 
-double largestMagnitude(const std::vector<double>& d, const std::vector<std::int32_t>* vars)
+double largestMagnitude(const std::vector<double>& d)
 {
     double largest = 0;
-    forEachVar(vars, d.size(), [&](std::size_t v) { largest = std::max(largest, std::fabs(d[v])); });
+    for (double x : d)
+        largest = std::max(largest, std::fabs(x));
     return largest;
 }
 
@@ -68,13 +69,15 @@ struct BoxStep {
     std::int16_t side = 0;   // 0 lower bound, 1 upper bound
 };
 
-BoxStep boxStep(const std::vector<double>& d, double sign, const std::vector<std::int32_t>* vars, double threshold)
+// Every variable with a nonzero entry limits the step, however small the entry: one passed
+// over would leave its bounds before the step's end whenever it lies nearer to them.
+BoxStep boxStep(const std::vector<double>& d, double sign, const std::vector<std::int32_t>* vars)
 {
     BoxStep box;
     const std::vector<double>& P = EnclosurePoint;
     forEachVar(vars, d.size(), [&](std::size_t v) {
         const double dv = sign * d[v];
-        if (std::fabs(dv) < threshold || dv == 0)
+        if (dv == 0)
             return;
         const VarData& x = Vars[v];
         const bool up = dv > 0;
@@ -338,9 +341,8 @@ void FindChord(RegionRun& run, std::span<const std::int32_t> constraints, const 
                bool countHits)
 {
     const std::vector<double>& d = run.RandomDir;
-    const double threshold = std::min(run.settings.equalityLimit, largestMagnitude(d, vars));
-    const BoxStep forward = boxStep(d, 1, vars, threshold);
-    BoxStep backward = boxStep(d, -1, vars, threshold);
+    const BoxStep forward = boxStep(d, 1, vars);
+    BoxStep backward = boxStep(d, -1, vars);
     backward.step = -backward.step;
 
     run.cutFlags.assign(constraints.size(), 0);
@@ -366,7 +368,7 @@ void NextEnclosurePoint(RegionRun& run)
         RandomDirection(run.RandomDir);
     else
         RandomBoxDirection(run.RandomDir);
-    if (largestMagnitude(run.RandomDir, nullptr) < run.settings.equalityLimit)
+    if (largestMagnitude(run.RandomDir) < run.settings.equalityLimit)
         RandomDirection(run.RandomDir);
 
     FindChord(run, run.EnclosureList, nullptr, true);

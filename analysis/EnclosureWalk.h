@@ -36,12 +36,11 @@
 //                               end cut back to the first of `constraints` that fails on the
 //                               way (narrowed among those failing at the box end, then bisected)
 //
-// A variable limits a box step when |d(v)| is at least EqualityLimit. A direction without such
-// an entry (a box direction in a box of zero or tiny width) is redrawn by RandomDirection; when
-// even that has none (EqualityLimit above 1 / sqrt(n_var)), its largest entries limit the step,
-// so no end ever lies far outside the box. A check of one row writes only that row's
-// coordinates of the point on the line; the box ends are written over the enclosure's
-// variables only.
+// Every variable with a nonzero entry in d limits a box step, so no chord end leaves the box.
+// A pass's direction without an entry of EqualityLimit in magnitude (a box direction in a box of
+// zero or tiny width) is redrawn by RandomDirection, so a zero direction never ends the line on
+// a bound it does not reach. A check of one row writes only that row's coordinates of the point
+// on the line; the box ends are written over the enclosure's variables only.
 #include "analysis/RegionState.h"
 #include "platform/Random.h"
 

@@ -6,6 +6,7 @@
 #include "core/Trace.h"
 #include "core/Windows.h"
 #include "platform/Prompts.h"
+#include "workshops/WorkshopHooks.h"
 
 namespace varnix {
 
@@ -50,11 +51,15 @@ void ShowLoadedModel()
 
 void OfferUnboundedVariables()
 {
-    platform::MsgBox(std::string("WARNING. The model has at least one unbounded variable,")
-                         + " which may cause problems in analyzing functions. It is strongly"
-                         + " recommended that you use the Variable Workshop to set smaller temporary bounds."
-                         + "\r\n" + " Do you wish to see the list of unbounded variables?",
-                     platform::Buttons::YesNo, platform::Icon::Question, "Varnix");
+    const std::string question =
+        std::string("WARNING. The model has at least one unbounded variable,") +
+        " which may cause problems in analyzing functions. It is strongly" +
+        " recommended that you use the Variable Workshop to set smaller temporary bounds." + "\r\n" +
+        " Do you wish to see the list of unbounded variables?";
+    if (platform::MsgBox(question, platform::Buttons::YesNo, platform::Icon::Question, "Varnix") ==
+            platform::Answer::Yes &&
+        WorkshopWindows().showUnboundedVariables)
+        WorkshopWindows().showUnboundedVariables();
 }
 
 } // namespace varnix

@@ -16,8 +16,9 @@
 //                               menus and all four trace items
 //   ShowLoadedModel()           after a load: model menus, the trace file's Open item and the
 //                               model-source items on; the statistics window, centred
-//   OfferUnboundedVariables()   the question on unbounded variables (Yes and No); the
-//                               variables workshop, filtered to them, opens here once it exists
+//   OfferUnboundedVariables()   the question on unbounded variables (Yes and No); Yes shows
+//                               the Variables Workshop on "unbounded" with "change bounds on
+//                               visible group" chosen (WorkshopWindows().showUnboundedVariables)
 #include <string>
 
 namespace varnix {

@@ -9,6 +9,8 @@
 #include "access/Unload.h"
 #include "analysis/FeasibleDialog.h"
 #include "analysis/RegionAnalysis.h"
+#include "analysis/ShrinkBox.h"
+#include "analysis/VariablesWorkshopHooks.h"
 #include "analysis/frmFeasible.h"
 #include "analysis/frmHistSetup.h"
 #include "analysis/frmHistogramChoice.h"
@@ -32,8 +34,10 @@
 #include "core/frmTrace.h"
 #include "platform/Prompts.h"
 #include "platform/TextViewer.h"
+#include "points/frmProfile.h"
 #include "workshops/WorkshopHooks.h"
 #include "workshops/frmSortConstraints.h"
+#include "workshops/frmSortVariables.h"
 
 #include <QAction>
 #include <QApplication>
@@ -116,6 +120,13 @@ frmMain::~frmMain()
     SetChildWindowHandler({}, nullptr);
     WorkshopWindows().showHistogramChoice = nullptr;
     WorkshopWindows().analyzeRegion = nullptr;
+    WorkshopWindows().showVariablesOf = nullptr;
+    WorkshopWindows().showUnboundedVariables = nullptr;
+    WorkshopWindows().showConstraintsOfVariable = nullptr;
+    WorkshopWindows().tightenBounds = nullptr;
+    WorkshopWindows().tightenBoundsByConsensus = nullptr;
+    SetVariablesWorkshopHooks({});
+    WorkshopWindows().showProfile = nullptr;
     if (mainInstance == this)
         mainInstance = nullptr;
 }
@@ -177,6 +188,22 @@ void frmMain::installHooks()
         frmHistogramChoice::ShowAnalysisOf(r.kind, r.functionName);
     };
     WorkshopWindows().analyzeRegion = [] { return AnalyzeRegion(); };
+    WorkshopWindows().showVariablesOf = [](std::int16_t kind) { frmSortVariables::ShowVariablesOf(kind); };
+    WorkshopWindows().showUnboundedVariables = [] { frmSortVariables::ShowUnboundedVariables(); };
+    WorkshopWindows().showConstraintsOfVariable = [] { frmSortConstraints::ShowConstraintsOfVariable(); };
+    WorkshopWindows().tightenBounds = [] { TightenCurrentBoundsOnAllVariables(); };
+    WorkshopWindows().tightenBoundsByConsensus = [] { TightenCurrentBoundsViaConsensus(); };
+    VariablesWorkshopHooks variables;
+    variables.showTightenedVariables = [] {
+        if (frmSortVariables::IsLoaded())
+            frmSortVariables::Get()->ShowTightenedVariables();
+    };
+    variables.updateGrid = [] {
+        if (frmSortVariables::IsLoaded())
+            frmSortVariables::Get()->UpdateGrid();
+    };
+    SetVariablesWorkshopHooks(std::move(variables));
+    WorkshopWindows().showProfile = frmProfile::Open;
     SetFocusNextHandler([] {
         if (QWidget* w = QApplication::focusWidget()) {
             QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
@@ -488,7 +515,11 @@ void frmMain::mnuStats_Click()
 }
 
 // The workshops and the region window open here as they are built.
-void frmMain::mnuWSVariables_Click() {}
+void frmMain::mnuWSVariables_Click()
+{
+    if (ModelIsLoaded)
+        frmSortVariables::Open();
+}
 void frmMain::mnuWSObjectives_Click() {}
 void frmMain::mnuWSConstraints_Click()
 {

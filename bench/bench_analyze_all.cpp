@@ -9,7 +9,7 @@
 #include "access/MpsModelCopy.h"
 #include "analysis/AnalysisSettings.h"
 #include "analysis/AnalyzeAll.h"
-#include "bench/MpsGenerator.h"
+#include "bench/GeneratedStore.h"
 #include "bench/QuietPrompts.h"
 #include "core/ModelStore.h"
 #include "lpmodel/LPModel.h"
@@ -35,18 +35,7 @@ double since(Clock::time_point t0)
 
 void load(const MpsModelOptions& options)
 {
-    const std::string path = (std::filesystem::temp_directory_path() / "varnix_bench_analyze.mps").string();
-    writeMpsModel(path, 100000, 100000, 1000000, 0, options);
-    auto model = std::make_shared<quillet::LPModel>();
-    model->put_strMPSFile(path);
-    model->StartFileReding();
-    std::filesystem::remove(path);
-    ResetModelStore();
-    ModelingSys = kSysMps;
-    MpsModel = model;
-    CopyMpsModel();
-    FinishMpsModelCopy();
-    ModelIsLoaded = true;
+    loadGeneratedModel(100000, 100000, 1000000, options);
 }
 
 // The functions' rows as flat coefficient lists, objectives first, as the analysis takes them.

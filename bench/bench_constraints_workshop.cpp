@@ -5,6 +5,7 @@
 // runs (the opening: one run, the first).
 #include "app/frmMain.h"
 #include "bench/QuietPrompts.h"
+#include "bench/WorkshopBench.h"
 #include "bench/WorkshopStore.h"
 #include "core/ModelStore.h"
 #include "core/Windows.h"
@@ -21,84 +22,20 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <functional>
 #include <numeric>
 #include <tuple>
 
 using namespace varnix;
-
-namespace {
-
-// Counts the paints of a widget.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
-using Clock = std::chrono::steady_clock;
-
-double msSince(Clock::time_point t0)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
-
-double best(int runs, const std::function<void()>& prepare, const std::function<void()>& work)
-{
-    // prepare() and work() each end when the grid has painted.
-    double fastest = 1e300;
-    for (int r = 0; r < runs; ++r) {
-        prepare();
-        const auto t0 = Clock::now();
-        work();
-        fastest = std::min(fastest, msSince(t0));
-    }
-    return fastest;
-}
-
-template <class Key, class Less>
-double plainSort(std::vector<Key> keys, Less less)
-{
-    double fastest = 1e300;
-    for (int r = 0; r < 5; ++r) {
-        std::vector<Key> copy = keys;
-        const auto t0 = Clock::now();
-        std::stable_sort(copy.begin(), copy.end(), less);
-        fastest = std::min(fastest, msSince(t0));
-    }
-    return fastest;
-}
-
-void row(const char* what, double ms, double plain = -1)
-{
-    if (plain < 0)
-        std::printf("%-44s %9.1f ms\n", what, ms);
-    else
-        std::printf("%-44s %9.1f ms   plain std::stable_sort %6.1f ms\n", what, ms, plain);
-}
-
-} // namespace
+using namespace workshop_bench;
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
-    qputenv("VARNIX_HOME", home.path().toUtf8());
+    useOffscreenWorkFolder(home);
     QApplication app(argc, argv);
     QuietPrompts quiet;
     frmMain window;
-    window.resize(1280, 900);
-    window.show();
-    window.myTimer_Timer(); // the splash goes
-    QApplication::processEvents();
+    showAfterSplash(window);
 
     const std::int32_t n = 100000;
     FillWorkshopStore(n, 2 * n);
@@ -106,16 +43,7 @@ int main(int argc, char* argv[])
     std::printf("Constraints Workshop, %d constraints over %d variables, offscreen\n", n, 2 * n);
 
     PaintCounter counter;
-    // Runs `work`, then the pending events until the grid has painted again (at most 5 s).
-    const auto painted = [&](const std::function<void()>& work) {
-        return [&counter, work] {
-            const int before = counter.paints;
-            work();
-            const auto t0 = Clock::now();
-            while (counter.paints == before && msSince(t0) < 5000)
-                QApplication::processEvents();
-        };
-    };
+    const auto painted = [&](std::function<void()> work) { return counter.painted(std::move(work)); };
     auto t0 = Clock::now();
     frmSortConstraints* w = nullptr;
     painted([&] {

@@ -5,6 +5,10 @@
 #include "platform/NumberFormat.h"
 #include "platform/Prompts.h"
 
+#include <QDate>
+#include <QLocale>
+#include <QTime>
+
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -325,6 +329,14 @@ bool ResumeTraceAfterViewing()
 void TraceLine(const std::string& text)
 {
     writeLine(text);
+}
+
+std::string TraceTimeAndDate()
+{
+    const QLocale locale = QLocale::system();
+    return (locale.toString(QTime::currentTime(), QLocale::ShortFormat) + " "
+            + locale.toString(QDate::currentDate(), QLocale::ShortFormat))
+        .toStdString();
 }
 
 void TraceSeparator()

@@ -69,6 +69,10 @@ void TraceSeparator();
 // and writes them side by side as one line.
 void TraceColumns(std::string& a, std::string& b, std::string& c);
 
+// The current time, a blank and the current date, each in the system's short format: the
+// time stamp of the trace blocks that carry one.
+std::string TraceTimeAndDate();
+
 // Groups the lines written during its life into one block: they reach the disk when the
 // outermost scope ends.
 class TraceBlock {

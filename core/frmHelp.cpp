@@ -3,18 +3,25 @@
 #include "core/MainIcon.h"
 #include "core/MdiChild.h"
 
+#include "platform/HelpBrowser.h"
+
 #include <QFile>
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QTextBrowser>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace varnix {
 
+namespace {
+const char* const kHelpFolder = ":/help";
+
+QString pageName(int contextId)
+{
+    return QString("%1.md").arg(contextId);
+}
+} // namespace
+
 QString frmHelp::PagePath(int contextId)
 {
-    return QString(":/help/%1.md").arg(contextId);
+    return QString(kHelpFolder) + "/" + pageName(contextId);
 }
 
 bool frmHelp::HasPage(int contextId)
@@ -35,46 +42,36 @@ void frmHelp::ShowMyHelp(int contextId)
 }
 
 frmHelp::frmHelp()
-    : SingleWindow("frmHelp", nullptr, Qt::Window), browser_(new QTextBrowser(this))
+    : SingleWindow("frmHelp", nullptr, Qt::Window),
+      pages_(new platform::HelpBrowser(kHelpFolder, pageName(kHelpContents), this))
 {
     setWindowTitle("Varnix Help");
     setWindowIcon(MainIcon());
-    browser_->setObjectName("HelpBox");
-    browser_->setOpenExternalLinks(false);
-    auto* contents = new QPushButton("&Contents", this);
-    auto* back = new QPushButton("&Back", this);
-    connect(contents, &QPushButton::clicked, this, [this] { showPage(kHelpContents); });
-    connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
-    connect(browser_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
-    back->setEnabled(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(contents);
-    buttons->addWidget(back);
-    buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(buttons);
-    layout->addWidget(browser_);
+    layout->addWidget(pages_);
     resize(640, 560);
 }
 
 void frmHelp::showPage(int contextId)
 {
-    if (HasPage(contextId)) {
+    if (pages_->showPage(pageName(contextId))) {
         context_ = contextId;
-        browser_->setSource(QUrl("qrc" + PagePath(contextId)), QTextDocument::MarkdownResource);
         return;
     }
     context_ = kHelpContents;
-    browser_->setSource(QUrl("qrc" + PagePath(kHelpContents)), QTextDocument::MarkdownResource);
-    browser_->moveCursor(QTextCursor::Start);
-    browser_->insertPlainText(QString("There is no help page for this window (context %1); "
-                                      "here are the contents.\n\n")
-                                  .arg(contextId));
+    pages_->showContents();
+    pages_->insertNote(QString("There is no help page for this window (context %1); here are the contents.")
+                           .arg(contextId));
 }
 
 QString frmHelp::pageText() const
 {
-    return browser_->toPlainText();
+    return pages_->pageText();
+}
+
+QTextBrowser* frmHelp::browser() const
+{
+    return pages_->browser();
 }
 
 } // namespace varnix

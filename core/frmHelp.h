@@ -5,6 +5,10 @@
 
 class QTextBrowser;
 
+namespace platform {
+class HelpBrowser;
+}
+
 namespace varnix {
 
 // The page shown for Help > Index: the contents of the help.
@@ -25,13 +29,13 @@ public:
 
     int contextShown() const { return context_; }
     QString pageText() const;
-    QTextBrowser* browser() const { return browser_; }
+    QTextBrowser* browser() const;
 
 private:
     frmHelp();
     void showPage(int contextId);
 
-    QTextBrowser* browser_;
+    platform::HelpBrowser* pages_;
     int context_ = 0;
 };
 

@@ -17,6 +17,7 @@
 namespace quillet {
 
 class frmProgress;
+class frmViewEquations;
 class MpsReader;
 class ReadProgress;
 enum class ReadEnd;
@@ -164,6 +165,18 @@ public:
     // Every coefficient of column c, in its list's order, into `values`: the rows' lists are
     // fetched from memory all at once.
     void colValues(std::int32_t c, std::vector<double>& values) const;
+    // Where element k of column c stands in its row's list (its mirror).
+    std::int32_t colPlace(std::int32_t c, std::int32_t k) const { return colLists_.payload(c)[k]; }
+
+    // Row r's equation text in pieces, joined in this order: the head, one term per element,
+    // the tail (a row without elements is all head).
+    std::string rowEquationHead(std::int32_t r) const;
+    void appendRowEquationTerm(std::string& text, std::int32_t r, std::int32_t k) const;
+    std::string rowEquationTail(std::int32_t r) const;
+
+    // The model window while one of the viewing members shows it, else nullptr.
+    frmViewEquations* viewWindow() const { return view_; }
+    void setViewWindow(frmViewEquations* window) { view_ = window; }
 
     // Empties the model, as when the user stops a read; the two flags stay.
     void ClearModel();
@@ -237,6 +250,7 @@ private:
     std::vector<std::int32_t> mNonBindingRowIndex;
     std::unique_ptr<std::ofstream> mLog;
     std::unique_ptr<frmProgress> progress_; // while a read runs
+    frmViewEquations* view_ = nullptr;
     bool mLongNameWarned = false;
     bool mDefaultToPlusMinusInfinity = false;
 };

@@ -63,44 +63,56 @@ std::int16_t LPModel::RowGradient(std::int32_t RowNum, std::span<double> Gradien
 std::string LPModel::RowEquation(std::int32_t i) const
 {
     checkRow(i);
+    std::string text = rowEquationHead(i);
+    for (std::int32_t k = 0; k < rowLists_.count(i); ++k)
+        appendRowEquationTerm(text, i, k);
+    return text + rowEquationTail(i);
+}
+
+std::string LPModel::rowEquationHead(std::int32_t r) const
+{
     using platform::Text;
-    const char type = rows_.type[i];
-    const double lower = rows_.lower[i], upper = rows_.upper[i];
-    if (rowLists_.count(i) == 0) {
-        std::string text = "This row has no elements.  ";
-        if (type == 'N')
-            text += "It is a non-binding/objective row.";
-        else if (type == 'L')
-            text += "It is a less-than constraint row with upper bound " + Text(upper) + ".";
-        else if (type == 'R')
-            text += "It is a ranged constraint row with lower bound " + Text(lower) + " and upper bound "
-                    + Text(upper) + ".";
-        else if (type == 'G')
-            text += "It is a greater-than constraint row with lower bound " + Text(lower) + ".";
-        else if (type == 'E')
-            text += "It is an equality constraint row equal to " + Text(upper) + ".";
-        return text;
-    }
-    std::string text;
-    if (type == 'R')
-        text = Text(lower) + "  <=  ";
-    const auto columns = rowLists_.index(i);
-    const auto values = rowLists_.payload(i);
-    for (size_t k = 0; k < columns.size(); ++k) {
-        text += values[k] >= 0 ? " + " : " - ";
-        text += Text(std::fabs(values[k]));
-        text += "*";
-        text += colName(columns[k]);
-    }
-    if (type == 'L' || type == 'R')
-        text += "  <=  " + Text(upper);
+    const char type = rows_.type[r];
+    const double lower = rows_.lower[r], upper = rows_.upper[r];
+    if (rowLists_.count(r) > 0)
+        return type == 'R' ? Text(lower) + "  <=  " : std::string();
+    std::string text = "This row has no elements.  ";
+    if (type == 'N')
+        text += "It is a non-binding/objective row.";
+    else if (type == 'L')
+        text += "It is a less-than constraint row with upper bound " + Text(upper) + ".";
+    else if (type == 'R')
+        text += "It is a ranged constraint row with lower bound " + Text(lower) + " and upper bound " + Text(upper)
+                + ".";
     else if (type == 'G')
-        text += "  >=  " + Text(lower);
+        text += "It is a greater-than constraint row with lower bound " + Text(lower) + ".";
     else if (type == 'E')
-        text += "  =  " + Text(upper);
-    else if (type == 'N')
-        text += "  (non-binding/objective)";
+        text += "It is an equality constraint row equal to " + Text(upper) + ".";
     return text;
+}
+
+void LPModel::appendRowEquationTerm(std::string& text, std::int32_t r, std::int32_t k) const
+{
+    const double value = rowLists_.payload(r)[k];
+    text += value >= 0 ? " + " : " - ";
+    text += platform::Text(std::fabs(value));
+    text += "*";
+    text += colName(rowLists_.index(r)[k]);
+}
+
+std::string LPModel::rowEquationTail(std::int32_t r) const
+{
+    using platform::Text;
+    if (rowLists_.count(r) == 0)
+        return {};
+    switch (rows_.type[r]) {
+    case 'L':
+    case 'R': return "  <=  " + Text(rows_.upper[r]);
+    case 'G': return "  >=  " + Text(rows_.lower[r]);
+    case 'E': return "  =  " + Text(rows_.upper[r]);
+    case 'N': return "  (non-binding/objective)";
+    default: return {};
+    }
 }
 
 } // namespace quillet

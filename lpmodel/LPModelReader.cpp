@@ -5,6 +5,7 @@
 #include "lpmodel/MpsReader.h"
 #include "lpmodel/frmProgress.h"
 #include "lpmodel/frmSetDefaultBounds.h"
+#include "lpmodel/editor/frmViewEquations.h"
 
 #include "platform/DoEvents.h"
 #include "platform/Error.h"
@@ -74,8 +75,11 @@ std::int16_t LPModel::StartFileReding()
         progress_->StopNow = true;
         progress_->accept();
     }
-    if (end == ReadEnd::Normal)
+    if (end == ReadEnd::Normal) {
         offerToSimplify();
+        if (frmViewEquationsIsShowing_ && view_)
+            view_->RefreshForm();
+    }
     return 0;
 }
 

@@ -2,6 +2,7 @@
 #include "lpmodel/FileNames.h"
 #include "lpmodel/LPModel.h"
 #include "lpmodel/Simplifier.h"
+#include "lpmodel/editor/frmViewEquations.h"
 #include "lpmodel/frmProgress.h"
 
 #include "platform/DoEvents.h"
@@ -70,7 +71,7 @@ void LPModel::SimplifyMPSModel()
                              "later in the same directory as the MPS file.",
                              platform::Buttons::YesNo, platform::Icon::None, "Quillet")
                 == platform::Answer::Yes
-            && !platform::TextViewer::open(logPath))
+            && !platform::TextViewer::open(logPath, nullptr, view_))
             message("Error loading log file in notepad.  The log file can be found at " + logPath);
     } else {
         platform::MsgBox("No simplifications were made.", platform::Buttons::OK, platform::Icon::None, "Quillet");

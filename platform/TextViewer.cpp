@@ -11,8 +11,8 @@
 
 namespace platform {
 
-TextViewer::TextViewer(const std::string& path, const QString& content)
-    : QWidget(nullptr, Qt::Window), path_(path), view_(new QPlainTextEdit(this))
+TextViewer::TextViewer(const std::string& path, const QString& content, QWidget* owner)
+    : QWidget(owner, Qt::Window), path_(path), view_(new QPlainTextEdit(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QFileInfo(QString::fromStdString(path)).fileName());
@@ -27,7 +27,7 @@ TextViewer::TextViewer(const std::string& path, const QString& content)
     resize(760, 520);
 }
 
-TextViewer* TextViewer::open(const std::string& path, std::string* error)
+TextViewer* TextViewer::open(const std::string& path, std::string* error, QWidget* owner)
 {
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly)) {
@@ -37,7 +37,7 @@ TextViewer* TextViewer::open(const std::string& path, std::string* error)
     }
     QString content = QString::fromUtf8(file.readAll());
     content.replace("\r\n", "\n");
-    auto* viewer = new TextViewer(path, content);
+    auto* viewer = new TextViewer(path, content, owner);
     viewer->show();
     viewer->raise();
     viewer->activateWindow();

@@ -13,9 +13,10 @@ namespace platform {
 class TextViewer : public QWidget {
     Q_OBJECT
 public:
-    // Reads the file and shows it in a new top-level viewer that deletes itself when closed.
-    // Returns nullptr when the file cannot be read (`error` then says why).
-    static TextViewer* open(const std::string& path, std::string* error = nullptr);
+    // Reads the file and shows it in a new viewer window that deletes itself when closed; with
+    // an `owner`, the window belongs to it (a modal window's own windows can be used while it
+    // waits). Returns nullptr when the file cannot be read (`error` then says why).
+    static TextViewer* open(const std::string& path, std::string* error = nullptr, QWidget* owner = nullptr);
 
     QString text() const;
     const std::string& path() const { return path_; }
@@ -30,7 +31,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    TextViewer(const std::string& path, const QString& content);
+    TextViewer(const std::string& path, const QString& content, QWidget* owner);
 
     std::string path_;
     QPlainTextEdit* view_;

@@ -5,7 +5,8 @@
 #   scripts/demo.sh [EXAMPLE.mps [FILE.png]]   (default examples/production.mps, demo.png)
 # With SIMPLIFY=1 it accepts the library's offer to simplify the model and to show the log
 # (the log is written beside the model). KEYS="..." presses these keys (xdotool names) once
-# the model is loaded: KEYS="alt+k c" opens the Constraints Workshop.
+# the model is loaded: KEYS="alt+k c" opens the Constraints Workshop. With UNBOUNDED=yes it
+# answers Yes to the offer to see the unbounded variables (examples/transport.mps has some).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${VARNIX_BUILD_DIR:-$root/build}"
@@ -35,7 +36,11 @@ drive() {
   fi
   sleep 1.5; xdotool key Return             # the model's name and description
   sleep 1; xdotool key Escape               # the objective senses: keep them
-  sleep 1; xdotool key Escape               # the question on unbounded variables, if asked
+  if [ "${UNBOUNDED:-}" = yes ]; then
+    sleep 1; xdotool key Return             # the unbounded variables: Yes, the workshop opens
+  else
+    sleep 1; xdotool key Escape             # the question on unbounded variables, if asked
+  fi
   if [ -n "${KEYS:-}" ]; then
     sleep 1
     xdotool windowfocus --sync "$(xdotool search --name 'Varnix 4.0' | head -1)"
@@ -43,7 +48,7 @@ drive() {
   fi
 }
 after=14000; [ -z "${KEYS:-}" ] || after=17000
-export model SIMPLIFY KEYS
+export model SIMPLIFY KEYS UNBOUNDED
 VARNIX_HOME="$home" xvfb-run -a -s "-screen 0 1280x900x24" bash -c "
   '$build/bin/varnix' --screenshot '$file' --after $after &
   $(declare -f drive); drive; wait"

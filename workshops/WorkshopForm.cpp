@@ -1,5 +1,6 @@
 #include "workshops/WorkshopForm.h"
 
+#include "core/Busy.h"
 #include "core/frmHelp.h"
 #include "workshops/GridView.h"
 #include "workshops/WorkshopLists.h"
@@ -53,6 +54,7 @@ WorkshopForm::WorkshopForm(QWidget* window, WorkshopGrid& grid, const WorkshopFo
     workshop_.SetView(this);
     ControlsChanged();
     connectControls();
+    window_->installEventFilter(this);
 }
 
 WorkshopForm::~WorkshopForm()
@@ -208,6 +210,8 @@ void WorkshopForm::FocusActionList()
 // into it (keys without a character, such as Tab and the arrows, keep their work).
 bool WorkshopForm::eventFilter(QObject* watched, QEvent* e)
 {
+    if (watched == window_)
+        return windowEvent(e);
     if (watched == cboAction && e->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(e);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
@@ -218,6 +222,32 @@ bool WorkshopForm::eventFilter(QObject* watched, QEvent* e)
             return true;
     }
     return QObject::eventFilter(watched, e);
+}
+
+// The window's first show, its resizes, and a close while an action that pumps events (an
+// analysis, a bound tightening) still uses the window: refused.
+bool WorkshopForm::windowEvent(QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::Show:
+        if (!sized_) {
+            sized_ = true;
+            SizeForMainWindow();
+        }
+        return false;
+    case QEvent::Resize:
+        Layout();
+        return false;
+    case QEvent::Close:
+        if (actionRunning_ && IsBusy()) {
+            RefuseWhileBusy();
+            e->ignore();
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
 }
 
 void WorkshopForm::SizeForMainWindow()

@@ -2,8 +2,9 @@
 // The controls that every workshop window shows, on the window that holds them: the top band
 // (filter, Reverse, count line), the grid, and the two bottom frames (sort, action; freeze,
 // Trace, Help, Exit). It forwards their changes to the workshop's logic (WorkshopGrid), shows
-// what the workshop changes itself, lays the bands out when the window is resized and sizes
-// the window to its main window when it first shows. What differs between the workshops is in
+// what the workshop changes itself, lays the bands out when the window is resized, sizes the
+// window to its main window when it first shows, and keeps the window from closing while one
+// of its actions runs a long operation. What differs between the workshops is in
 // WorkshopFormSpec.
 #include "workshops/WorkshopGrid.h"
 
@@ -80,6 +81,7 @@ private:
     void build();
     void connectControls();
     void runAction(const std::function<void()>& action);
+    bool windowEvent(QEvent* event);
 
     // WorkshopView.
     void ControlsChanged() override;
@@ -92,6 +94,7 @@ private:
     WorkshopFormSpec spec_;
     std::function<void()> exit_;
     QWidget* topBand_ = nullptr;
+    bool sized_ = false;
     bool gridHadFocus_ = false;
     bool actionRunning_ = false;
 };

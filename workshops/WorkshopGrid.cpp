@@ -29,6 +29,9 @@ void WorkshopGrid::Load(std::vector<std::string> actionItems)
     for (const GridColumn& c : columns_)
         ColTitles.push_back(c.title);
     FillGrid();
+    // FillGrid leaves a model without items alone: its window shows an empty grid.
+    if (ItemCount() < 1)
+        countLine_ = "0 of 0" + std::string(texts_.countEnding);
     placeFirstRowWhenNoneCurrent();
 }
 
@@ -67,6 +70,8 @@ void WorkshopGrid::FillGrid()
     if (filter == 0)
         Reverse = false;
     const std::int32_t count = std::min(NumItems, ItemCount());
+    if (filter != 0)
+        PrepareFilter(filter);
     std::vector<std::int32_t> rows;
     rows.reserve(static_cast<std::size_t>(count));
     for (std::int32_t i = 0; i < count; ++i)
@@ -137,8 +142,9 @@ void WorkshopGrid::cmdSort_Click()
     for (std::int32_t col = c.Left(); col <= c.Right(); ++col)
         cols.push_back(col);
     std::span<std::int32_t> rows(rows_.data() + (first - 1), static_cast<std::size_t>(last - first + 1));
-    SortByCellTexts(rows, cols, [this](std::int32_t item, std::int32_t col) { return dataCell(item, col); },
-                    descending);
+    SortByCellTexts(
+        rows, cols, [this](std::int32_t item, std::int32_t col) { return dataCell(item, col); }, descending,
+        [this](std::int32_t item, std::int32_t col, double& value) { return CellNumber(item, col, value); });
     NotifyCellsChanged();
 }
 
@@ -223,6 +229,14 @@ std::string WorkshopGrid::dataCell(std::int32_t item, std::int32_t col) const
     if (col == 1)
         return std::to_string(item);
     return ItemText(item, col);
+}
+
+bool WorkshopGrid::CellNumber(std::int32_t item, std::int32_t col, double& value) const
+{
+    if (col != 1 || item >= ItemCount())
+        return false;
+    value = item;
+    return true;
 }
 
 bool WorkshopGrid::Shaded(std::int32_t row, std::int32_t col) const

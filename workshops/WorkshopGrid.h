@@ -95,6 +95,8 @@ public:
     const std::string& CountLine() const { return countLine_; }
     // The item of a data row (1 to Rows() - 1), as column 1 names it.
     std::int32_t ItemOfRow(std::int32_t row) const { return rows_.at(static_cast<std::size_t>(row - 1)); }
+    // The items of the data rows, top to bottom.
+    const std::vector<std::int32_t>& ShownItems() const { return rows_; }
     // The filter items and the action items of the window.
     virtual std::span<const char* const> FilterItems() const = 0;
     const std::vector<std::string>& ActionItems() const { return actionItems_; }
@@ -124,12 +126,17 @@ protected:
     virtual std::int32_t& CurrentItem() = 0;
     // Whether the filter at `index` (0 to the last item) selects the item.
     virtual bool Selected(std::int32_t index, std::int32_t item) const = 0;
+    // Called once before a refill tests every item with filter `index` (1 to the last item).
+    virtual void PrepareFilter(std::int32_t /*index*/) {}
     // Records the raw values of the item's result columns.
     virtual void Capture(std::int32_t item) = 0;
     // The text of an item's cell in a column of 2 or more.
     virtual std::string ItemText(std::int32_t item, std::int32_t col) const = 0;
     // Whether UpdateGrid hides the grid while it rewrites.
     virtual bool HidesGridWhileUpdating() const { return true; }
+    // The number that the text of an item's cell reads as, without the text, for the sort:
+    // false when only the text can tell. Column 1's index here.
+    virtual bool CellNumber(std::int32_t item, std::int32_t col, double& value) const;
 
     // Tells the window that the controls changed.
     void ControlsChanged();

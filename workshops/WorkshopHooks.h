@@ -32,6 +32,21 @@ struct WorkshopWindowHooks {
     std::function<bool()> analyzeRegion;
     // frmConvexEnclosureResults, modeless and in front.
     std::function<void()> showEnclosureResults;
+
+    // The Constraints Workshop on "containing selected variable", Reverse cleared, refilled and
+    // brought to the front.
+    std::function<void()> showConstraintsOfVariable;
+    // The same for the Objectives Workshop.
+    std::function<void()> showObjectivesOfVariable;
+    // The Variables Workshop on "unbounded" with "change bounds on visible group" chosen,
+    // refilled and brought to the front (Yes to a model road's offer).
+    std::function<void()> showUnboundedVariables;
+    // "tighten current bounds on all variables": the whole action, its message for a model
+    // without constraints and the workshop's follow-up included.
+    std::function<void()> tightenBounds;
+    // "tighten current bounds via constraint consensus method": the same; the consensus dialog
+    // stays open when it returns.
+    std::function<void()> tightenBoundsByConsensus;
 };
 
 WorkshopWindowHooks& WorkshopWindows();

@@ -1,12 +1,13 @@
 #include "workshops/frmSortConstraints.h"
 
 #include "analysis/FunctionAnalysis.h"
-#include "core/Busy.h"
 #include "core/MainIcon.h"
 #include "core/MdiChild.h"
 #include "workshops/WorkshopForm.h"
+#include "workshops/WorkshopLists.h"
 
-#include <QCloseEvent>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QPointer>
 #include <QTimer>
 
@@ -77,6 +78,16 @@ frmSortConstraints* frmSortConstraints::Open()
     return shown && IsLoaded() && !w->unloading_ ? w : nullptr;
 }
 
+void frmSortConstraints::ShowConstraintsOfVariable()
+{
+    frmSortConstraints* w = Open();
+    if (!w)
+        return;
+    w->cboShowOnly->setCurrentIndex(ConstraintShowOnly::ContainingSelectedVariable);
+    w->chkReverse->setChecked(false);
+    w->cmdShowOnly_Click();
+}
+
 // Public procedures ---------------------------------------------------------------------------
 
 void frmSortConstraints::UpdateCurrentLabels()
@@ -137,28 +148,7 @@ bool frmSortConstraints::event(QEvent* e)
     // child, the first time included.
     if (e->type() == QEvent::ParentChange)
         CallWhenActivated(this, [this] { Form_Activate(); });
-    if (e->type() == QEvent::Show && !sized_) {
-        sized_ = true;
-        form_->SizeForMainWindow();
-    }
     return SingleWindow::event(e);
-}
-
-void frmSortConstraints::resizeEvent(QResizeEvent* e)
-{
-    SingleWindow::resizeEvent(e);
-    form_->Layout();
-}
-
-void frmSortConstraints::closeEvent(QCloseEvent* e)
-{
-    // An action that pumps events (an analysis) still uses this window when it returns.
-    if (form_->ActionRunning() && IsBusy()) {
-        RefuseWhileBusy();
-        e->ignore();
-        return;
-    }
-    SingleWindow::closeEvent(e);
 }
 
 } // namespace varnix

@@ -32,6 +32,9 @@ public:
     // window. Returns the window, or nullptr when it unloaded itself (a model without
     // constraints: it has warned once, and must not be used again).
     static frmSortConstraints* Open();
+    // The constraints that contain the current variable ("containing selected variable",
+    // Reverse cleared), in front.
+    static void ShowConstraintsOfVariable();
 
     // Public procedures.
     void UpdateCurrentLabels();
@@ -65,8 +68,6 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     frmSortConstraints();
@@ -74,7 +75,6 @@ private:
 
     ConstraintsWorkshop workshop_;
     WorkshopForm* form_;
-    bool sized_ = false;
     bool unloading_ = false;
 };
 

@@ -1,12 +1,10 @@
 // The analysis of all functions on the public models of the shared data folder, with finite
 // temporary bounds: every function is linear, except those with no variable or only fixed
 // ones, whose segments cannot be measured.
-#include "access/MpsModelCopy.h"
 #include "analysis/AnalyzeAll.h"
 #include "analysis/AnalysisSettings.h"
 #include "analysis/FunctionAnalysis.h"
 #include "core/ModelStore.h"
-#include "lpmodel/LPModel.h"
 #include "tests/core/StoreHelpers.h"
 #include "tests/support/PublicModels.h"
 
@@ -20,12 +18,7 @@ namespace {
 
 void load(const std::filesystem::path& path)
 {
-    auto m = testing_support::ReadPublicModel(path);
-    ASSERT_NE(m, nullptr) << path;
-    ModelingSys = kSysMps;
-    MpsModel = m;
-    CopyMpsModel();
-    FinishMpsModelCopy();
+    engine_test::loadPublicModel(path);
     // Finite temporary bounds: an infinite side 100 away from the other side, or from 0.
     for (VarData& v : Vars) {
         const bool lowerInfinite = v.TempLwrBnd <= -kInfinity;

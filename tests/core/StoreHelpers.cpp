@@ -7,6 +7,7 @@
 #include "lpmodel/LPModel.h"
 #include "lpmodel/LPModelFactory.h"
 #include "points/PointStore.h"
+#include "tests/support/PublicModels.h"
 #include "tests/support/QuilletTexts.h"
 #include "tests/support/ScriptedPrompts.h"
 
@@ -145,6 +146,17 @@ void loadMpsFile(const std::string& path, std::shared_ptr<quillet::LPModel> mode
     ASSERT_EQ(model->ReadMPSFileErr(), -1) << path << " does not read";
     ModelingSys = kSysMps;
     MpsModel = model;
+    CopyMpsModel();
+    FinishMpsModelCopy();
+    ModelIsLoaded = true;
+}
+
+void loadPublicModel(const std::filesystem::path& path)
+{
+    auto m = testing_support::ReadPublicModel(path);
+    ASSERT_NE(m, nullptr) << path;
+    ModelingSys = kSysMps;
+    MpsModel = m;
     CopyMpsModel();
     FinishMpsModelCopy();
     ModelIsLoaded = true;

@@ -4,6 +4,7 @@
 #include "core/ModelStore.h"
 #include "core/Progress.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace quillet {
@@ -55,6 +56,10 @@ void setStore(std::vector<varnix::VarData> vars, std::vector<varnix::FuncData> c
 // to simplify, and loads it into the store as the MPS road does, without its dialogs: row maps,
 // records, nonzero counts, derived fields and variable links; the model is loaded.
 void loadMpsFile(const std::string& path, std::shared_ptr<quillet::LPModel> model = nullptr);
+
+// Reads a public model as it is (tests/support/PublicModels.h) and loads it into the store as
+// the MPS road does; the model is loaded.
+void loadPublicModel(const std::filesystem::path& path);
 
 // An MPS-sourced store over X1, X2, X3 with the library model
 //   COST (N): X1 + 2 X2 + 3 X3        objective 0, row 0

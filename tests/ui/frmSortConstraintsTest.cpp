@@ -9,6 +9,7 @@
 #include "core/frmStatistics.h"
 #include "lpmodel/LPModel.h"
 #include "tests/core/StoreHelpers.h"
+#include "tests/support/ModalActions.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/ui/MainWindowFixture.h"
 #include "workshops/GridTableModel.h"
@@ -343,4 +344,27 @@ TEST_F(frmSortConstraintsTest, AnalyzingTheSelectedConstraintOpensTheDetailedHis
     EXPECT_EQ(choice->lblNumMathErrors->text(), QString::number(GetMathErrors()));
     EXPECT_EQ(choice->lblLineErrors->text(), QString::number(GetLineErrors()));
     EXPECT_EQ(window->mdiArea()->activeSubWindow()->widget(), choice);
+}
+
+TEST_F(frmSortConstraintsTest, ShowConstraintEquationsOpensTheLibrarysViewAtTheConstraint)
+{
+    load("two_objectives.mps");
+    frmSortConstraints* w = open();
+    QTest::mouseClick(grid(w)->viewport(), Qt::LeftButton, {}, cellCentre(w, 3, 0));
+    ASSERT_EQ(CurrentCon, 2); // BALANCE, the model's fifth row
+    w->cboAction->setCurrentIndex(6);
+    testing_support::ModalActions user;
+    bool shown = false;
+    user.when("frmViewEquations", [&](QWidget* view) {
+        shown = true;
+        auto* rows = view->findChild<QTableView*>("fgrdRows");
+        ASSERT_TRUE(rows->currentIndex().isValid());
+        EXPECT_EQ(rows->currentIndex().row(), 4);
+        EXPECT_EQ(rows->model()->index(4, 0).data().toString(), "BALANCE");
+        EXPECT_FALSE(view->findChild<QAction*>("mnuEdit")->isEnabled()) << "view mode";
+        view->close(); // asks nothing
+    });
+    w->cmdAction->click();
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(spy->frmViewEquationsIsShowing());
 }

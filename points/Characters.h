@@ -1,0 +1,13 @@
+#pragma once
+// Cutting a UTF-8 text to a number of characters without splitting a character.
+#include <cstddef>
+#include <string_view>
+
+namespace varnix {
+
+// The first `count` characters of `text` (all of it when it is shorter). A character is a byte
+// other than a continuation byte (10xxxxxx) together with the continuation bytes after it, so a
+// cut never falls inside a multi-byte character, whatever the bytes are.
+std::string_view FirstCharacters(std::string_view text, std::size_t count);
+
+} // namespace varnix

@@ -1,0 +1,99 @@
+#include "points/VarNameIndex.h"
+
+#include "core/ModelStore.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+namespace varnix {
+
+namespace {
+
+// Eight bytes at a time, each mixed in by a multiplication, and a last mix so that the low bits
+// (the slot) depend on every byte. Names are short: most take one or two rounds.
+std::uint64_t hashOf(std::string_view name)
+{
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ name.size();
+    std::size_t i = 0;
+    std::uint64_t word = 0;
+    for (; i + 8 <= name.size(); i += 8) {
+        std::memcpy(&word, name.data() + i, 8);
+        h = (h ^ word) * 0xBF58476D1CE4E5B9ull;
+    }
+    word = 0;
+    std::memcpy(&word, name.data() + i, name.size() - i);
+    h = (h ^ word) * 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 31;
+    h *= 0x94D049BB133111EBull;
+    return h ^ (h >> 29);
+}
+
+std::uint32_t tagOf(std::uint64_t hash)
+{
+    return static_cast<std::uint32_t>(hash >> 32);
+}
+
+std::string_view nameOf(std::int32_t j)
+{
+    return Vars[static_cast<std::size_t>(j)].Name;
+}
+
+} // namespace
+
+VarNameIndex::VarNameIndex()
+    : slots_(std::bit_ceil(Vars.size() * 2 + 2)), lowest_(Vars.size(), true), hashes_(Vars.size())
+{
+}
+
+void VarNameIndex::indexUpTo(std::size_t end)
+{
+    // Each name is hashed, and its slot asked for, a few insertions before it is inserted: the
+    // table is too large for the caches, and its slots come at random.
+    constexpr std::size_t kAhead = 16;
+    const std::size_t n = Vars.size();
+    const std::size_t mask = slots_.size() - 1;
+    for (; indexed_ < end; ++indexed_) {
+        for (; hashed_ < std::min(indexed_ + kAhead, n); ++hashed_) {
+            hashes_[hashed_] = hashOf(Vars[hashed_].Name);
+            __builtin_prefetch(&slots_[static_cast<std::size_t>(hashes_[hashed_]) & mask]);
+        }
+        insert(static_cast<std::int32_t>(indexed_), hashes_[indexed_]);
+    }
+}
+
+void VarNameIndex::insert(std::int32_t j, std::uint64_t hash)
+{
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = static_cast<std::size_t>(hash) & mask;
+    for (; slots_[i].entry != 0; i = (i + 1) & mask) {
+        const Slot& s = slots_[i];
+        if (s.tag == tagOf(hash) && nameOf(s.entry - 1) == nameOf(j)) {
+            lowest_[static_cast<std::size_t>(j)] = false; // the earlier variable keeps the name
+            return;
+        }
+    }
+    slots_[i] = Slot{tagOf(hash), j + 1};
+}
+
+std::int32_t VarNameIndex::find(std::string_view name, std::int32_t hint)
+{
+    if (hint >= 0 && static_cast<std::size_t>(hint) < Vars.size()) {
+        const std::size_t j = static_cast<std::size_t>(hint);
+        if (indexed_ <= j)
+            indexUpTo(j + 1);
+        if (lowest_[j] && nameOf(hint) == name)
+            return hint;
+    }
+    indexUpTo(Vars.size());
+    const std::uint64_t hash = hashOf(name);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = static_cast<std::size_t>(hash) & mask; slots_[i].entry != 0; i = (i + 1) & mask) {
+        const Slot& s = slots_[i];
+        if (s.tag == tagOf(hash) && nameOf(s.entry - 1) == name)
+            return s.entry - 1;
+    }
+    return -1;
+}
+
+} // namespace varnix

@@ -1,0 +1,38 @@
+#pragma once
+// Finds a model variable by its exact name (case counts): an open-addressing table over the
+// names in Vars, for a pass over many names. Where names repeat, the lowest index is found.
+// Vars must not change while the index is used.
+//
+// The variables are indexed in order as the look-ups reach them. A look-up that expects
+// variable j (its hint) needs only the variables up to j and finds j while its record is at
+// hand, so a file that names the variables in order costs one pass over Vars; any other
+// look-up indexes all of them first.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace varnix {
+
+class VarNameIndex {
+public:
+    VarNameIndex();
+    // The variable's index, or -1 when no variable has the name. The variable `hint` is tried
+    // first.
+    std::int32_t find(std::string_view name, std::int32_t hint = -1);
+
+private:
+    struct Slot {
+        std::uint32_t tag = 0;   // the high half of the name's hash
+        std::int32_t entry = 0;  // the variable's index + 1; 0: empty
+    };
+    void indexUpTo(std::size_t end); // indexes the variables before `end`
+    void insert(std::int32_t j, std::uint64_t hash);
+
+    std::vector<Slot> slots_;           // a power of two in size, at most half full
+    std::vector<bool> lowest_;          // per indexed variable: no variable before it has its name
+    std::vector<std::uint64_t> hashes_; // the names' hashes, made a little ahead of the indexing
+    std::size_t indexed_ = 0;           // variables 0 .. indexed_ - 1 are in the table
+    std::size_t hashed_ = 0;            // variables 0 .. hashed_ - 1 have their hash
+};
+
+} // namespace varnix

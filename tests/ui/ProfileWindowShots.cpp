@@ -1,0 +1,66 @@
+// Pictures of the profile window for a developer to look at, not checks: a row of
+// examples/production.mps profiled from the temporary lower to the upper bounds, the tabs
+// "Profile Plot" and "Profile Points" inside the main window, saved as PNGs into $VARNIX_SHOTS
+// (default: the current folder) after the event loop has run. Disabled in the suite;
+// scripts/screenshot_profile.sh runs them under a virtual X server.
+#include "points/frmProfile.h"
+#include "core/StatusBar.h"
+#include "platform/Random.h"
+#include "tests/support/FileText.h"
+#include "tests/ui/AnalysisWindowsFixture.h"
+#include "workshops/WorkshopLists.h"
+#include "workshops/frmSortConstraints.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace varnix;
+
+namespace {
+
+class ProfileWindowShots : public testing_support::AnalysisWindowsFixture {
+protected:
+    void save(const char* name)
+    {
+        QTest::qWait(500);
+        const QString folder = qEnvironmentVariableIsSet("VARNIX_SHOTS") ? qEnvironmentVariable("VARNIX_SHOTS")
+                                                                          : QDir(previous).absolutePath();
+        const QString file = folder + "/" + name;
+        EXPECT_TRUE(window->grab().save(file, "PNG")) << file.toStdString();
+        std::printf("%s\n", qPrintable(file));
+    }
+
+    QString previous = QDir::currentPath();
+};
+
+} // namespace
+
+TEST_F(ProfileWindowShots, DISABLED_PlotAndPointsOfAnExampleConstraint)
+{
+    window->resize(1100, 820);
+    window->myTimer_Timer(); // the splash goes
+    loadMps(testing_support::readFile(std::string(VARNIX_EXAMPLES) + "/production.mps"));
+    window->EnableMenus();
+    SetStatusPanelText("ModelLoaded", "Model loaded.");
+    frmSortConstraints* workshop = frmSortConstraints::Open();
+    ASSERT_NE(workshop, nullptr);
+    CurrentCon = 4; // ASSEMBLY: 1.5 PRODA + PRODB + 3 PRODC <= 70
+    workshop->UpdateCurrentLabels();
+    workshop->cboAction->setCurrentIndex(ConstraintAction::Profile);
+    workshop->cmdAction->click();
+    ASSERT_TRUE(frmProfile::IsLoaded());
+    frmProfile* w = frmProfile::Get();
+    platform::Randomize(analysis_test::kSeed); // the same random Point A in every picture
+    w->optAStaticRandom->click();
+    w->optBGradDir->click();
+    w->cmdPlotReplot->click();
+    save("profile-plot.png");
+    w->sstProfile->setCurrentIndex(1);
+    save("profile-setup.png");
+    w->sstProfile->setCurrentIndex(2);
+    save("profile-points.png");
+}

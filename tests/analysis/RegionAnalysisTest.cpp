@@ -318,8 +318,12 @@ TEST_F(RegionAnalysis, BoxesOfZeroAndOfTinyWidthGiveChordsInsideThem)
                 EXPECT_TRUE(std::isfinite(share) && share >= 0 && share <= 1);
         }
         EXPECT_TRUE(std::isfinite(EnclosurePoint[0]) && std::isfinite(EnclosurePoint[1]));
-        // No end is put on the lower bound of the first variable for want of a limiting one.
-        EXPECT_GT(Vars[0].UprBndSurface + Vars[1].UprBndSurface, 0);
+        if (width == 0) {
+            // Every pass meets the first variable's two bounds, one at each end, at once; no
+            // end is put on its lower bound for want of a limiting variable.
+            EXPECT_EQ(Vars[0].LwrBndSurface, 0.5);
+            EXPECT_EQ(Vars[0].UprBndSurface, 0.5);
+        }
         EXPECT_EQ(Cons[0].Redundancy, c_Redundant);
         EXPECT_EQ(Cons[1].StatText, "0.0000");
         EXPECT_EQ(Cons[1].EmpShape, c_ShapeLinear);

@@ -93,6 +93,10 @@ struct RegionRun {
     std::vector<std::int32_t> cutList, collected;
     std::vector<double> point1, point2, interior, snapped;
     std::vector<double> value1, value2;
+    // The variables of each listed function (list position j: funcVars[varStart[j] ...
+    // varStart[j + 1]]), to fetch a sample point's coordinates ahead of the evaluations.
+    std::vector<std::size_t> varStart;
+    std::vector<std::int32_t> funcVars;
     std::vector<bool> valid, snapFlags;
 };
 

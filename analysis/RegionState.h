@@ -70,6 +70,10 @@ struct RegionRun {
         RegionMathErrors;
 
     // The walk.
+    // The temporary bounds as the chords read them, in two compact arrays: taken when the run
+    // is made and again when the start-point search's chords and the passes begin.
+    std::vector<double> lower, upper;
+    void TakeBox();
     std::vector<double> RandomDir;
     std::vector<double> EnclosureLineA, EnclosureLineB;
     std::vector<double> CentralPoint;

@@ -36,7 +36,7 @@ extern std::vector<double> EnclosurePoint;
 
 struct RegionRun {
     // Takes the settings of the run's start (the sampling dialogs may change them while the
-    // run yields) and sizes the n_var-long working points.
+    // run yields) and the box, and sizes the n_var-long working points.
     RegionRun();
     RegionRun(const RegionRun&) = delete;
     RegionRun& operator=(const RegionRun&) = delete;

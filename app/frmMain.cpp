@@ -9,6 +9,9 @@
 #include "access/Unload.h"
 #include "analysis/FeasibleDialog.h"
 #include "analysis/ShrinkBox.h"
+#include "analysis/frmChangeSamplingBehavior.h"
+#include "analysis/frmConvexEnclosureResults.h"
+#include "analysis/frmRegion.h"
 #include "analysis/VariablesWorkshopHooks.h"
 #include "analysis/frmFeasible.h"
 #include "analysis/frmHistSetup.h"
@@ -125,6 +128,9 @@ frmMain::~frmMain()
     WorkshopWindows().tightenBoundsByConsensus = nullptr;
     SetVariablesWorkshopHooks({});
     WorkshopWindows().showProfile = nullptr;
+    WorkshopWindows().changeSamplingEnclosure = nullptr;
+    WorkshopWindows().showEnclosureResults = nullptr;
+    WorkshopWindows().showObjectivesWorkshop = nullptr;
     if (mainInstance == this)
         mainInstance = nullptr;
 }
@@ -201,6 +207,9 @@ void frmMain::installHooks()
     };
     SetVariablesWorkshopHooks(std::move(variables));
     WorkshopWindows().showProfile = frmProfile::Open;
+    WorkshopWindows().changeSamplingEnclosure = frmChangeSamplingBehavior::Show;
+    WorkshopWindows().showEnclosureResults = frmConvexEnclosureResults::Show;
+    WorkshopWindows().showObjectivesWorkshop = [this] { mnuWSObjectives_Click(); };
     SetFocusNextHandler([] {
         if (QWidget* w = QApplication::focusWidget()) {
             QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
@@ -523,7 +532,11 @@ void frmMain::mnuWSConstraints_Click()
     if (ModelIsLoaded)
         frmSortConstraints::Open();
 }
-void frmMain::mnuWSRegion_Click() {}
+void frmMain::mnuWSRegion_Click()
+{
+    if (ModelIsLoaded)
+        frmRegion::Open();
+}
 void frmMain::mnuWSPoints_Click() {}
 
 void frmMain::mnuSetSampling_Click()

@@ -32,6 +32,8 @@ struct WorkshopWindowHooks {
     std::function<bool()> analyzeRegion;
     // frmConvexEnclosureResults, modeless and in front.
     std::function<void()> showEnclosureResults;
+    // Workshops > Objectives: the Objectives Workshop, loaded when needed, in front.
+    std::function<void()> showObjectivesWorkshop;
 
     // The Constraints Workshop on "containing selected variable", Reverse cleared, refilled and
     // brought to the front.

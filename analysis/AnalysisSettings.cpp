@@ -87,6 +87,7 @@ SamplingSettings CurrentSamplingSettings()
     s.numLineSegments = NumLineSegments;
     s.numPtsPerLine = NumPtsPerLine;
     s.equalityLimit = EqualityLimit;
+    s.almostLimit = AlmostLimit;
     const ShapeSlotRange used = UsedShapeSlots(NumShapeCells);
     std::copy_n(ShapeCellLimits.begin() + static_cast<std::ptrdiff_t>(used.first), used.count, s.shapeLimits.begin());
     s.numShapeCells = used.count;

@@ -75,6 +75,7 @@ struct SamplingSettings {
     std::int32_t numLineSegments = 0;
     std::int32_t numPtsPerLine = 0;
     double equalityLimit = 0;
+    double almostLimit = 0;
     std::array<double, kShapeSlots> shapeLimits{};   // the used slots, from slot 0
     std::size_t numShapeCells = 0;
     std::array<double, kCellSlots> funcValLimits{};

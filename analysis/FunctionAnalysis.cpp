@@ -71,24 +71,18 @@ void AnalyzeSelectedFunction(std::int16_t kind)
         return;
     ClearHistograms();
     std::int32_t index = -1;
-    std::function<void(bool)>* hourglass = nullptr;
-    if (kind == c_Obj) {
+    if (kind == c_Obj)
         index = CurrentObj;
-        hourglass = &objectiveHourglass;
-    } else if (kind == c_Const) {
+    else if (kind == c_Const)
         index = CurrentCon;
-        hourglass = &constraintHourglass;
-    } else {
+    else
         return;
-    }
     if (index < 0)
         return;
     BusyScope busy("A function analysis is running. Wait until it ends.");
-    if (*hourglass)
-        (*hourglass)(true);
+    ShowAnalysisHourglass(kind, true);
     AnalyzeFunction(kind, index, 1);
-    if (*hourglass)
-        (*hourglass)(false);
+    ShowAnalysisHourglass(kind, false);
 }
 
 std::int16_t AnalyzeFunction(std::int16_t kind, std::int32_t index, std::int32_t withHistograms)
@@ -128,6 +122,14 @@ void SetAnalysisHourglass(std::int16_t kind, std::function<void(bool busy)> show
         objectiveHourglass = std::move(show);
     else if (kind == c_Const)
         constraintHourglass = std::move(show);
+}
+
+void ShowAnalysisHourglass(std::int16_t kind, bool busy)
+{
+    const std::function<void(bool)>* show =
+        kind == c_Obj ? &objectiveHourglass : kind == c_Const ? &constraintHourglass : nullptr;
+    if (show && *show)
+        (*show)(busy);
 }
 
 ShapeBands ReduceShapeHistogram(const Histogram& shape)

@@ -51,8 +51,11 @@ extern std::unique_ptr<Histogram> SlopeHistogram;
 extern std::unique_ptr<Histogram> ShapeHistogram;
 
 // The workshop of a function kind shows the hourglass (true) or its default pointer (false)
-// while AnalyzeSelectedFunction runs; installed by that workshop, nullptr removes it.
+// while AnalyzeSelectedFunction runs (the Constraints Workshop's also while the region analysis
+// searches its start point); installed by that workshop, nullptr removes it.
 void SetAnalysisHourglass(std::int16_t kind, std::function<void(bool busy)> show);
+// Switches the installed pointer of that workshop; nothing without one.
+void ShowAnalysisHourglass(std::int16_t kind, bool busy);
 
 // The samples of the last analysis.
 struct SampleCounts {

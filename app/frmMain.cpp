@@ -8,6 +8,7 @@
 
 #include "access/Unload.h"
 #include "analysis/FeasibleDialog.h"
+#include "analysis/RegionAnalysis.h"
 #include "analysis/ShrinkBox.h"
 #include "analysis/frmChangeSamplingBehavior.h"
 #include "analysis/frmConvexEnclosureResults.h"
@@ -121,6 +122,7 @@ frmMain::~frmMain()
     SetFocusNextHandler({});
     SetChildWindowHandler({}, nullptr);
     WorkshopWindows().showHistogramChoice = nullptr;
+    WorkshopWindows().analyzeRegion = nullptr;
     WorkshopWindows().showVariablesOf = nullptr;
     WorkshopWindows().showUnboundedVariables = nullptr;
     WorkshopWindows().showConstraintsOfVariable = nullptr;
@@ -191,6 +193,7 @@ void frmMain::installHooks()
     WorkshopWindows().showHistogramChoice = [](const HistogramChoiceRequest& r) {
         frmHistogramChoice::ShowAnalysisOf(r.kind, r.functionName);
     };
+    WorkshopWindows().analyzeRegion = [] { return AnalyzeRegion(); };
     WorkshopWindows().showVariablesOf = [](std::int16_t kind) { frmSortVariables::ShowVariablesOf(kind); };
     WorkshopWindows().showUnboundedVariables = [] { frmSortVariables::ShowUnboundedVariables(); };
     WorkshopWindows().showConstraintsOfVariable = [] { frmSortConstraints::ShowConstraintsOfVariable(); };

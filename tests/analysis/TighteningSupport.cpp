@@ -68,9 +68,10 @@ std::function<bool(const ScriptedProgress::Look&)> stopAt(const std::string& cap
     };
 }
 
-std::shared_ptr<quillet::_LPModel> libraryModel(const std::vector<Col>& cols, const std::vector<Row>& rows)
+std::shared_ptr<quillet::_LPModel> libraryModel(const std::vector<Col>& cols, const std::vector<Row>& rows,
+                                                std::shared_ptr<quillet::_LPModel> into)
 {
-    auto m = quillet::CreateObject(quillet::kLPModelClassId);
+    auto m = into ? std::move(into) : quillet::CreateObject(quillet::kLPModelClassId);
     for (std::size_t j = 0; j < cols.size(); ++j) {
         const auto c = static_cast<std::int32_t>(j);
         EXPECT_EQ(m->AddColumn(cols[j].name), -1);

@@ -69,7 +69,9 @@ struct Row {
     double upper;
     std::vector<std::pair<int, double>> entries;
 };
-std::shared_ptr<quillet::_LPModel> libraryModel(const std::vector<Col>& cols, const std::vector<Row>& rows);
+// With `into`, the model is built in that object (a subclass a test watches).
+std::shared_ptr<quillet::_LPModel> libraryModel(const std::vector<Col>& cols, const std::vector<Row>& rows,
+                                                std::shared_ptr<quillet::_LPModel> into = nullptr);
 
 // Constraints computed by the bridge double: constraint i has the value formulas[i](point); every
 // evaluation is recorded with its constraint and its point's first coordinates.

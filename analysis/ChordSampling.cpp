@@ -1,0 +1,196 @@
+#include "analysis/ChordSampling.h"
+
+#include "access/Evaluation.h"
+#include "analysis/EmpiricalOptimum.h"
+#include "analysis/PointSnapping.h"
+#include "core/ModelStore.h"
+#include "platform/Random.h"
+
+#include <cmath>
+
+namespace varnix {
+
+namespace {
+
+constexpr double kLongestPiece = 1e10;
+
+// The value of list position j at the point; false when it is not usable (a failed evaluation,
+// or a magnitude beyond 1E+10 or no number).
+bool usableValue(const RegionRun& run, std::size_t j, std::span<const double> point, double& value)
+{
+    const bool constraint = j < static_cast<std::size_t>(run.NumRegionCons);
+    const std::int16_t status = EvaluateFunction(constraint ? c_Const : c_Obj, run.RegionFuncList[j], point, value);
+    return status < 0 && std::fabs(value) <= kInfinity;
+}
+
+void countEvaluationError(RegionRun& run, std::size_t j)
+{
+    const std::int32_t m = run.RegionCounterMap[j];
+    if (m > 0)
+        ++run.RegionIneqErrors[static_cast<std::size_t>(m - 1)];
+    else if (m < 0)
+        ++run.RegionEqErrors[static_cast<std::size_t>(-m - 1)];
+}
+
+// The effectiveness sample of listed constraint j whose value at the unsnapped point is
+// `value`: with its snap flag set, the value at the snapped point instead.
+void sampleConstraint(RegionRun& run, std::size_t j, double value)
+{
+    if (!run.snapFlags[j]) {
+        RecordConstraintSample(run, static_cast<std::int32_t>(j), value);
+        return;
+    }
+    double snappedValue = 0;
+    if (usableValue(run, j, run.snapped, snappedValue)) {
+        RecordConstraintSample(run, static_cast<std::int32_t>(j), snappedValue);
+    } else {
+        ++run.RegionMathErrors[j];
+        countEvaluationError(run, j);
+    }
+}
+
+// A usable value of list position j at a sample point: an effectiveness sample of a
+// constraint, a candidate best value of an objective.
+void takeSample(RegionRun& run, std::size_t j, double value, std::span<const double> point)
+{
+    if (j < static_cast<std::size_t>(run.NumRegionCons))
+        sampleConstraint(run, j, value);
+    else
+        UpdateEmpiricalOptimum(run.RegionFuncList[j], value, point);
+}
+
+void sampleEnd(RegionRun& run, const std::vector<double>& point, std::vector<double>& values)
+{
+    for (std::size_t j = 0; j < run.RegionFuncList.size(); ++j) {
+        if (!run.valid[j])
+            continue;
+        if (!usableValue(run, j, point, values[j])) {
+            run.valid[j] = false;
+            continue;
+        }
+        takeSample(run, j, values[j], point);
+    }
+}
+
+void countDeviation(RegionRun& run, std::size_t j, double dev)
+{
+    const double almost = run.settings.almostLimit;
+    const double equality = run.settings.equalityLimit;
+    if (dev < -almost)
+        ++run.RegionStrongNeg[j];
+    else if (dev < -equality)
+        ++run.RegionSlightNeg[j];
+    else if (dev <= equality)
+        ++run.RegionNearZero[j];
+    else if (dev <= almost)
+        ++run.RegionSlightPos[j];
+    else
+        ++run.RegionStrongPos[j];
+}
+
+void sampleInterior(RegionRun& run, double t)
+{
+    const bool snap = run.settings.snapDiscrete;
+    for (std::size_t v = 0; v < run.nVar; ++v)
+        run.interior[v] = run.point1[v] + t * (run.point2[v] - run.point1[v]);
+    if (snap)
+        SnapPoint(run.interior, run.snapped);
+    for (std::size_t j = 0; j < run.RegionFuncList.size(); ++j) {
+        if (!run.valid[j])
+            continue;
+        double value = 0;
+        if (!usableValue(run, j, run.interior, value)) {
+            ++run.RegionMathErrors[j];
+            if (j < static_cast<std::size_t>(run.NumRegionCons) && !run.snapFlags[j])
+                countEvaluationError(run, j);
+            continue;
+        }
+        countDeviation(run, j, run.value1[j] + t * (run.value2[j] - run.value1[j]) - value);
+        takeSample(run, j, value, run.interior);
+    }
+}
+
+// Sizes the points and per-function arrays once, and sets the valid and snap flags.
+void prepare(RegionRun& run)
+{
+    const std::size_t count = run.RegionFuncList.size();
+    if (run.point1.size() != run.nVar) {
+        run.point1.assign(run.nVar, 0.0);
+        run.point2.assign(run.nVar, 0.0);
+        run.interior.assign(run.nVar, 0.0);
+        run.snapped.assign(run.settings.snapDiscrete ? run.nVar : 0, 0.0);
+    }
+    if (run.snapFlags.size() != count) {
+        run.value1.assign(count, 0.0);
+        run.value2.assign(count, 0.0);
+        run.snapFlags.assign(count, false);
+        for (std::size_t j = 0; j < static_cast<std::size_t>(run.NumRegionCons); ++j) {
+            const FuncData& f = Cons[static_cast<std::size_t>(run.RegionFuncList[j])];
+            run.snapFlags[j] = run.settings.snapDiscrete && f.NumInt + f.NumBin >= 1;
+        }
+    }
+    run.valid.assign(count, true);
+}
+
+} // namespace
+
+void SampleEnclosureLine(RegionRun& run)
+{
+    if (run.RegionFuncList.empty())
+        return;
+    prepare(run);
+    const double r1 = platform::Rnd();
+    const double r2 = platform::Rnd();
+    const double* a = run.EnclosureLineA.data();
+    const double* b = run.EnclosureLineB.data();
+    double squares = 0;
+    for (std::size_t v = 0; v < run.nVar; ++v) {
+        const double d = b[v] - a[v];
+        squares += d * d;
+        run.point1[v] = a[v] + r1 * d;
+        run.point2[v] = a[v] + r2 * d;
+    }
+    if (!(std::fabs(r1 - r2) * std::sqrt(squares) <= kLongestPiece))
+        return;
+
+    const bool snap = run.settings.snapDiscrete;
+    if (snap)
+        SnapPoint(run.point1, run.snapped);
+    sampleEnd(run, run.point1, run.value1);
+    if (snap)
+        SnapPoint(run.point2, run.snapped);
+    sampleEnd(run, run.point2, run.value2);
+
+    const double h = 1.0 / (static_cast<double>(run.settings.numPtsPerLine) + 1.0);
+    for (std::int32_t i = 1; i <= run.settings.numPtsPerLine; ++i)
+        sampleInterior(run, i * h);
+}
+
+void RecordConstraintSample(RegionRun& run, std::int32_t j, double value)
+{
+    const std::int32_t m = run.RegionCounterMap[static_cast<std::size_t>(j)];
+    if (m == 0)
+        return;
+    const FuncData& f = Cons[static_cast<std::size_t>(run.RegionFuncList[static_cast<std::size_t>(j)])];
+    const double lo = f.RhsLow, hi = f.RhsHigh;
+    if (m < 0) {
+        const auto k = static_cast<std::size_t>(-m - 1);
+        const double e = run.settings.equalityLimit;
+        if (lo - e <= value && value <= hi + e)
+            ++run.RegionEqWithin[k];
+        else if (value < lo)
+            ++run.RegionEqBelow[k];
+        else
+            ++run.RegionEqAbove[k];
+        return;
+    }
+    const auto k = static_cast<std::size_t>(m - 1);
+    bool satisfied = lo <= value && value <= hi;
+    if (f.BoundType == c_Interval && f.SamplingRole == c_EnclosureLower)
+        satisfied = value <= hi;
+    else if (f.BoundType == c_Interval && f.SamplingRole == c_EnclosureUpper)
+        satisfied = value >= lo;
+    ++(satisfied ? run.RegionSatisfied : run.RegionViolated)[k];
+}
+
+} // namespace varnix

@@ -168,29 +168,45 @@ void SampleEnclosureLine(RegionRun& run)
 
 void RecordConstraintSample(RegionRun& run, std::int32_t j, double value)
 {
-    const std::int32_t m = run.RegionCounterMap[static_cast<std::size_t>(j)];
-    if (m == 0)
+    using Rule = RegionRun::SampleRule;
+    const Rule& rule = run.sampleRules[static_cast<std::size_t>(j)];
+    if (rule.test == Rule::NotCounted)
         return;
-    const FuncData& f = Cons[static_cast<std::size_t>(run.RegionFuncList[static_cast<std::size_t>(j)])];
-    const double lo = f.RhsLow, hi = f.RhsHigh;
-    if (m < 0) {
+    const std::int32_t m = run.RegionCounterMap[static_cast<std::size_t>(j)];
+    if (rule.test == Rule::EqualityBand) {
         const auto k = static_cast<std::size_t>(-m - 1);
         const double e = run.settings.equalityLimit;
-        if (lo - e <= value && value <= hi + e)
+        if (rule.lo - e <= value && value <= rule.hi + e)
             ++run.RegionEqWithin[k];
-        else if (value < lo)
+        else if (value < rule.lo)
             ++run.RegionEqBelow[k];
         else
             ++run.RegionEqAbove[k];
         return;
     }
     const auto k = static_cast<std::size_t>(m - 1);
-    bool satisfied = lo <= value && value <= hi;
-    if (f.BoundType == c_Interval && f.SamplingRole == c_EnclosureLower)
-        satisfied = value <= hi;
-    else if (f.BoundType == c_Interval && f.SamplingRole == c_EnclosureUpper)
-        satisfied = value >= lo;
+    bool satisfied = false;
+    switch (rule.test) {
+    case Rule::UpperSide: satisfied = value <= rule.hi; break;
+    case Rule::LowerSide: satisfied = value >= rule.lo; break;
+    default: satisfied = rule.lo <= value && value <= rule.hi; break;
+    }
     ++(satisfied ? run.RegionSatisfied : run.RegionViolated)[k];
+}
+
+RegionRun::SampleRule SampleRuleFor(const FuncData& f, std::int32_t m)
+{
+    using Rule = RegionRun::SampleRule;
+    Rule rule{f.RhsLow, f.RhsHigh, Rule::BothSides};
+    if (m == 0)
+        rule.test = Rule::NotCounted;
+    else if (m < 0)
+        rule.test = Rule::EqualityBand;
+    else if (f.BoundType == c_Interval && f.SamplingRole == c_EnclosureLower)
+        rule.test = Rule::UpperSide;   // the lower side belongs to the enclosure
+    else if (f.BoundType == c_Interval && f.SamplingRole == c_EnclosureUpper)
+        rule.test = Rule::LowerSide;
+    return rule;
 }
 
 } // namespace varnix

@@ -22,7 +22,10 @@
 //                              satisfied when RhsLow <= value <= RhsHigh, except an interval
 //                              constraint of role 40 (only value <= RhsHigh) or 41 (only
 //                              value >= RhsLow); a constraint of role 39 is not counted.
+//   SampleRuleFor(f, m)        that rule for constraint record f with counter map entry m
+//                              (SetupRegionAnalysis keeps one per listed constraint).
 #include "analysis/RegionState.h"
+#include "core/ModelStore.h"
 
 #include <cstdint>
 
@@ -30,5 +33,6 @@ namespace varnix {
 
 void SampleEnclosureLine(RegionRun& run);
 void RecordConstraintSample(RegionRun& run, std::int32_t j, double value);
+RegionRun::SampleRule SampleRuleFor(const FuncData& f, std::int32_t m);
 
 } // namespace varnix

@@ -202,6 +202,7 @@ std::int32_t SetupRegionAnalysis(RegionRun& run)
 {
     run.RegionFuncList.clear();
     run.RegionCounterMap.clear();
+    run.sampleRules.clear();
     std::int32_t analysed = 0, equalities = 0, inequalities = 0;
     for (std::size_t c = 0; c < Cons.size(); ++c) {
         const FuncData& f = Cons[c];
@@ -216,6 +217,7 @@ std::int32_t SetupRegionAnalysis(RegionRun& run)
             m = ++inequalities;
         }
         run.RegionCounterMap.push_back(m);
+        run.sampleRules.push_back(SampleRuleFor(f, m));
     }
     const auto listedCons = static_cast<std::int32_t>(run.RegionFuncList.size());
     for (std::size_t o = 0; o < Objs.size(); ++o)

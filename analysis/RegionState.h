@@ -56,6 +56,14 @@ struct RegionRun {
     std::int32_t NumRegionCons = 0;
     std::int32_t NumRegionObjs = 0;
     std::vector<std::int32_t> RegionCounterMap;
+    // How each listed constraint's samples are counted (ChordSampling.h), taken from its record
+    // when the list is built, so that the sampling reads no record.
+    struct SampleRule {
+        enum Test : std::uint8_t { NotCounted, EqualityBand, BothSides, UpperSide, LowerSide };
+        double lo = 0, hi = 0;   // RhsLow, RhsHigh
+        Test test = NotCounted;
+    };
+    std::vector<SampleRule> sampleRules;
     std::vector<std::int64_t> RegionSatisfied, RegionViolated, RegionIneqErrors;
     std::vector<std::int64_t> RegionEqWithin, RegionEqBelow, RegionEqAbove, RegionEqErrors;
     std::vector<std::int64_t> RegionStrongNeg, RegionStrongPos, RegionSlightPos, RegionSlightNeg, RegionNearZero,

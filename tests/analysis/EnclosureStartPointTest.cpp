@@ -94,8 +94,9 @@ TEST_F(EnclosureStart, AStoredPointIsTestedBeforeItIsUsed)
         EXPECT_EQ(dialog.requests.size(), c.searched ? 1u : 0u);
         EXPECT_EQ(EnclosurePointState, 2);
         EXPECT_TRUE(startHolds()) << EnclosurePoint[0] << " " << EnclosurePoint[1];
-        if (!c.searched)
+        if (!c.searched) {
             EXPECT_EQ(EnclosurePoint, c.point);
+        }
     }
 }
 

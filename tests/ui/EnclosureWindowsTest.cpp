@@ -11,6 +11,7 @@
 #include "tests/support/ModalActions.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/ui/MainWindowFixture.h"
+#include "workshops/GridView.h"
 #include "workshops/WorkshopHooks.h"
 #include "workshops/WorkshopLists.h"
 #include "workshops/frmSortConstraints.h"
@@ -21,9 +22,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMessageBox>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
+#include <QTest>
 #include <QTimer>
 
 using namespace varnix;
@@ -439,4 +443,46 @@ TEST_F(EnclosureWindowsTest, TheResultsWindowRaisesOpenWorkshopsWithoutASecondOn
     results->cmdExit->click();
     testing_support::flushDeletes();
     EXPECT_FALSE(frmConvexEnclosureResults::IsLoaded());
+}
+
+TEST_F(EnclosureWindowsTest, AMessageBoxClosingIsNoActivation)
+{
+    load({constraint("a", c_LessThan, c_ShapeLinear, c_EffConvex, "?")});
+    frmRegion* r = region();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->txtNumConvex->text(), "1");
+    Cons[0].EmpEffect = c_EffNonconvex;
+    // A real modal box over the main window, closed as the user closes it.
+    QMessageBox box(QMessageBox::Warning, "Varnix", "a message", QMessageBox::Ok, window.get());
+    bool boxWasActive = false;
+    QTimer::singleShot(50, &box, [&] {
+        boxWasActive = QApplication::activeWindow() == &box;
+        box.accept();
+    });
+    box.exec();
+    EXPECT_TRUE(boxWasActive);
+    QApplication::setActiveWindow(window.get());
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(activeChild(), r);
+    EXPECT_EQ(r->txtNumConvex->text(), "1") << "the focus coming back is no activation";
+}
+
+TEST_F(EnclosureWindowsTest, TheRightButtonOverTheGridOpensTheDialog)
+{
+    load({constraint("LIM", c_LessThan, c_ShapeLinear, c_EffConvex, "?", c_Ignore)});
+    frmSortConstraints* w = workshop();
+    CurrentCon = 0;
+    QTableView* grid = w->fgrdConstraints->mainView();
+    ModalActions user;
+    user.when("frmChangeSamplingBehavior", [](QWidget* d) {
+        auto* dialog = static_cast<frmChangeSamplingBehavior*>(d);
+        EXPECT_TRUE(dialog->optIgnore->isChecked());
+        dialog->optEnclosure->click();
+        dialog->cmdSaveAndExit->click();
+    });
+    QTest::mouseClick(grid->viewport(), Qt::RightButton, {},
+                      grid->visualRect(grid->model()->index(0, 3)).center());
+    EXPECT_EQ(Cons[0].SamplingRole, c_Enclosure);
+    EXPECT_EQ(cell(w, 1, 12), "Enclosure");
 }

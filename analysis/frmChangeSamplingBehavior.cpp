@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace varnix {
@@ -126,7 +127,9 @@ void frmChangeSamplingBehavior::Form_Activate()
 {
     const std::int32_t con = CurrentConstraint();
     if (con < 0) {
-        reject();
+        // Closed once the dialog's own event loop runs: closing it while it is being shown
+        // would leave that loop waiting for a window that is gone.
+        QTimer::singleShot(0, this, &QDialog::reject);
         return;
     }
     const FuncData& c = Cons[static_cast<std::size_t>(con)];

@@ -486,3 +486,19 @@ TEST_F(EnclosureWindowsTest, TheRightButtonOverTheGridOpensTheDialog)
     EXPECT_EQ(Cons[0].SamplingRole, c_Enclosure);
     EXPECT_EQ(cell(w, 1, 12), "Enclosure");
 }
+
+TEST_F(EnclosureWindowsTest, ADialogShownWithoutACurrentConstraintClosesItself)
+{
+    load({constraint("LIM", c_LessThan, c_ShapeLinear, c_EffConvex, "?")});
+    CurrentCon = 3;
+    frmChangeSamplingBehavior dialog(window.get());
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, &dialog, [&] {
+        dialog.show(); // a hidden dialog cannot end its loop
+        dialog.done(99);
+    });
+    watchdog.start(5000);
+    EXPECT_EQ(dialog.exec(), QDialog::Rejected) << "the dialog never waits for a user";
+    EXPECT_EQ(Cons[0].SamplingRole, c_Analyze);
+}

@@ -8,6 +8,7 @@
 #include "workshops/frmSortConstraints.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -44,6 +45,8 @@ void ListHundredPercentEffective()
     frmSortConstraints* w = frmSortConstraints::Open();
     if (!w)
         return;
+    // Reverse left checked would list every constraint but these.
+    w->chkReverse->setChecked(false);
     w->cboShowOnly->setCurrentIndex(ConstraintShowOnly::Effectiveness100);
     w->cmdShowOnly_Click();
     w->workshop().SetCol(kSamplingColumn);

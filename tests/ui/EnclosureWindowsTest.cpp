@@ -214,6 +214,7 @@ TEST_F(EnclosureWindowsTest, AResetWithHundredPercentRowsListsThemInTheWorkshop)
           constraint("c3", c_GreaterThan, c_ShapeLinear, c_EffConvex, "0.5"),
           constraint("c4", c_LessThan, c_ShapeConvex, c_EffNonconvex, "1")});
     frmSortConstraints* w = workshop();
+    w->chkReverse->setChecked(true); // left from the user's last list
     CurrentCon = 3;
     ScriptedPrompts prompts;
     prompts.answer(Answer::OK,
@@ -229,6 +230,7 @@ TEST_F(EnclosureWindowsTest, AResetWithHundredPercentRowsListsThemInTheWorkshop)
     });
     EXPECT_TRUE(listedAfterTheMessage);
     EXPECT_EQ(w->cboShowOnly->currentIndex(), ConstraintShowOnly::Effectiveness100);
+    EXPECT_FALSE(w->chkReverse->isChecked());
     EXPECT_EQ(w->cboSortType->currentIndex(), 1);
     EXPECT_EQ(w->workshop().Cursor().col, 12);
     // The 100% effective rows, the enclosure roles first.

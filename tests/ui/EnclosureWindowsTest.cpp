@@ -214,7 +214,11 @@ TEST_F(EnclosureWindowsTest, AResetWithHundredPercentRowsListsThemInTheWorkshop)
           constraint("c3", c_GreaterThan, c_ShapeLinear, c_EffConvex, "0.5"),
           constraint("c4", c_LessThan, c_ShapeConvex, c_EffNonconvex, "1")});
     frmSortConstraints* w = workshop();
-    w->chkReverse->setChecked(true); // left from the user's last list
+    // Left from the user's last list: the constraints that are not equalities.
+    w->cboShowOnly->setCurrentIndex(ConstraintShowOnly::Equality);
+    w->cmdShowOnly_Click();
+    w->chkReverse->setChecked(true);
+    ASSERT_EQ(w->workshop().ShownItems().size(), 4u);
     CurrentCon = 3;
     ScriptedPrompts prompts;
     prompts.answer(Answer::OK,

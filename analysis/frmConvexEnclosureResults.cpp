@@ -3,8 +3,8 @@
 #include "analysis/frmRegion.h"
 #include "core/MainIcon.h"
 #include "core/MdiChild.h"
-#include "workshops/WorkshopHooks.h"
 #include "workshops/frmSortConstraints.h"
+#include "workshops/frmSortObjectives.h"
 #include "workshops/frmSortVariables.h"
 
 #include <QGridLayout>
@@ -73,8 +73,7 @@ void frmConvexEnclosureResults::cmdConWorkshop_Click()
 
 void frmConvexEnclosureResults::cmdObjWorkshop_Click()
 {
-    if (WorkshopWindows().showObjectivesWorkshop)
-        WorkshopWindows().showObjectivesWorkshop();
+    frmSortObjectives::Open();
 }
 
 void frmConvexEnclosureResults::cmdVarWorkshop_Click()

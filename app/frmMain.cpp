@@ -37,9 +37,12 @@
 #include "core/frmTrace.h"
 #include "platform/Prompts.h"
 #include "platform/TextViewer.h"
+#include "points/PointsWorkshop.h"
+#include "points/frmPointsWorkshop.h"
 #include "points/frmProfile.h"
 #include "workshops/WorkshopHooks.h"
 #include "workshops/frmSortConstraints.h"
+#include "workshops/frmSortObjectives.h"
 #include "workshops/frmSortVariables.h"
 
 #include <QAction>
@@ -126,13 +129,14 @@ frmMain::~frmMain()
     WorkshopWindows().showVariablesOf = nullptr;
     WorkshopWindows().showUnboundedVariables = nullptr;
     WorkshopWindows().showConstraintsOfVariable = nullptr;
+    WorkshopWindows().showObjectivesOfVariable = nullptr;
+    WorkshopWindows().showBestPointOfObjective = nullptr;
     WorkshopWindows().tightenBounds = nullptr;
     WorkshopWindows().tightenBoundsByConsensus = nullptr;
     SetVariablesWorkshopHooks({});
     WorkshopWindows().showProfile = nullptr;
     WorkshopWindows().changeSamplingEnclosure = nullptr;
     WorkshopWindows().showEnclosureResults = nullptr;
-    WorkshopWindows().showObjectivesWorkshop = nullptr;
     if (mainInstance == this)
         mainInstance = nullptr;
 }
@@ -197,6 +201,8 @@ void frmMain::installHooks()
     WorkshopWindows().showVariablesOf = [](std::int16_t kind) { frmSortVariables::ShowVariablesOf(kind); };
     WorkshopWindows().showUnboundedVariables = [] { frmSortVariables::ShowUnboundedVariables(); };
     WorkshopWindows().showConstraintsOfVariable = [] { frmSortConstraints::ShowConstraintsOfVariable(); };
+    WorkshopWindows().showObjectivesOfVariable = [] { frmSortObjectives::ShowObjectivesOfVariable(); };
+    WorkshopWindows().showBestPointOfObjective = [] { frmPointsWorkshop::ShowPointChoice(PointChoice::BestFound); };
     WorkshopWindows().tightenBounds = [] { TightenCurrentBoundsOnAllVariables(); };
     WorkshopWindows().tightenBoundsByConsensus = [] { TightenCurrentBoundsViaConsensus(); };
     VariablesWorkshopHooks variables;
@@ -212,7 +218,6 @@ void frmMain::installHooks()
     WorkshopWindows().showProfile = frmProfile::Open;
     WorkshopWindows().changeSamplingEnclosure = frmChangeSamplingBehavior::Show;
     WorkshopWindows().showEnclosureResults = frmConvexEnclosureResults::Show;
-    WorkshopWindows().showObjectivesWorkshop = [this] { mnuWSObjectives_Click(); };
     SetFocusNextHandler([] {
         if (QWidget* w = QApplication::focusWidget()) {
             QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
@@ -529,7 +534,11 @@ void frmMain::mnuWSVariables_Click()
     if (ModelIsLoaded)
         frmSortVariables::Open();
 }
-void frmMain::mnuWSObjectives_Click() {}
+void frmMain::mnuWSObjectives_Click()
+{
+    if (ModelIsLoaded)
+        frmSortObjectives::Open();
+}
 void frmMain::mnuWSConstraints_Click()
 {
     if (ModelIsLoaded)
@@ -540,7 +549,11 @@ void frmMain::mnuWSRegion_Click()
     if (ModelIsLoaded)
         frmRegion::Open();
 }
-void frmMain::mnuWSPoints_Click() {}
+void frmMain::mnuWSPoints_Click()
+{
+    if (ModelIsLoaded)
+        frmPointsWorkshop::Open();
+}
 
 void frmMain::mnuSetSampling_Click()
 {

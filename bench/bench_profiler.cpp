@@ -66,17 +66,6 @@ double bareLoop(const Row& row, const std::vector<std::int32_t>& vars, int n, st
     return msSince(t0);
 }
 
-struct Figures {
-    std::vector<double> runs;
-    double best() const { return *std::min_element(runs.begin(), runs.end()); }
-    double median() const
-    {
-        std::vector<double> r = runs;
-        std::sort(r.begin(), r.end());
-        return r[r.size() / 2];
-    }
-};
-
 } // namespace
 
 int main(int argc, char* argv[])

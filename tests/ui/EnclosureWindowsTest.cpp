@@ -15,6 +15,7 @@
 #include "workshops/WorkshopHooks.h"
 #include "workshops/WorkshopLists.h"
 #include "workshops/frmSortConstraints.h"
+#include "workshops/frmSortObjectives.h"
 #include "workshops/frmSortVariables.h"
 
 #include <QCheckBox>
@@ -102,7 +103,7 @@ protected:
 
     void load(std::vector<FuncData> cons, std::vector<VarData> vars = {variable("x", c_Necessary)})
     {
-        engine_test::setStore(std::move(vars), std::move(cons), {});
+        engine_test::setStore(std::move(vars), std::move(cons), {engine_test::func("COST", {0})});
         ModelIsLoaded = true;
         window->EnableMenus();
     }
@@ -436,11 +437,15 @@ TEST_F(EnclosureWindowsTest, TheResultsWindowRaisesOpenWorkshopsWithoutASecondOn
     results->cmdConRegionWorkshop->click();
     ASSERT_TRUE(frmRegion::IsLoaded());
     EXPECT_EQ(activeChild(), frmRegion::Get());
+    results->cmdObjWorkshop->click();
+    ASSERT_TRUE(frmSortObjectives::IsLoaded());
+    EXPECT_EQ(activeChild(), frmSortObjectives::Get());
     results->cmdVarWorkshop->click();
     EXPECT_EQ(activeChild(), frmSortVariables::Get());
     const int windows = window->mdiArea()->subWindowList().size();
-    EXPECT_EQ(windows, 4);
-    for (QPushButton* b : {results->cmdConWorkshop, results->cmdConRegionWorkshop, results->cmdVarWorkshop})
+    EXPECT_EQ(windows, 5);
+    for (QPushButton* b : {results->cmdConWorkshop, results->cmdConRegionWorkshop, results->cmdObjWorkshop,
+                           results->cmdVarWorkshop})
         b->click();
     EXPECT_EQ(window->mdiArea()->subWindowList().size(), windows) << "no second window";
     EXPECT_EQ(activeChild(), frmSortVariables::Get());

@@ -1,5 +1,6 @@
 #include "analysis/frmRegion.h"
 
+#include "core/HelpKey.h"
 #include "core/MainIcon.h"
 #include "core/MdiChild.h"
 #include "core/ModelStore.h"
@@ -201,6 +202,7 @@ void frmRegion::build()
     connect(cmdTrace, &QPushButton::clicked, this, &frmRegion::cmdTrace_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmRegion::cmdClose_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmRegion::cmdHelp_Click);
+    SetHelpKey(this, kRegionHelpContext);
 }
 
 frmRegion* frmRegion::Open()

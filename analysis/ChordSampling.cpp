@@ -13,6 +13,18 @@ namespace varnix {
 namespace {
 
 constexpr double kLongestPiece = 1e10;
+// How many functions ahead of the one evaluated the point's coordinates are fetched.
+constexpr std::size_t kAhead = 8;
+
+// Asks for the coordinates of `point` that list position j reads (the evaluations wait mostly
+// for them), so that they arrive while the functions before it are evaluated.
+void fetchAhead(const RegionRun& run, std::size_t j, const double* point)
+{
+    if (j >= run.RegionFuncList.size())
+        return;
+    for (std::size_t e = run.varStart[j]; e < run.varStart[j + 1]; ++e)
+        __builtin_prefetch(point + run.funcVars[e]);
+}
 
 // The value of list position j at the point; false when it is not usable (a failed evaluation,
 // or a magnitude beyond 1E+10 or no number).
@@ -62,6 +74,7 @@ void takeSample(RegionRun& run, std::size_t j, double value, std::span<const dou
 void sampleEnd(RegionRun& run, const std::vector<double>& point, std::vector<double>& values)
 {
     for (std::size_t j = 0; j < run.RegionFuncList.size(); ++j) {
+        fetchAhead(run, j + kAhead, point.data());
         if (!run.valid[j])
             continue;
         if (!usableValue(run, j, point, values[j])) {
@@ -96,6 +109,7 @@ void sampleInterior(RegionRun& run, double t)
     if (snap)
         SnapPoint(run.interior, run.snapped);
     for (std::size_t j = 0; j < run.RegionFuncList.size(); ++j) {
+        fetchAhead(run, j + kAhead, run.interior.data());
         if (!run.valid[j])
             continue;
         double value = 0;
@@ -130,6 +144,16 @@ void prepare(RegionRun& run)
         }
     }
     run.valid.assign(count, true);
+    if (run.varStart.size() != count + 1) {
+        run.varStart.assign(1, 0);
+        run.funcVars.clear();
+        for (std::size_t j = 0; j < count; ++j) {
+            const std::vector<FuncData>& records = j < static_cast<std::size_t>(run.NumRegionCons) ? Cons : Objs;
+            const FuncData& f = records[static_cast<std::size_t>(run.RegionFuncList[j])];
+            run.funcVars.insert(run.funcVars.end(), f.VarList.begin(), f.VarList.end());
+            run.varStart.push_back(run.funcVars.size());
+        }
+    }
 }
 
 } // namespace

@@ -103,6 +103,7 @@ bool satisfyTheOthers(RegionRun& run)
             return Vars[static_cast<std::size_t>(v)].TempUprBnd - Vars[static_cast<std::size_t>(v)].TempLwrBnd > 0;
         }))
         return false;
+    run.TakeBox();
     std::vector<double>& P = EnclosurePoint;
     std::fill(run.RandomDir.begin(), run.RandomDir.end(), 0.0);
     run.EnclosureLineA = P;

@@ -71,17 +71,17 @@ struct BoxStep {
 
 // Every variable with a nonzero entry limits the step, however small the entry: one passed
 // over would leave its bounds before the step's end whenever it lies nearer to them.
-BoxStep boxStep(const std::vector<double>& d, double sign, const std::vector<std::int32_t>* vars)
+BoxStep boxStep(const RegionRun& run, double sign, const std::vector<std::int32_t>* vars)
 {
     BoxStep box;
     const std::vector<double>& P = EnclosurePoint;
+    const std::vector<double>& d = run.RandomDir;
     forEachVar(vars, d.size(), [&](std::size_t v) {
         const double dv = sign * d[v];
         if (dv == 0)
             return;
-        const VarData& x = Vars[v];
         const bool up = dv > 0;
-        const double t = ((up ? x.TempUprBnd : x.TempLwrBnd) - P[v]) / dv;
+        const double t = ((up ? run.upper[v] : run.lower[v]) - P[v]) / dv;
         if (t < box.step)
             box = {t, static_cast<std::int32_t>(v), static_cast<std::int16_t>(up ? 1 : 0)};
     });
@@ -240,12 +240,12 @@ void RandomDirection(std::span<double> dir, UniformSource uniform)
         x /= norm;
 }
 
-void RandomBoxDirection(std::vector<double>& dir)
+void RandomBoxDirection(const RegionRun& run, std::vector<double>& dir)
 {
-    dir.resize(Vars.size());
-    for (std::size_t v = 0; v < Vars.size(); ++v) {
-        const double lower = Vars[v].TempLwrBnd;
-        const double range = Vars[v].TempUprBnd - lower;
+    dir.resize(run.nVar);
+    for (std::size_t v = 0; v < run.nVar; ++v) {
+        const double lower = run.lower[v];
+        const double range = run.upper[v] - lower;
         const double a = lower + platform::Rnd() * range;
         const double b = lower + platform::Rnd() * range;
         dir[v] = b - a;
@@ -341,8 +341,8 @@ void FindChord(RegionRun& run, std::span<const std::int32_t> constraints, const 
                bool countHits)
 {
     const std::vector<double>& d = run.RandomDir;
-    const BoxStep forward = boxStep(d, 1, vars);
-    BoxStep backward = boxStep(d, -1, vars);
+    const BoxStep forward = boxStep(run, 1, vars);
+    BoxStep backward = boxStep(run, -1, vars);
     backward.step = -backward.step;
 
     run.cutFlags.assign(constraints.size(), 0);
@@ -367,7 +367,7 @@ void NextEnclosurePoint(RegionRun& run)
     if (static_cast<float>(platform::Rnd()) > 0.5f)
         RandomDirection(run.RandomDir);
     else
-        RandomBoxDirection(run.RandomDir);
+        RandomBoxDirection(run, run.RandomDir);
     if (largestMagnitude(run.RandomDir) < run.settings.equalityLimit)
         RandomDirection(run.RandomDir);
 

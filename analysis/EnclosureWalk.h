@@ -6,8 +6,9 @@
 //   RandomDirection(dir)        a random unit direction: standard normal deviates in pairs by
 //                               the polar method, in index order (the last pair cut short for
 //                               an odd count), scaled to unit length
-//   RandomBoxDirection(dir)     per variable in index order b - a, with a and then b drawn
-//                               uniformly between its temporary bounds; not scaled
+//   RandomBoxDirection(run, dir)   per variable in index order b - a, with a and then b drawn
+//                               uniformly between its temporary bounds (the run's box); not
+//                               scaled
 //   RandomScaledDirection(dir, vars)   normal deviates at the listed entries in list order, unit
 //                               length over them, each then times its variable's range; the
 //                               entries outside the list are left as they are (keep them 0)
@@ -32,7 +33,7 @@
 //                               bounds that have stopped a chord end alone beats the best so far
 //                               (CentralScore), else back to the best point (CentralPoint)
 //   FindChord(run, constraints, vars, countHits)   the chord through P along d: box steps over
-//                               `vars` (every variable when null) to the temporary bounds, each
+//                               `vars` (every variable when null) to the run's box, each
 //                               end cut back to the first of `constraints` that fails on the
 //                               way (narrowed among those failing at the box end, then bisected)
 //
@@ -53,7 +54,7 @@ namespace varnix {
 using UniformSource = double (*)();
 
 void RandomDirection(std::span<double> dir, UniformSource uniform = platform::Rnd);
-void RandomBoxDirection(std::vector<double>& dir);
+void RandomBoxDirection(const RegionRun& run, std::vector<double>& dir);
 void RandomScaledDirection(std::vector<double>& dir, std::span<const std::int32_t> vars,
                            UniformSource uniform = platform::Rnd);
 

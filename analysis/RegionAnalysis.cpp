@@ -154,6 +154,7 @@ bool analyze(RegionRun& run)
     run.NumRegionCons = SetupRegionAnalysis(run);
     run.NumRegionObjs = static_cast<std::int32_t>(run.RegionFuncList.size()) - run.NumRegionCons;
     startResults(run);
+    run.TakeBox();
     makePasses(run, passes);
     writeResults(run, passes);
     return true;

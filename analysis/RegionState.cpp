@@ -15,6 +15,17 @@ RegionRun::RegionRun()
     EnclosureLineA.assign(nVar, 0.0);
     EnclosureLineB.assign(nVar, 0.0);
     trial.assign(nVar, 0.0);
+    TakeBox();
+}
+
+void RegionRun::TakeBox()
+{
+    lower.resize(nVar);
+    upper.resize(nVar);
+    for (std::size_t v = 0; v < nVar; ++v) {
+        lower[v] = Vars[v].TempLwrBnd;
+        upper[v] = Vars[v].TempUprBnd;
+    }
 }
 
 bool RegionRun::StopNow() const

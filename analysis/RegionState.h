@@ -70,6 +70,10 @@ struct RegionRun {
         RegionMathErrors;
 
     // The walk.
+    // The temporary bounds as the chords read them, in two compact arrays: taken when the run
+    // is made and again when the start-point search's chords and the passes begin.
+    std::vector<double> lower, upper;
+    void TakeBox();
     std::vector<double> RandomDir;
     std::vector<double> EnclosureLineA, EnclosureLineB;
     std::vector<double> CentralPoint;
@@ -93,6 +97,10 @@ struct RegionRun {
     std::vector<std::int32_t> cutList, collected;
     std::vector<double> point1, point2, interior, snapped;
     std::vector<double> value1, value2;
+    // The variables of each listed function (list position j: funcVars[varStart[j] ...
+    // varStart[j + 1]]), to fetch a sample point's coordinates ahead of the evaluations.
+    std::vector<std::size_t> varStart;
+    std::vector<std::int32_t> funcVars;
     std::vector<bool> valid, snapFlags;
 };
 

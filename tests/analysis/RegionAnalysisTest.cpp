@@ -114,6 +114,24 @@ TEST_F(RegionAnalysis, TheSquareCutByItsEnclosureForSeveralSeeds)
     }
 }
 
+TEST_F(RegionAnalysis, BoundsChangedWhileTheDialogWaitsMakeTheBoxOfThePasses)
+{
+    // The user narrows y to [0, 3] in the Variables Workshop while the consensus dialog waits:
+    // the chords of the search and of the passes stay in the new box.
+    for (std::uint64_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        loadSquare();
+        EnclosurePointState = 0;
+        dialog.onWait = [] { Vars[1].TempUprBnd = 3; };
+        platform::Randomize(seed);
+        ASSERT_TRUE(AnalyzeRegion());
+        EXPECT_LE(Vars[1].MaxSampled, 3);
+        EXPECT_LE(EnclosurePoint[1], 3);
+        EXPECT_EQ(Cons[kYCap].Redundancy, c_Redundant);
+        EXPECT_EQ(Vars[1].UprBndRedund, c_Necessary);
+    }
+}
+
 TEST_F(RegionAnalysis, TheRunMinimisesTheMainWindowAroundItsPassesAndRestoresIt)
 {
     loadSquare();

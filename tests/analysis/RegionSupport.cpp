@@ -13,6 +13,8 @@ ScriptedConsensusDialog::ScriptedConsensusDialog()
     FeasibleDialogHooks hooks;
     hooks.wait = [this](const ConsensusRequest& request) {
         requests.push_back(request);
+        if (onWait)
+            onWait();
         ConsensusAnswer answer;
         answer.go = !cancel && StoreConsensusEntries(entries);
         if (answer.go)

@@ -31,6 +31,8 @@ public:
     int hides = 0;
     // Called with every progress text, before the caller yields.
     std::function<void(const std::string&)> onProgressText;
+    // Called while the dialog waits for the user, before the answer.
+    std::function<void()> onWait;
 };
 
 class RegionTest : public tightening_test::TighteningTest {

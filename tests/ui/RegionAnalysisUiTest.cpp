@@ -52,10 +52,7 @@ protected:
     {
         WorkshopWindows() = {};
         InitAnalysisSettings();
-        FeasDistTol = 100;
-        MoveTol = 0.5;
-        MaxItns = 500;
-        NumRandomPts = 100;
+        StoreConsensusEntries(kDesignEntries);
         HaltSearch = BootstrapCancel = false;
         frm_feasible::CalledFrom.clear();
         EnclosurePointState = 0;

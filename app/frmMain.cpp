@@ -137,6 +137,7 @@ frmMain::~frmMain()
     WorkshopWindows().showProfile = nullptr;
     WorkshopWindows().changeSamplingEnclosure = nullptr;
     WorkshopWindows().showEnclosureResults = nullptr;
+    WorkshopWindows().showPointChoice = nullptr;
     if (mainInstance == this)
         mainInstance = nullptr;
 }
@@ -218,6 +219,7 @@ void frmMain::installHooks()
     WorkshopWindows().showProfile = frmProfile::Open;
     WorkshopWindows().changeSamplingEnclosure = frmChangeSamplingBehavior::Show;
     WorkshopWindows().showEnclosureResults = frmConvexEnclosureResults::Show;
+    WorkshopWindows().showPointChoice = frmPointsWorkshop::ShowPointChoice;
     SetFocusNextHandler([] {
         if (QWidget* w = QApplication::focusWidget()) {
             QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);

@@ -13,6 +13,9 @@
 // Activation (Form_Activate) is the window becoming the active child of the main window: it
 // rebuilds the point of the current choice. A message box or the program regaining the focus
 // is no activation.
+//
+// frmPointsWorkshop.cpp builds the window and shows points; frmPointsWorkshopEdit.cpp holds edit
+// mode and the operations on the user-defined points list.
 #include "core/SingleWindow.h"
 #include "platform/Prompts.h"
 #include "points/PointActions.h"

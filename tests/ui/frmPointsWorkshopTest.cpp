@@ -14,6 +14,7 @@
 #include "tests/support/ModalActions.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/ui/AnalysisWindowsFixture.h"
+#include "workshops/WorkshopHooks.h"
 #include "workshops/GridView.h"
 
 #include <QCheckBox>
@@ -963,6 +964,29 @@ TEST_F(frmPointsWorkshopTest, RegainingTheFocusIsNoActivation)
     emit area->subWindowActivated(nullptr);
     emit area->subWindowActivated(sub);
     EXPECT_EQ(CurrentPoint.Name, "variable bounds:  lower");
+}
+
+// The Objectives Workshop's "show best sample point" goes through the workshops' hook: the
+// window opens (or comes to the front) on item 9.
+TEST_F(frmPointsWorkshopTest, AnotherWindowAsksForTheBestPoint)
+{
+    PointPrompts prompts;
+    ASSERT_TRUE(WorkshopWindows().showPointChoice);
+    CurrentObj = 0;
+    EXPECT_TRUE(WorkshopWindows().showPointChoice(PointChoice::BestFound));
+    settle();
+    ASSERT_TRUE(frmPointsWorkshop::IsLoaded());
+    frmPointsWorkshop* w = frmPointsWorkshop::Get();
+    EXPECT_EQ(activeChild(), w);
+    EXPECT_EQ(w->cboTitle->currentIndex(), PointChoice::BestFound);
+    EXPECT_EQ(PointSourceKind, PointSource::BestFound);
+    EXPECT_EQ(CurrentPoint.Description, kNoSamplingDescription);
+    // Again while it is in front: the point of the objective selected now.
+    w->cboTitle->setCurrentIndex(PointChoice::BoundsMiddle);
+    CurrentObj = 1;
+    EXPECT_TRUE(WorkshopWindows().showPointChoice(PointChoice::BestFound));
+    EXPECT_EQ(CurrentPoint.Name, "Best found point for RISK");
+    EXPECT_EQ(PointSourceIndex, 1);
 }
 
 // A picture of edit mode for a developer to look at, not a check: saved into $VARNIX_SHOTS

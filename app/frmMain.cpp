@@ -10,6 +10,9 @@
 #include "analysis/FeasibleDialog.h"
 #include "analysis/RegionAnalysis.h"
 #include "analysis/ShrinkBox.h"
+#include "analysis/frmChangeSamplingBehavior.h"
+#include "analysis/frmConvexEnclosureResults.h"
+#include "analysis/frmRegion.h"
 #include "analysis/VariablesWorkshopHooks.h"
 #include "analysis/frmFeasible.h"
 #include "analysis/frmHistSetup.h"
@@ -132,6 +135,8 @@ frmMain::~frmMain()
     WorkshopWindows().tightenBoundsByConsensus = nullptr;
     SetVariablesWorkshopHooks({});
     WorkshopWindows().showProfile = nullptr;
+    WorkshopWindows().changeSamplingEnclosure = nullptr;
+    WorkshopWindows().showEnclosureResults = nullptr;
     WorkshopWindows().showPointChoice = nullptr;
     if (mainInstance == this)
         mainInstance = nullptr;
@@ -212,6 +217,8 @@ void frmMain::installHooks()
     };
     SetVariablesWorkshopHooks(std::move(variables));
     WorkshopWindows().showProfile = frmProfile::Open;
+    WorkshopWindows().changeSamplingEnclosure = frmChangeSamplingBehavior::Show;
+    WorkshopWindows().showEnclosureResults = frmConvexEnclosureResults::Show;
     WorkshopWindows().showPointChoice = frmPointsWorkshop::ShowPointChoice;
     SetFocusNextHandler([] {
         if (QWidget* w = QApplication::focusWidget()) {
@@ -539,7 +546,11 @@ void frmMain::mnuWSConstraints_Click()
     if (ModelIsLoaded)
         frmSortConstraints::Open();
 }
-void frmMain::mnuWSRegion_Click() {}
+void frmMain::mnuWSRegion_Click()
+{
+    if (ModelIsLoaded)
+        frmRegion::Open();
+}
 void frmMain::mnuWSPoints_Click()
 {
     if (ModelIsLoaded)

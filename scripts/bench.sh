@@ -27,6 +27,7 @@ cmake --build "$build" --target bench
 "$build/bin/bench_shrink_box"
 "$build/bin/bench_consensus"
 "$build/bin/bench_region_analysis"
+"$build/bin/bench_region_workshop"
 "$build/bin/bench_model_window"
 "$build/bin/bench_variables_workshop"
 "$build/bin/bench_profiler"

@@ -7,6 +7,8 @@
 # (the log is written beside the model). KEYS="..." presses these keys (xdotool names) once
 # the model is loaded: KEYS="alt+k c" opens the Constraints Workshop. With UNBOUNDED=yes it
 # answers Yes to the offer to see the unbounded variables (examples/transport.mps has some).
+# THEN=FILE runs the xdotool steps of that bash file after KEYS, and AFTER=MS takes the picture
+# that many milliseconds after the start (scripts/demo_region.sh uses both).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${VARNIX_BUILD_DIR:-$root/build}"
@@ -46,9 +48,13 @@ drive() {
     xdotool windowfocus --sync "$(xdotool search --name 'Varnix 4.0' | head -1)"
     xdotool key $KEYS
   fi
+  if [ -n "${THEN:-}" ]; then
+    source "$THEN"
+  fi
 }
 after=14000; [ -z "${KEYS:-}" ] || after=17000
-export model SIMPLIFY KEYS UNBOUNDED
+after="${AFTER:-$after}"
+export model SIMPLIFY KEYS UNBOUNDED THEN
 VARNIX_HOME="$home" xvfb-run -a -s "-screen 0 1280x900x24" bash -c "
   '$build/bin/varnix' --screenshot '$file' --after $after &
   $(declare -f drive); drive; wait"

@@ -1,6 +1,7 @@
 // The Constraints Workshop's actions ("Perform Action >" and the right mouse button).
 #include "workshops/ConstraintsWorkshop.h"
 
+#include "core/Busy.h"
 #include "core/ModelStore.h"
 #include "platform/Prompts.h"
 #include "workshops/WorkshopHooks.h"
@@ -25,6 +26,10 @@ void ConstraintsWorkshop::cmdAction_Click()
 {
     namespace A = ConstraintAction;
     if (Action < 0 || Action >= static_cast<std::int32_t>(ActionItems().size()))
+        return;
+    // The enclosure must not change under a region analysis (which waits for its consensus
+    // dialog while the program is busy).
+    if (Action == A::ChangeEnclosure && RefuseWhileBusy())
         return;
     const bool needsCurrent = Action != A::AnalyzeAll && Action != A::AnalyzeEnclosure;
     if (needsCurrent && !RequireCurrentItem())

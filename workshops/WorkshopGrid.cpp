@@ -166,7 +166,9 @@ void WorkshopGrid::Click()
 
 bool WorkshopGrid::RequireCurrentItem()
 {
-    if (CurrentItem() >= 0)
+    // An index outside the model names no item.
+    const std::int32_t item = CurrentItem();
+    if (item >= 0 && item < ItemCount())
         return true;
     platform::MsgBox(texts_.selectionNotice, Buttons::OK, Icon::None, "Varnix");
     return false;

@@ -1,3 +1,4 @@
+#include "bench/Scratch.h"
 #include "bench/GeneratedStore.h"
 
 #include "access/MpsModelCopy.h"
@@ -8,7 +9,7 @@
 
 std::shared_ptr<quillet::_LPModel> loadGeneratedModel(int rows, int cols, long nonzeros, MpsModelOptions options)
 {
-    const std::string path = (std::filesystem::temp_directory_path() / "varnix_bench_generated.mps").string();
+    const std::string path = (benchScratch("varnix_bench_generated") += ".mps").string();
     writeMpsModel(path, rows, cols, nonzeros, 0, options);
     auto model = std::make_shared<quillet::LPModel>();
     model->put_strMPSFile(path);

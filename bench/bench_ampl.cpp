@@ -8,6 +8,7 @@
 // The ratios (road / direct) are the figures; nothing is asserted.
 //
 //   bench_ampl [MODEL.nl ...]   (default ../shared/data/nl/mccormck.nl beside the checkout)
+#include "bench/Scratch.h"
 #include "access/AmplReading.h"
 #include "bench/AslDirect.h"
 #include "access/Bridges.h"
@@ -64,7 +65,7 @@ const Road kRoads[] = {
 // Puts the model with name files where the road reads it, in a scratch work folder.
 std::string prepareWorkFolder(const std::string& model, const Road& road, AslDirect& probe)
 {
-    const fs::path work = fs::temp_directory_path() / "varnix_bench_ampl";
+    const fs::path work = benchScratch("varnix_bench_ampl");
     fs::remove_all(work);
     fs::create_directories(work);
     ::setenv("VARNIX_HOME", work.c_str(), 1);

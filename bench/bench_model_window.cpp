@@ -1,6 +1,7 @@
 // The model window over a large model (1e5 rows, 2e5 columns, 1e6 nonzeros; every column's
 // first row is the objective, a row of 2e5 terms), offscreen: each step the user takes, its
 // paint included, beside a bare loop over every name and type and the objective's equation.
+#include "bench/Scratch.h"
 #include "bench/MpsGenerator.h"
 #include "lpmodel/LPModel.h"
 #include "lpmodel/editor/frmViewEquations.h"
@@ -185,7 +186,7 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     BenchPrompts prompts;
-    const std::string path = (std::filesystem::temp_directory_path() / "varnix_bench_window.mps").string();
+    const std::string path = (benchScratch("varnix_bench_window") += ".mps").string();
     writeMpsModel(path, 100000, 200000, 1000000);
     quillet::LPModel model;
     model.put_strMPSFile(path);

@@ -4,6 +4,7 @@
 // models of 1e4 rows and 1e4 columns (1e8 pairs) and, informatively, 3e3 by 3e3. The pass is
 // the structure read less that of a model with the same columns and one constraint. The ratio
 // (pass / bare loop) is the figure; nothing is asserted.
+#include "bench/Scratch.h"
 #include "access/MplReading.h"
 #include "bench/MpsGenerator.h"
 #include "core/ModelStore.h"
@@ -27,7 +28,7 @@ double since(Clock::time_point t0)
 
 std::string scratchFile()
 {
-    return (std::filesystem::temp_directory_path() / "varnix_bench_mpl.mps").string();
+    return (benchScratch("varnix_bench_mpl") += ".mps").string();
 }
 
 // The bare loop: every row other than the objective, every column; the nonzeros found.

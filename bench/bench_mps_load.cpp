@@ -1,5 +1,6 @@
 // Loading an MPS model into the model store, against reading the file itself, at two sizes:
 // the copy must grow linearly and cost less than the read.
+#include "bench/Scratch.h"
 #include "access/ModelDerivations.h"
 #include "access/MpsModelCopy.h"
 #include "bench/MpsGenerator.h"
@@ -35,7 +36,7 @@ int main(int argc, char* argv[])
         long nnz;
     } sizes[] = {{10000, 20000, 100000}, {100000, 200000, 1000000}};
     for (const auto& s : sizes) {
-        std::string path = (std::filesystem::temp_directory_path() / "varnix_bench_load.mps").string();
+        std::string path = (benchScratch("varnix_bench_load") += ".mps").string();
         writeMpsModel(path, s.rows, s.cols, s.nnz);
         auto model = std::make_shared<quillet::LPModel>();
         model->put_strMPSFile(path);

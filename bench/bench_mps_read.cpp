@@ -1,5 +1,6 @@
 // Reading MPS files: Quillet against two established readers, each in a child process of
 // its own so that its peak memory is its own. Run: bench_mps_read [folder-of-mps-files]
+#include "bench/Scratch.h"
 #include "bench/ChildProcess.h"
 #include "bench/LargeModels.h"
 #include "bench/MpsGenerator.h"
@@ -167,7 +168,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QuietPrompts quiet;
     const std::filesystem::path data = argc > 1 ? argv[1] : "../shared/data";
-    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "varnix_bench_read";
+    const std::filesystem::path scratch = benchScratch("varnix_bench_read");
     std::filesystem::create_directories(scratch);
 
     Measure idle = inChild([] { return 0.0; });

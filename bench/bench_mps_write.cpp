@@ -1,6 +1,7 @@
 // Writing MPS files: Quillet against two established writers on the same generated model,
 // each in a child process of its own; whether both of them read what Quillet wrote; and the
 // simplification of a model with 1e5 singleton rows against the read of that model.
+#include "bench/Scratch.h"
 #include "bench/ChildProcess.h"
 #include "bench/MpsGenerator.h"
 #include "bench/QuietPrompts.h"
@@ -132,7 +133,7 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const fs::path folder = fs::temp_directory_path() / "varnix_bench_write";
+    const fs::path folder = benchScratch("varnix_bench_write");
     fs::create_directories(folder);
     const std::string model = (folder / "model.mps").string();
     writeMpsModel(model, 100000, 200000, 1000000);

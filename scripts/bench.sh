@@ -30,3 +30,4 @@ cmake --build "$build" --target bench
 "$build/bin/bench_variables_workshop"
 "$build/bin/bench_profiler"
 "$build/bin/bench_points"
+"$build/bin/bench_profiler_points"

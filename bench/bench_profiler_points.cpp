@@ -1,0 +1,145 @@
+// Reading Point A of the profiler from a point file, on a generated MPS model whose objective
+// holds all of its 2e5 variables: the point file of the middle of the bounds (as the Points
+// Workshop writes it) read into Point A of that objective, from the click's file dialog until
+// Point A and its grid column hold the file's values, against a loop in the same run that
+// converts the same value texts with ParseNumber (within 5x). Five runs by turns; best and
+// median of each.
+#include "bench/GeneratedStore.h"
+#include "core/ModelStore.h"
+#include "platform/NumberFormat.h"
+#include "platform/Prompts.h"
+#include "points/PointFile.h"
+#include "points/Profiler.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using namespace varnix;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point t0)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
+struct Figures {
+    std::vector<double> runs;
+    double best() const { return *std::min_element(runs.begin(), runs.end()); }
+    double median() const
+    {
+        std::vector<double> r = runs;
+        std::sort(r.begin(), r.end());
+        return r[r.size() / 2];
+    }
+};
+
+// The file dialogs give the one path; a message is a fault of the benchmark.
+class FixedPath : public platform::Prompts {
+public:
+    explicit FixedPath(std::string path) : path_(std::move(path)), previous_(platform::setPrompts(this)) {}
+    ~FixedPath() override { platform::setPrompts(previous_); }
+    platform::Answer message(const platform::MessageRequest& r) override
+    {
+        std::fprintf(stderr, "unexpected message: %s\n", r.text.c_str());
+        return platform::Answer::No;
+    }
+    std::optional<std::string> input(const platform::InputRequest&) override { return std::nullopt; }
+    std::optional<std::string> openFile(const platform::FileRequest&) override { return path_; }
+    std::optional<std::string> saveFile(const platform::FileRequest&) override { return path_; }
+    void beep() override {}
+
+private:
+    std::string path_;
+    platform::Prompts* previous_;
+};
+
+std::string fileText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The value texts of a written point file: what follows the tab on each variable's line.
+std::vector<std::string_view> valueTexts(std::string_view text)
+{
+    std::vector<std::string_view> values;
+    for (std::size_t pos = 0; pos < text.size();) {
+        std::size_t end = text.find("\r\n", pos);
+        if (end == std::string_view::npos)
+            end = text.size();
+        const std::string_view line = text.substr(pos, end - pos);
+        const std::size_t tab = line.find('\t');
+        if (tab != std::string_view::npos)
+            values.push_back(line.substr(tab + 1));
+        pos = end + 2;
+    }
+    return values;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int cols = 200000;
+    loadGeneratedModel(1000, cols, 2L * cols, {.boundEveryColumn = true});
+    ProfileFuncKind = c_Obj;
+    ProfileFuncIndex = 0;
+    Profiler profiler;
+    profiler.Activate();
+    const std::size_t n = profiler.FuncVars.size();
+
+    // The point file of the middle of the bounds, as the Points Workshop writes it.
+    std::vector<double> middle(Vars.size());
+    for (std::size_t j = 0; j < Vars.size(); ++j)
+        middle[j] = (Vars[j].OrigLwrBnd + Vars[j].OrigUprBnd) / 2;
+    const std::string path = (std::filesystem::temp_directory_path() / "varnix_bench_profiler_point.txt").string();
+    FixedPath prompts(path);
+    platform::FileRequest dialog;
+    WritePointFile(dialog, middle, "bench", "the middle of the bounds");
+    const std::string text = fileText(path);
+    const std::vector<std::string_view> values = valueTexts(text);
+    std::printf("Point A of an objective over %zu variables from a point file of %zu values, %.1f MB; 5 runs by turns\n",
+                n, values.size(), static_cast<double>(text.size()) / 1e6);
+
+    Figures read, bare;
+    double sum = 0;
+    bool allRead = true;
+    for (int r = 0; r < 5; ++r) {
+        // Point A back at the lower bounds, so that every run reads the same into the same.
+        profiler.ComputeEndpoint(1, EndpointSource::LowerBounds);
+        auto t0 = Clock::now();
+        allRead = profiler.ReadPointFromFile(1, dialog) && allRead;
+        read.runs.push_back(msSince(t0));
+        t0 = Clock::now();
+        double v = 0;
+        for (std::string_view value : values)
+            if (platform::ParseNumber(value, v))
+                sum += v;
+        bare.runs.push_back(msSince(t0));
+    }
+    bool equal = allRead;
+    for (std::size_t i = 0; i < n && equal; ++i)
+        equal = ProfilerPointA[i] == middle[static_cast<std::size_t>(profiler.FuncVars[i])];
+    std::printf("read into Point A %8.1f ms (median %8.1f)   ParseNumber loop %8.1f ms (median %8.1f)   ratio %.2fx "
+                "(medians %.2fx, limit 5x)   Point A %s (checksum %.6g)\n",
+                read.best(), read.median(), bare.best(), bare.median(), read.best() / bare.best(),
+                read.median() / bare.median(), equal ? "equals the file" : "DIFFERS", sum);
+    std::filesystem::remove(path);
+    return 0;
+}

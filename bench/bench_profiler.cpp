@@ -6,6 +6,7 @@
 // Each figure: five runs by turns, best and median.
 #include "bench/GeneratedStore.h"
 #include "bench/OffscreenMainWindow.h"
+#include "bench/RunFigures.h"
 #include "core/ModelStore.h"
 #include "points/ProfileChart.h"
 #include "points/frmProfile.h"
@@ -66,17 +67,6 @@ double bareLoop(const Row& row, const std::vector<std::int32_t>& vars, int n, st
     return msSince(t0);
 }
 
-struct Figures {
-    std::vector<double> runs;
-    double best() const { return *std::min_element(runs.begin(), runs.end()); }
-    double median() const
-    {
-        std::vector<double> r = runs;
-        std::sort(r.begin(), r.end());
-        return r[r.size() / 2];
-    }
-};
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -97,7 +87,7 @@ int main(int argc, char* argv[])
 
     for (int n : {100, 1000}) {
         w->txtNumPlotPts->setText(QString::number(n));
-        Figures plot, bare, paint;
+        RunFigures plot, bare, paint;
         std::vector<double> expected(static_cast<std::size_t>(n) + 1);
         for (int r = 0; r < 5; ++r) {
             bare.runs.push_back(bareLoop(row, p.FuncVars, n, expected));

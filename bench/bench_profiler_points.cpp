@@ -4,7 +4,9 @@
 // Point A and its grid column hold the file's values, against a loop in the same run that
 // converts the same value texts with ParseNumber (within 5x). Five runs by turns; best and
 // median of each.
+#include "bench/FixedPathPrompts.h"
 #include "bench/GeneratedStore.h"
+#include "bench/RunFigures.h"
 #include "core/ModelStore.h"
 #include "platform/NumberFormat.h"
 #include "platform/Prompts.h"
@@ -33,37 +35,6 @@ double msSince(Clock::time_point t0)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
-
-struct Figures {
-    std::vector<double> runs;
-    double best() const { return *std::min_element(runs.begin(), runs.end()); }
-    double median() const
-    {
-        std::vector<double> r = runs;
-        std::sort(r.begin(), r.end());
-        return r[r.size() / 2];
-    }
-};
-
-// The file dialogs give the one path; a message is a fault of the benchmark.
-class FixedPath : public platform::Prompts {
-public:
-    explicit FixedPath(std::string path) : path_(std::move(path)), previous_(platform::setPrompts(this)) {}
-    ~FixedPath() override { platform::setPrompts(previous_); }
-    platform::Answer message(const platform::MessageRequest& r) override
-    {
-        std::fprintf(stderr, "unexpected message: %s\n", r.text.c_str());
-        return platform::Answer::No;
-    }
-    std::optional<std::string> input(const platform::InputRequest&) override { return std::nullopt; }
-    std::optional<std::string> openFile(const platform::FileRequest&) override { return path_; }
-    std::optional<std::string> saveFile(const platform::FileRequest&) override { return path_; }
-    void beep() override {}
-
-private:
-    std::string path_;
-    platform::Prompts* previous_;
-};
 
 std::string fileText(const std::string& path)
 {
@@ -109,7 +80,7 @@ int main(int argc, char* argv[])
     for (std::size_t j = 0; j < Vars.size(); ++j)
         middle[j] = (Vars[j].OrigLwrBnd + Vars[j].OrigUprBnd) / 2;
     const std::string path = (std::filesystem::temp_directory_path() / "varnix_bench_profiler_point.txt").string();
-    FixedPath prompts(path);
+    FixedPathPrompts prompts(path, platform::Answer::No);
     platform::FileRequest dialog;
     WritePointFile(dialog, middle, "bench", "the middle of the bounds");
     const std::string text = fileText(path);
@@ -117,7 +88,7 @@ int main(int argc, char* argv[])
     std::printf("Point A of an objective over %zu variables from a point file of %zu values, %.1f MB; 5 runs by turns\n",
                 n, values.size(), static_cast<double>(text.size()) / 1e6);
 
-    Figures read, bare;
+    RunFigures read, bare;
     double sum = 0;
     bool allRead = true;
     for (int r = 0; r < 5; ++r) {

@@ -84,6 +84,25 @@ std::string_view ProfilePointsGrid::PointCells::TextAsRead(std::size_t i) const
     return std::string_view(text).substr(textAt[i].start, textAt[i].length);
 }
 
+void ProfilePointsGrid::PointCells::DropStaleTexts()
+{
+    std::size_t live = 0;
+    for (std::size_t i = 0; i < textAt.size(); ++i)
+        live += form[i] == PointCellForm::AsRead ? textAt[i].length : 0;
+    if (text.size() <= 2 * live + 4096)
+        return;
+    std::string kept;
+    kept.reserve(live);
+    for (std::size_t i = 0; i < textAt.size(); ++i) {
+        if (form[i] != PointCellForm::AsRead)
+            continue;
+        const std::size_t start = kept.size();
+        kept.append(TextAsRead(i));
+        textAt[i].start = start;
+    }
+    text = std::move(kept);
+}
+
 void ProfilePointsGrid::SetPointColumn(std::int32_t col, std::span<const double> point, PointCellForm form)
 {
     PointCells& column = pointColumn(col);

@@ -63,6 +63,8 @@ public:
         void Set(std::size_t i, double x, PointCellForm f);
         void SetAsRead(std::size_t i, double x, std::string_view field);
         std::string_view TextAsRead(std::size_t i) const;
+        // Drops the texts of cells no longer shown as read, once they are most of the buffer.
+        void DropStaleTexts();
     };
 
     // The set-up: one row per variable, the temporary bounds of the variables as they are now,

@@ -91,6 +91,7 @@ bool Profiler::ReadPointFromText(std::int16_t which, std::string_view text)
     ProfilePointsGrid::PointCells cells = grid_.PointColumn(col);
     if (!ReadProfilePointText(text, FuncVars, which != 1, point, cells))
         return false;
+    cells.DropStaleTexts();
     pointArray(which) = std::move(point);
     grid_.SetPointCells(col, std::move(cells));
     placedByHand(which);

@@ -1,11 +1,15 @@
 // Reading Point A of the profiler from a point file, on a generated MPS model whose objective
-// holds all of its 2e5 variables: the point file of the middle of the bounds (as the Points
-// Workshop writes it) read into Point A of that objective, from the click's file dialog until
-// Point A and its grid column hold the file's values, against a loop in the same run that
-// converts the same value texts with ParseNumber (within 5x). Five runs by turns; best and
-// median of each.
+// holds all of its 2e5 variables: a point file (as the Points Workshop writes it) read into
+// Point A of that objective, from the click's file dialog until Point A and its grid column
+// hold the file's values, against a loop in the same run that converts the same value texts
+// with ParseNumber (within 5x). Two points: the middle of the bounds (every value "25") and a
+// random point inside the bounds (values of up to 17 digits). Five runs by turns; best and
+// median of each, and the first read alone (it also indexes the function's names, which later
+// reads of the same set-up reuse).
 #include "bench/FixedPathPrompts.h"
 #include "bench/GeneratedStore.h"
+#include "bench/QuietPrompts.h"
+#include "bench/QuietPrompts.h"
 #include "bench/RunFigures.h"
 #include "core/ModelStore.h"
 #include "platform/NumberFormat.h"
@@ -19,6 +23,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -61,34 +66,16 @@ std::vector<std::string_view> valueTexts(std::string_view text)
     return values;
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+void benchRead(Profiler& profiler, const std::vector<double>& point, const char* what)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const int cols = 200000;
-    loadGeneratedModel(1000, cols, 2L * cols, {.boundEveryColumn = true});
-    ProfileFuncKind = c_Obj;
-    ProfileFuncIndex = 0;
-    Profiler profiler;
-    profiler.Activate();
-    const std::size_t n = profiler.FuncVars.size();
-
-    // The point file of the middle of the bounds, as the Points Workshop writes it.
-    std::vector<double> middle(Vars.size());
-    for (std::size_t j = 0; j < Vars.size(); ++j)
-        middle[j] = (Vars[j].OrigLwrBnd + Vars[j].OrigUprBnd) / 2;
-    const std::string path = (std::filesystem::temp_directory_path() / "varnix_bench_profiler_point.txt").string();
-    FixedPathPrompts prompts(path, platform::Answer::No);
     platform::FileRequest dialog;
-    WritePointFile(dialog, middle, "bench", "the middle of the bounds");
+    WritePointFile(dialog, point, "bench", what);
+    const std::string path = dialog.fileName.empty() ? std::string() : dialog.fileName;
     const std::string text = fileText(path);
     const std::vector<std::string_view> values = valueTexts(text);
-    std::printf("Point A of an objective over %zu variables from a point file of %zu values, %.1f MB; 5 runs by turns\n",
-                n, values.size(), static_cast<double>(text.size()) / 1e6);
-
+    const std::size_t n = profiler.FuncVars.size();
     RunFigures read, bare;
+    double first = 0;
     double sum = 0;
     bool allRead = true;
     for (int r = 0; r < 5; ++r) {
@@ -97,6 +84,8 @@ int main(int argc, char* argv[])
         auto t0 = Clock::now();
         allRead = profiler.ReadPointFromFile(1, dialog) && allRead;
         read.runs.push_back(msSince(t0));
+        if (r == 0)
+            first = read.runs.back();
         t0 = Clock::now();
         double v = 0;
         for (std::string_view value : values)
@@ -106,11 +95,46 @@ int main(int argc, char* argv[])
     }
     bool equal = allRead;
     for (std::size_t i = 0; i < n && equal; ++i)
-        equal = ProfilerPointA[i] == middle[static_cast<std::size_t>(profiler.FuncVars[i])];
-    std::printf("read into Point A %8.1f ms (median %8.1f)   ParseNumber loop %8.1f ms (median %8.1f)   ratio %.2fx "
-                "(medians %.2fx, limit 5x)   Point A %s (checksum %.6g)\n",
-                read.best(), read.median(), bare.best(), bare.median(), read.best() / bare.best(),
-                read.median() / bare.median(), equal ? "equals the file" : "DIFFERS", sum);
+        equal = ProfilerPointA[i] == point[static_cast<std::size_t>(profiler.FuncVars[i])];
+    std::printf("%s: %zu values, %.1f MB; Point A %s (checksum %.6g)\n", what, values.size(),
+                static_cast<double>(text.size()) / 1e6, equal ? "equals the file" : "DIFFERS", sum);
+    std::printf("  read into Point A %7.1f ms (median %7.1f, first %7.1f)   ParseNumber loop %6.1f ms (median %6.1f)   "
+                "ratio %.2fx (medians %.2fx, limit 5x)\n",
+                read.best(), read.median(), first, bare.best(), bare.median(), read.best() / bare.best(),
+                read.median() / bare.median());
     std::filesystem::remove(path);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int cols = 200000;
+    {
+        QuietPrompts quiet;
+        loadGeneratedModel(1000, cols, 2L * cols, {.boundEveryColumn = true});
+    }
+    ProfileFuncKind = c_Obj;
+    ProfileFuncIndex = 0;
+    Profiler profiler;
+    std::printf("Point A of an objective over %d variables from a point file; 5 runs by turns\n", cols);
+
+    FixedPathPrompts prompts((std::filesystem::temp_directory_path() / "varnix_bench_profiler_point.txt").string(),
+                             platform::Answer::No);
+    std::mt19937_64 random(20261217);
+    for (const bool middle : {true, false}) {
+        std::vector<double> point(Vars.size());
+        for (std::size_t j = 0; j < Vars.size(); ++j) {
+            const double lower = Vars[j].OrigLwrBnd;
+            const double upper = Vars[j].OrigUprBnd;
+            point[j] = middle ? (lower + upper) / 2
+                              : lower + (upper - lower) * std::uniform_real_distribution<double>(0, 1)(random);
+        }
+        profiler.ProfiledFuncIndex = -1; // a fresh set-up: the first read indexes the names
+        profiler.Activate();
+        benchRead(profiler, point, middle ? "middle of the bounds" : "random point");
+    }
     return 0;
 }

@@ -5,9 +5,10 @@
 #include "platform/NumberFormat.h"
 #include "platform/Prompts.h"
 #include "points/Characters.h"
-#include "points/VarNameIndex.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
 #include <string>
 
 namespace varnix {
@@ -39,6 +40,26 @@ CharKind kindOf(char c)
     return kCharKinds[static_cast<unsigned char>(c)];
 }
 
+// Names and numbers are mostly bytes above ",", the highest byte that can end a field: the
+// first byte at or after `pos` that is not, eight bytes at a time. (A byte of 0x80 or more
+// counts as above.)
+std::size_t pastBytesAboveComma(const char* text, std::size_t pos, std::size_t n)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+    for (; pos + 8 <= n; pos += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text + pos, 8);
+        // The high bit of each byte below 0x2D (that is, at most ","); the lowest one is exact.
+        const std::uint64_t below = (word - kOnes * 0x2D) & ~word & kHighBits;
+        if (below != 0)
+            return pos + static_cast<std::size_t>(std::countr_zero(below) / 8);
+    }
+    while (pos < n && static_cast<unsigned char>(text[pos]) > ',')
+        ++pos;
+    return pos;
+}
+
 // The fields of a text, one after another, with the line each begins on.
 class FieldReader {
 public:
@@ -47,42 +68,50 @@ public:
     // The next field, after any blanks and line ends; false at the end of the text.
     bool next(std::string_view& field)
     {
+        // Locals: a char read may alias the members, which would then be written back at every
+        // byte.
+        const char* const text = text_.data();
         const std::size_t n = text_.size();
-        for (;; ++pos_) {
-            if (pos_ == n)
+        std::size_t pos = pos_;
+        for (;; ++pos) {
+            if (pos == n) {
+                pos_ = pos;
                 return false;
-            const CharKind k = kindOf(text_[pos_]);
-            if (k == kBlank)
-                continue;
-            if (k == kLineFeed || k == kCarriageReturn) {
-                // CR LF is one line end.
-                if (k == kCarriageReturn && pos_ + 1 < n && text_[pos_ + 1] == '\n')
-                    ++pos_;
-                ++line_;
-                continue;
             }
-            break;
-        }
-        const std::size_t start = pos_;
-        std::size_t end = start; // past the field's last character other than a blank
-        for (; pos_ < n; ++pos_) {
-            const CharKind k = kindOf(text_[pos_]);
-            if (k == kText)
-                end = pos_ + 1;
-            else if (k != kBlank)
+            const CharKind k = kindOf(text[pos]);
+            if (k == kText || k == kComma)
                 break;
+            if (k == kCarriageReturn && pos + 1 < n && text[pos + 1] == '\n')
+                ++pos; // CR LF is one line end
+            line_ += k != kBlank;
         }
-        field = text_.substr(start, end - start);
-        if (pos_ < n && kindOf(text_[pos_]) == kComma)
-            ++pos_;
+        const std::size_t start = pos;
+        pos = pastBytesAboveComma(text, pos, n);
+        std::size_t end = pos; // past the field's last character other than a blank
+        // Most fields end at once, at a comma or a line end; blanks or other bytes below ","
+        // inside a field take the byte-by-byte way.
+        CharKind k = pos < n ? kindOf(text[pos]) : kLineFeed;
+        if (k == kText || k == kBlank) {
+            for (; pos < n; ++pos) {
+                k = kindOf(text[pos]);
+                if (k == kText)
+                    end = pos + 1;
+                else if (k != kBlank)
+                    break;
+            }
+        }
+        field = std::string_view(text + start, end - start);
+        pos_ = pos + (pos < n && k == kComma);
         return true;
     }
 
     // Passes over the rest of the current line.
     void skipLine()
     {
-        while (pos_ < text_.size() && kindOf(text_[pos_]) != kLineFeed && kindOf(text_[pos_]) != kCarriageReturn)
-            ++pos_;
+        std::size_t pos = pos_;
+        while (pos < text_.size() && kindOf(text_[pos]) != kLineFeed && kindOf(text_[pos]) != kCarriageReturn)
+            ++pos;
+        pos_ = pos;
     }
 
     // The line the last field began on, counted from 1.
@@ -116,23 +145,45 @@ bool nextName(FieldReader& fields, std::string_view& name)
     return false;
 }
 
-bool keepWarning(const std::string& name, bool pointB)
+bool keepWarning(std::string_view name, bool pointB)
 {
     // The two questions differ in one word, as they always have.
     const char* question = pointB ? "Would you like to keep recieving these error messages?"
                                   : "Would you like to keep receiving these error messages?";
-    return platform::MsgBox("Value for variable " + name + " violates bounds: ignored.\r\n" + question,
+    return platform::MsgBox("Value for variable " + std::string(name) + " violates bounds: ignored.\r\n" + question,
                             Buttons::YesNo, Icon::Exclamation, "Varnix")
            == Answer::Yes;
 }
 
 } // namespace
 
-bool ReadProfilePointText(std::string_view text, std::span<const std::int32_t> funcVars, bool pointB,
-                          std::vector<double>& point, ProfilePointsGrid::PointCells& cells)
+ProfilePointNames::ProfilePointNames(std::span<const std::int32_t> funcVars) : index_(gather(funcVars)) {}
+
+std::span<const std::string_view> ProfilePointNames::gather(std::span<const std::int32_t> funcVars)
 {
-    VarNameIndex positions(funcVars);
+    const std::size_t n = funcVars.size();
+    std::vector<std::size_t> lengths(n);
+    lower_.resize(n);
+    upper_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const VarData& v = Vars[static_cast<std::size_t>(funcVars[i])];
+        text_ += v.Name;
+        lengths[i] = v.Name.size();
+        lower_[i] = v.OrigLwrBnd;
+        upper_[i] = v.OrigUprBnd;
+    }
+    names_.resize(n);
+    for (std::size_t i = 0, at = 0; i < n; at += lengths[i++])
+        names_[i] = std::string_view(text_).substr(at, lengths[i]);
+    return names_;
+}
+
+bool ReadProfilePointText(std::string_view text, ProfilePointNames& positions, bool pointB, std::vector<double>& point,
+                          ProfilePointsGrid::PointCells& cells)
+{
     FieldReader fields(text);
+    // Room for the texts of the values, about half of a written file.
+    cells.text.reserve(cells.text.size() + text.size() / 2);
     bool warn = true;
     bool anyPair = false;
     std::int32_t nextPosition = 0;
@@ -162,12 +213,12 @@ bool ReadProfilePointText(std::string_view text, std::span<const std::int32_t> f
         if (i < 0)
             continue;
         nextPosition = i + 1; // a written file names the variables in order
-        const VarData& v = Vars[static_cast<std::size_t>(funcVars[static_cast<std::size_t>(i)])];
-        if (v.OrigLwrBnd <= x && x <= v.OrigUprBnd) {
-            point[static_cast<std::size_t>(i)] = x;
-            cells.SetAsRead(static_cast<std::size_t>(i), x, value);
+        const auto k = static_cast<std::size_t>(i);
+        if (positions.lower(k) <= x && x <= positions.upper(k)) {
+            point[k] = x;
+            cells.SetAsRead(k, x, value);
         } else if (warn) {
-            warn = keepWarning(v.Name, pointB);
+            warn = keepWarning(positions.name(k), pointB);
         }
     }
     if (!anyPair) {

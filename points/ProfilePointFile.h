@@ -15,19 +15,46 @@
 //     silence for the rest of the read.
 // A refused read shows one message, naming the line, and changes nothing.
 #include "points/ProfilePointsGrid.h"
+#include "points/VarNameIndex.h"
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace varnix {
 
-// Reads the text of a point file over `point` and `cells` (position i for model variable
-// funcVars[i]); `pointB` picks the wording of the bounds warning. False, after its message,
-// when the file is refused: `point` and `cells` may then hold part of the file, so the caller
-// reads into copies.
-bool ReadProfilePointText(std::string_view text, std::span<const std::int32_t> funcVars, bool pointB,
-                          std::vector<double>& point, ProfilePointsGrid::PointCells& cells);
+// The profiled function's variables as the reader needs them, gathered once per set-up (names
+// and original bounds change only with a new model): their names in one buffer with an index
+// over them (first position where names repeat), and their original bounds.
+class ProfilePointNames {
+public:
+    explicit ProfilePointNames(std::span<const std::int32_t> funcVars);
+    ProfilePointNames(const ProfilePointNames&) = delete;
+    ProfilePointNames& operator=(const ProfilePointNames&) = delete;
+
+    // The position whose variable has the name, or -1; the position `hint` is tried first.
+    std::int32_t find(std::string_view name, std::int32_t hint) { return index_.find(name, hint); }
+    std::string_view name(std::size_t i) const { return names_[i]; }
+    double lower(std::size_t i) const { return lower_[i]; }
+    double upper(std::size_t i) const { return upper_[i]; }
+
+private:
+    // The names and bounds gathered; the names, for the index.
+    std::span<const std::string_view> gather(std::span<const std::int32_t> funcVars);
+
+    std::string text_;
+    std::vector<std::string_view> names_;
+    std::vector<double> lower_;
+    std::vector<double> upper_;
+    VarNameIndex index_;
+};
+
+// Reads the text of a point file over `point` and `cells` (position i of `names`); `pointB`
+// picks the wording of the bounds warning. False, after its message, when the file is refused:
+// `point` and `cells` may then hold part of the file, so the caller reads into copies.
+bool ReadProfilePointText(std::string_view text, ProfilePointNames& names, bool pointB, std::vector<double>& point,
+                          ProfilePointsGrid::PointCells& cells);
 
 } // namespace varnix

@@ -27,6 +27,7 @@
 #include "points/ProfilePointsGrid.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,8 @@ struct FileRequest;
 }
 
 namespace varnix {
+
+class ProfilePointNames;
 
 extern std::int16_t ProfileFuncKind;
 extern std::int32_t ProfileFuncIndex;
@@ -223,6 +226,8 @@ private:
     // Point A before a plot computed it, to put back when Point B is refused.
     std::vector<double> savedA_;
     ProfilePointsGrid::PointCells savedCellsA_;
+    // The names of FuncVars, indexed at the first read of a point file after a set-up.
+    std::unique_ptr<ProfilePointNames> names_;
 };
 
 } // namespace varnix

@@ -89,7 +89,9 @@ bool Profiler::ReadPointFromText(std::int16_t which, std::string_view text)
     std::vector<double> point = pointArray(which);
     point.resize(FuncVars.size());
     ProfilePointsGrid::PointCells cells = grid_.PointColumn(col);
-    if (!ReadProfilePointText(text, FuncVars, which != 1, point, cells))
+    if (!names_)
+        names_ = std::make_unique<ProfilePointNames>(FuncVars);
+    if (!ReadProfilePointText(text, *names_, which != 1, point, cells))
         return false;
     cells.DropStaleTexts();
     pointArray(which) = std::move(point);

@@ -41,7 +41,7 @@ VarNameIndex::VarNameIndex()
 {
 }
 
-VarNameIndex::VarNameIndex(std::span<const std::int32_t> list)
+VarNameIndex::VarNameIndex(std::span<const std::string_view> list)
     : list_(list), all_(false), size_(list.size()), slots_(std::bit_ceil(size_ * 2 + 2)), lowest_(size_, true),
       hashes_(size_)
 {
@@ -50,7 +50,7 @@ VarNameIndex::VarNameIndex(std::span<const std::int32_t> list)
 std::string_view VarNameIndex::nameOf(std::int32_t j) const
 {
     const std::size_t k = static_cast<std::size_t>(j);
-    return Vars[all_ ? k : static_cast<std::size_t>(list_[k])].Name;
+    return all_ ? std::string_view(Vars[k].Name) : list_[k];
 }
 
 void VarNameIndex::indexUpTo(std::size_t end)

@@ -1,8 +1,8 @@
 #pragma once
 // Finds a model variable by its exact name (case counts): an open-addressing table over the
-// names in Vars, or over those of a list of variables, for a pass over many names. Where names
-// repeat, the lowest index (the first position of the list) is found. Vars, and the list, must
-// not change while the index is used.
+// names in Vars, or over a list of names, for a pass over many names. Where names repeat, the
+// lowest index (the first position of the list) is found. Vars, and the list's texts, must not
+// change while the index is used.
 //
 // The variables are indexed in order as the look-ups reach them. A look-up that expects
 // variable j (its hint) needs only the variables up to j and finds j while its record is at
@@ -19,8 +19,8 @@ class VarNameIndex {
 public:
     // Over every variable: find gives the variable's index.
     VarNameIndex();
-    // Over the variables `list` (indexes into Vars): find gives the position in the list.
-    explicit VarNameIndex(std::span<const std::int32_t> list);
+    // Over the names `list`: find gives the position in the list.
+    explicit VarNameIndex(std::span<const std::string_view> list);
     // The variable's index (position), or -1 when no variable has the name. The index
     // (position) `hint` is tried first.
     std::int32_t find(std::string_view name, std::int32_t hint = -1);
@@ -34,7 +34,7 @@ private:
     void insert(std::int32_t j, std::uint64_t hash);
     std::string_view nameOf(std::int32_t j) const;
 
-    std::span<const std::int32_t> list_; // the variables indexed; empty with all_
+    std::span<const std::string_view> list_; // the names indexed; empty with all_
     bool all_ = true;                    // every variable of Vars, in order
     std::size_t size_ = 0;               // variables indexed when complete
 

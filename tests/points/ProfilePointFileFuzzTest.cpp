@@ -114,8 +114,9 @@ TEST_F(ProfilePointFileFuzz, HugeLinesAndFields)
     constexpr std::size_t kLarge = 10000000;
     ProfilePointsGrid::PointCells cells = profiler.fgrdProfilePoints().PointColumn(ProfilePointsGrid::kPointACol);
     std::vector<double> point = ProfilerPointA;
+    ProfilePointNames positions(profiler.FuncVars);
     const auto readText = [&](const std::string& text) {
-        return ReadProfilePointText(text, profiler.FuncVars, false, point, cells);
+        return ReadProfilePointText(text, positions, false, point, cells);
     };
     EXPECT_FALSE(readText(std::string(kHuge, 'n')));          // a name without a value
     EXPECT_FALSE(readText(std::string(kLarge, ',')));         // a value without a name

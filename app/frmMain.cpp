@@ -33,6 +33,7 @@
 #include "core/frmTrace.h"
 #include "platform/Prompts.h"
 #include "platform/TextViewer.h"
+#include "points/frmPointsWorkshop.h"
 #include "points/frmProfile.h"
 #include "workshops/WorkshopHooks.h"
 #include "workshops/frmSortConstraints.h"
@@ -125,6 +126,7 @@ frmMain::~frmMain()
     WorkshopWindows().tightenBoundsByConsensus = nullptr;
     SetVariablesWorkshopHooks({});
     WorkshopWindows().showProfile = nullptr;
+    WorkshopWindows().showPointChoice = nullptr;
     if (mainInstance == this)
         mainInstance = nullptr;
 }
@@ -201,6 +203,7 @@ void frmMain::installHooks()
     };
     SetVariablesWorkshopHooks(std::move(variables));
     WorkshopWindows().showProfile = frmProfile::Open;
+    WorkshopWindows().showPointChoice = frmPointsWorkshop::ShowPointChoice;
     SetFocusNextHandler([] {
         if (QWidget* w = QApplication::focusWidget()) {
             QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
@@ -524,7 +527,11 @@ void frmMain::mnuWSConstraints_Click()
         frmSortConstraints::Open();
 }
 void frmMain::mnuWSRegion_Click() {}
-void frmMain::mnuWSPoints_Click() {}
+void frmMain::mnuWSPoints_Click()
+{
+    if (ModelIsLoaded)
+        frmPointsWorkshop::Open();
+}
 
 void frmMain::mnuSetSampling_Click()
 {

@@ -10,8 +10,10 @@
 #include <QObject>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
+#include <vector>
 
 namespace workshop_bench {
 
@@ -21,6 +23,18 @@ inline double msSince(Clock::time_point t0)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
+
+// The times of several runs of one figure.
+struct Figures {
+    std::vector<double> runs;
+    double best() const { return *std::min_element(runs.begin(), runs.end()); }
+    double median() const
+    {
+        std::vector<double> r = runs;
+        std::sort(r.begin(), r.end());
+        return r[r.size() / 2];
+    }
+};
 
 // Before the application starts: the offscreen platform, and `home` as the work folder.
 inline void useOffscreenWorkFolder(const QTemporaryDir& home)

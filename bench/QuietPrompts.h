@@ -1,7 +1,8 @@
 #pragma once
 // The prompts of a benchmark run: the library's offers to simplify a model and to show the
 // log are declined, its warnings about rows or columns without elements answered with going
-// on (real models have them); any other question ends the run.
+// on (real models have them), the notices of points made special (the Points Workshop) taken;
+// any other question ends the run.
 #include "platform/Prompts.h"
 
 #include <cstdio>
@@ -19,6 +20,8 @@ public:
         if (r.text.rfind("Warning: no elements for ", 0) == 0
             || r.text.rfind("Quillet.dll error: rows or columns with no elements", 0) == 0)
             return platform::Answer::Yes;
+        if (r.text.rfind("This point ", 0) == 0)
+            return platform::Answer::OK;
         std::fprintf(stderr, "unexpected question: %s\n", r.text.c_str());
         std::_Exit(3);
     }

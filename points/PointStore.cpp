@@ -144,6 +144,8 @@ void ResetPointStore()
     BestFeasiblePoints.clear();
     UserPoints.clear();
     BestPointsInitialized = false;
+    // The constraint list names the old model's constraints.
+    ConstraintDistances = {};
 }
 
 void ClearPointRecord(PointData& record)

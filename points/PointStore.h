@@ -54,7 +54,8 @@ extern std::int32_t BestFoundUpdateCount;
 extern std::int32_t BestFeasibleUpdateCount;
 
 // The closest and current points undefined, the per-objective and user-defined points erased,
-// BestPointsInitialized false. SelectedPointTitle and the counters are left to the callers.
+// BestPointsInitialized false, the constraint list (ConstraintDistances) emptied.
+// SelectedPointTitle and the counters are left to the callers.
 void ResetPointStore();
 
 // A blank record for the loaded model: not defined, no name or description, n_var zeros in

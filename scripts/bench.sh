@@ -30,4 +30,5 @@ cmake --build "$build" --target bench
 "$build/bin/bench_variables_workshop"
 "$build/bin/bench_profiler"
 "$build/bin/bench_points"
+"$build/bin/bench_points_workshop"
 "$build/bin/bench_profiler_points"

@@ -238,6 +238,8 @@ bool GridView::mouse(QEvent* event)
                 content_.SetCell(rowAt(global), colAt(global));
             dragging_ = true;
             main_->setFocus(Qt::MouseFocusReason);
+            if (event->type() == QEvent::MouseButtonDblClick)
+                emit DblClick();
         }
         return true;
     case QEvent::MouseMove:
@@ -268,6 +270,11 @@ bool GridView::key(QKeyEvent* event)
 {
     const std::int32_t lastRow = content_.Rows() - 1;
     const std::int32_t lastCol = content_.Cols() - 1;
+    const int k = event->key();
+    if (!event->text().isEmpty() && k != Qt::Key_Tab && k != Qt::Key_Backtab && k != Qt::Key_Escape) {
+        emit KeyPress(event->text());
+        return true;
+    }
     if (lastRow < 1 || lastCol < 0)
         return false;
     const bool extend = event->modifiers() & Qt::ShiftModifier;

@@ -9,6 +9,8 @@
 // Signals, as the workshops' handlers expect them:
 //   Click()          the left button was released after a press on the grid
 //   MouseUp(button)  any button was released over the grid (1 left, 2 right, 4 middle)
+//   DblClick()       a double-click of the left button, after it made its cell current
+//   KeyPress(text)   a key that carries a character and moves nothing was pressed
 #include <QWidget>
 
 class QTableView;
@@ -38,6 +40,8 @@ public:
 signals:
     void Click();
     void MouseUp(int button);
+    void DblClick();
+    void KeyPress(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

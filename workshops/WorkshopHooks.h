@@ -47,6 +47,10 @@ struct WorkshopWindowHooks {
     // "tighten current bounds via constraint consensus method": the same; the consensus dialog
     // stays open when it returns.
     std::function<void()> tightenBoundsByConsensus;
+    // The Points Workshop showing the point of a PointChoice item (the Objectives Workshop's
+    // "show best sample point for selected objective": item 9), in front. In edit mode the
+    // user is asked to save the edits first; false when the user cancelled (nothing shown).
+    std::function<bool(std::int16_t choice)> showPointChoice;
 };
 
 WorkshopWindowHooks& WorkshopWindows();

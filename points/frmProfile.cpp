@@ -7,6 +7,7 @@
 #include "core/frmHelp.h"
 #include "platform/NumberFormat.h"
 #include "points/ProfileChart.h"
+#include "points/frmPointsWorkshop.h"
 #include "points/frmProfileError.h"
 #include "workshops/GridView.h"
 
@@ -384,6 +385,7 @@ void frmProfile::UnloadErrorWindow()
 
 void frmProfile::ShowPointsWorkshop()
 {
+    frmPointsWorkshop::Open();
 }
 
 void frmProfile::showChart()

@@ -1,13 +1,15 @@
 // "Profile Math Errors" inside the main window, offscreen, and the profile window's buttons
 // that place Points A and B by hand and trace: the list after a plot with error points, the
 // chosen point's coordinates, typed text, Enter, activation, what closes the window, Help and
-// Trace; reading Points A and B from files through the buttons.
+// Trace; reading Points A and B from files, and taking the Points Workshop's point.
+#include "points/frmPointsWorkshop.h"
 #include "points/frmProfile.h"
 #include "points/frmProfileError.h"
 
 #include "core/Trace.h"
 #include "core/Windows.h"
 #include "core/frmHelp.h"
+#include "points/PointStore.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/ui/AnalysisWindowsFixture.h"
 #include "workshops/GridTableModel.h"
@@ -283,4 +285,53 @@ TEST_F(frmProfileErrorTest, TheTraceButtonsWriteTheirBlocks)
     prompts.answer(Answer::OK, "Only one cell in grid has been selected!");
     profile->cmdPointsTrace->click();
     EXPECT_EQ(traceText().size(), plotted);
+}
+
+namespace {
+
+// Answers the Points Workshop's notices of points made special (they depend on what it showed
+// before); every other prompt is scripted.
+class WorkshopPrompts : public ScriptedPrompts {
+public:
+    platform::Answer message(const platform::MessageRequest& r) override
+    {
+        if (r.text.rfind("This point ", 0) == 0)
+            return Answer::OK;
+        return ScriptedPrompts::message(r);
+    }
+};
+
+} // namespace
+
+TEST_F(frmProfileErrorTest, ThePointsWorkshopButtonsOfferTheWorkshopThenTakeItsPoint)
+{
+    const std::string offer = "\r\nWould you like the points workshop to be opened for you?";
+    SelectedPointTitle.clear();
+    CurrentPoint = {};
+    {
+        ScriptedPrompts prompts;
+        prompts.answer(Answer::No, "You must first select a point from the Points Workshop (Ctrl+P)." + offer);
+        profile->cmdGetPointAFromPtsWS->click();
+        settle();
+        EXPECT_FALSE(frmPointsWorkshop::IsLoaded());
+    }
+    {
+        WorkshopPrompts prompts;
+        prompts.answer(Answer::Yes, "You must first select a point from the Points Workshop (Ctrl+P)." + offer);
+        profile->cmdGetPointBFromPtsWS->click();
+        settle();
+        ASSERT_TRUE(frmPointsWorkshop::IsLoaded());
+    }
+    // The workshop shows the point of the lower bounds: X 0, Y -5.
+    ASSERT_TRUE(CurrentPoint.Defined);
+    EXPECT_FALSE(profile->optBManual->isChecked());
+    profile->cmdGetPointBFromPtsWS->click();
+    EXPECT_TRUE(profile->optBManual->isChecked());
+    EXPECT_EQ(ProfilerPointB, (std::vector<double>{0, -5}));
+    EXPECT_EQ(pointCell(profile, 1, 4), "0.E+00");
+    EXPECT_EQ(pointCell(profile, 2, 4), "-5.E+00");
+    frmPointsWorkshop::Unload();
+    settle();
+    SelectedPointTitle = "none";
+    CurrentPoint = {};
 }

@@ -1,7 +1,18 @@
 #pragma once
-// The times of a benchmark's runs, in milliseconds, and their best and median.
+// Timing a benchmark: milliseconds since a moment, and the times of several runs of one figure
+// with their best and median.
 #include <algorithm>
+#include <chrono>
 #include <vector>
+
+namespace bench_timing {
+
+using Clock = std::chrono::steady_clock;
+
+inline double msSince(Clock::time_point t0)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
 
 struct RunFigures {
     std::vector<double> runs;
@@ -13,3 +24,5 @@ struct RunFigures {
         return r[r.size() / 2];
     }
 };
+
+} // namespace bench_timing

@@ -6,7 +6,6 @@
 // Each figure: five runs by turns, best and median.
 #include "bench/GeneratedStore.h"
 #include "bench/OffscreenMainWindow.h"
-#include "bench/RunFigures.h"
 #include "core/ModelStore.h"
 #include "points/ProfileChart.h"
 #include "points/frmProfile.h"
@@ -87,7 +86,7 @@ int main(int argc, char* argv[])
 
     for (int n : {100, 1000}) {
         w->txtNumPlotPts->setText(QString::number(n));
-        RunFigures plot, bare, paint;
+        Figures plot, bare, paint;
         std::vector<double> expected(static_cast<std::size_t>(n) + 1);
         for (int r = 0; r < 5; ++r) {
             bare.runs.push_back(bareLoop(row, p.FuncVars, n, expected));

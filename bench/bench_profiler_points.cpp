@@ -20,7 +20,6 @@
 #include <QApplication>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -34,12 +33,9 @@ using namespace varnix;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double msSince(Clock::time_point t0)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
+using bench_timing::Clock;
+using bench_timing::msSince;
+using bench_timing::RunFigures;
 
 std::string fileText(const std::string& path)
 {

@@ -33,10 +33,12 @@
 #include "core/frmTrace.h"
 #include "platform/Prompts.h"
 #include "platform/TextViewer.h"
+#include "points/PointsWorkshop.h"
 #include "points/frmPointsWorkshop.h"
 #include "points/frmProfile.h"
 #include "workshops/WorkshopHooks.h"
 #include "workshops/frmSortConstraints.h"
+#include "workshops/frmSortObjectives.h"
 #include "workshops/frmSortVariables.h"
 
 #include <QAction>
@@ -122,6 +124,8 @@ frmMain::~frmMain()
     WorkshopWindows().showVariablesOf = nullptr;
     WorkshopWindows().showUnboundedVariables = nullptr;
     WorkshopWindows().showConstraintsOfVariable = nullptr;
+    WorkshopWindows().showObjectivesOfVariable = nullptr;
+    WorkshopWindows().showBestPointOfObjective = nullptr;
     WorkshopWindows().tightenBounds = nullptr;
     WorkshopWindows().tightenBoundsByConsensus = nullptr;
     SetVariablesWorkshopHooks({});
@@ -190,6 +194,8 @@ void frmMain::installHooks()
     WorkshopWindows().showVariablesOf = [](std::int16_t kind) { frmSortVariables::ShowVariablesOf(kind); };
     WorkshopWindows().showUnboundedVariables = [] { frmSortVariables::ShowUnboundedVariables(); };
     WorkshopWindows().showConstraintsOfVariable = [] { frmSortConstraints::ShowConstraintsOfVariable(); };
+    WorkshopWindows().showObjectivesOfVariable = [] { frmSortObjectives::ShowObjectivesOfVariable(); };
+    WorkshopWindows().showBestPointOfObjective = [] { frmPointsWorkshop::ShowPointChoice(PointChoice::BestFound); };
     WorkshopWindows().tightenBounds = [] { TightenCurrentBoundsOnAllVariables(); };
     WorkshopWindows().tightenBoundsByConsensus = [] { TightenCurrentBoundsViaConsensus(); };
     VariablesWorkshopHooks variables;
@@ -520,7 +526,11 @@ void frmMain::mnuWSVariables_Click()
     if (ModelIsLoaded)
         frmSortVariables::Open();
 }
-void frmMain::mnuWSObjectives_Click() {}
+void frmMain::mnuWSObjectives_Click()
+{
+    if (ModelIsLoaded)
+        frmSortObjectives::Open();
+}
 void frmMain::mnuWSConstraints_Click()
 {
     if (ModelIsLoaded)

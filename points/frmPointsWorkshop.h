@@ -13,8 +13,12 @@
 // Activation (Form_Activate) is the window becoming the active child of the main window: it
 // rebuilds the point of the current choice. A message box or the program regaining the focus
 // is no activation.
+//
+// frmPointsWorkshop.cpp builds the window and shows points; frmPointsWorkshopEdit.cpp holds edit
+// mode and the operations on the user-defined points list.
 #include "core/SingleWindow.h"
 #include "platform/Prompts.h"
+#include "points/PointActions.h"
 #include "points/PointGrids.h"
 #include "points/PointStore.h"
 
@@ -181,6 +185,11 @@ private:
     void connectControls();
     void restorePointChoice();
     void followActivation(QMdiSubWindow* sub);
+    // The point actions (frmPointsWorkshopActions.cpp): what they ask of this window, action 4's
+    // reading into the user-defined points, and the refusal of what must wait for a running one.
+    PointActionsView pointActionsView();
+    void readPointIntoUserList();
+    bool refuseDuringAction() const;
     void snapBack(QMdiSubWindow* sub);
 
     void ShowFeasibilityInfo();
@@ -200,6 +209,7 @@ private:
     EditPointGrid editGrid_;
     ConstraintDistancesModel* distances_;
     bool editMode_ = false;
+    bool actionRunning_ = false;
     bool unloading_ = false;
     bool active_ = false;
     bool sized_ = false;

@@ -30,5 +30,6 @@ cmake --build "$build" --target bench
 "$build/bin/bench_variables_workshop"
 "$build/bin/bench_profiler"
 "$build/bin/bench_points"
+"$build/bin/bench_point_sampling"
 "$build/bin/bench_points_workshop"
 "$build/bin/bench_profiler_points"

@@ -1,9 +1,6 @@
 // The Constraints Workshop's actions ("Perform Action >" and the right mouse button).
 #include "workshops/ConstraintsWorkshop.h"
 
-#include "analysis/AnalyzeAll.h"
-#include "analysis/FunctionAnalysis.h"
-#include "core/Busy.h"
 #include "core/ModelStore.h"
 #include "platform/Prompts.h"
 #include "workshops/WorkshopHooks.h"
@@ -35,10 +32,14 @@ void ConstraintsWorkshop::cmdAction_Click()
     WorkshopWindowHooks& windows = WorkshopWindows();
     switch (Action) {
     case A::AnalyzeAll:
-        analyzeAll();
+        if (AnalyzeAllFromWorkshop())
+            UpdateGrid();
         break;
     case A::AnalyzeSelected:
-        analyzeSelected();
+        if (const std::int32_t index = AnalyzeSelectedFromWorkshop(c_Const); index >= 0) {
+            UpdateGrid();
+            ShowHistogramChoiceOf(c_Const, index);
+        }
         break;
     case A::Profile:
         if (windows.showProfile)
@@ -73,32 +74,6 @@ void ConstraintsWorkshop::fgrdConstraints_MouseUp(int button)
     Action = ConstraintAction::ChangeEnclosure;
     ControlsChanged();
     cmdAction_Click();
-}
-
-// The analyses refuse while the program is busy; then nothing is reset either.
-void ConstraintsWorkshop::analyzeAll()
-{
-    if (RefuseWhileBusy())
-        return;
-    for (FuncData& c : Cons)
-        ResetRegionResults(c);
-    AnalyzeAll();
-    UpdateGrid();
-}
-
-void ConstraintsWorkshop::analyzeSelected()
-{
-    if (RefuseWhileBusy())
-        return;
-    const std::int32_t index = CurrentCon;
-    if (index >= static_cast<std::int32_t>(Cons.size()))
-        return;
-    ResetRegionResults(Cons[static_cast<std::size_t>(index)]);
-    AnalyzeSelectedFunction(c_Const);
-    UpdateGrid();
-    if (WorkshopWindows().showHistogramChoice)
-        WorkshopWindows().showHistogramChoice(
-            {c_Const, Cons[static_cast<std::size_t>(index)].Name, GetMathErrors(), GetLineErrors()});
 }
 
 void ConstraintsWorkshop::analyzeEnclosure()

@@ -46,13 +46,6 @@ std::vector<std::string> constraintActions()
 }
 } // namespace
 
-void ResetRegionResults(FuncData& c)
-{
-    c.SamplingRole = c_Analyze;
-    c.Redundancy = c_NotApplicable;
-    c.Surface = 0;
-}
-
 ConstraintsWorkshop::ConstraintsWorkshop() : WorkshopGrid(constraintColumns(), kTexts)
 {
     Load(constraintActions());
@@ -116,15 +109,11 @@ std::string ConstraintsWorkshop::ItemText(std::int32_t item, std::int32_t col) c
     case 6:
         return r.statText;
     case 7:
-        return std::to_string(c.NumVars);
     case 8:
-        return std::to_string(c.NumReal);
     case 9:
-        return std::to_string(std::int64_t{c.NumInt} + c.NumBin);
     case 10:
-        return std::to_string(c.NumInt);
     case 11:
-        return std::to_string(c.NumBin);
+        return VariableCountText(c, col - 7);
     case 12:
         return CodeText(r.samplingRole);
     case 13:

@@ -12,6 +12,7 @@
 //
 // Loading (the constructor) fills the grid and makes constraint 0 current when none is.
 #include "core/ModelStore.h"
+#include "workshops/WorkshopAnalyses.h"
 #include "workshops/WorkshopGrid.h"
 
 #include <cstdint>
@@ -54,15 +55,9 @@ private:
         std::string statText;
     };
 
-    void analyzeAll();
-    void analyzeSelected();
     void analyzeEnclosure();
 
     std::vector<ResultCells> results_;
 };
-
-// Region results of a constraint as actions 0 and 1 reset them before their analysis:
-// SamplingRole "Analyze", Redundancy "n.a.", Surface 0.
-void ResetRegionResults(FuncData& c);
 
 } // namespace varnix

@@ -30,6 +30,24 @@ bool ContainsCurrentVariable(const FuncData& f)
            f.VarList.begin() + static_cast<std::ptrdiff_t>(n);
 }
 
+std::string VariableCountText(const FuncData& f, std::int32_t which)
+{
+    switch (which) {
+    case 0:
+        return std::to_string(f.NumVars);
+    case 1:
+        return std::to_string(f.NumReal);
+    case 2:
+        return std::to_string(std::int64_t{f.NumInt} + f.NumBin);
+    case 3:
+        return std::to_string(f.NumInt);
+    case 4:
+        return std::to_string(f.NumBin);
+    default:
+        return {};
+    }
+}
+
 bool SharedFunctionFilter(std::int32_t index, const FuncData& f)
 {
     namespace F = ConstraintShowOnly;

@@ -9,6 +9,7 @@
 #include "core/ModelStore.h"
 
 #include <cstdint>
+#include <string>
 
 namespace varnix {
 
@@ -16,5 +17,10 @@ bool SharedFunctionFilter(std::int32_t index, const FuncData& f);
 bool ConstraintSelected(std::int32_t index, const FuncData& c);
 // CurrentVar >= 0 and one of the function's VarList entries 0 to NumVars - 1.
 bool ContainsCurrentVariable(const FuncData& f);
+
+// The cells of the five variable-count columns both function workshops show, by their order
+// there (0 "tot. var.", 1 "real var.", 2 "int+bin var.", 3 "int. var.", 4 "bin. var."); "" for
+// another number.
+std::string VariableCountText(const FuncData& f, std::int32_t which);
 
 } // namespace varnix

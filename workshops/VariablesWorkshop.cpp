@@ -11,30 +11,24 @@
 namespace varnix {
 
 namespace {
-GridColumn column(const char* title, int before, int after, CellAlign align, bool shaded = false)
-{
-    const auto blanks = [](int n) { return std::string(static_cast<std::size_t>(n), ' '); };
-    return {title, blanks(before) + title + blanks(after), align, shaded};
-}
-
 std::vector<GridColumn> variableColumns()
 {
     const CellAlign L = CellAlign::Left;
     const CellAlign R = CellAlign::Right;
     return {
-        column("name", 0, 19, L),
-        column("i.d.", 0, 1, R),
-        column("type", 0, 8, L),
-        column("no. funcs", 0, 0, R),
-        column("orig lwr bnd", 4, 0, R),
-        column("temp lwr bnd", 4, 0, R, true),
-        column("temp upr bnd", 4, 0, R, true),
-        column("orig upr bnd", 4, 0, R),
-        column("bound ratio", 10, 0, R, true),
-        column("lwr bnd redund", 0, 0, R, true),
-        column("lwr bnd surface", 0, 0, R, true),
-        column("upr bnd redund", 0, 0, R, true),
-        column("upr bnd surface", 0, 0, R, true),
+        TitledColumn("name", 0, 19, L),
+        TitledColumn("i.d.", 0, 1, R),
+        TitledColumn("type", 0, 8, L),
+        TitledColumn("no. funcs", 0, 0, R),
+        TitledColumn("orig lwr bnd", 4, 0, R),
+        TitledColumn("temp lwr bnd", 4, 0, R, true),
+        TitledColumn("temp upr bnd", 4, 0, R, true),
+        TitledColumn("orig upr bnd", 4, 0, R),
+        TitledColumn("bound ratio", 10, 0, R, true),
+        TitledColumn("lwr bnd redund", 0, 0, R, true),
+        TitledColumn("lwr bnd surface", 0, 0, R, true),
+        TitledColumn("upr bnd redund", 0, 0, R, true),
+        TitledColumn("upr bnd surface", 0, 0, R, true),
     };
 }
 

@@ -1,6 +1,8 @@
 #include "workshops/WorkshopForm.h"
 
+#include "analysis/FunctionAnalysis.h"
 #include "core/Busy.h"
+#include "core/MdiChild.h"
 #include "core/frmHelp.h"
 #include "workshops/GridView.h"
 #include "workshops/WorkshopLists.h"
@@ -17,6 +19,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -60,6 +63,19 @@ WorkshopForm::WorkshopForm(QWidget* window, WorkshopGrid& grid, const WorkshopFo
 WorkshopForm::~WorkshopForm()
 {
     workshop_.SetView(nullptr);
+    if (hourglassKind_ >= 0)
+        SetAnalysisHourglass(hourglassKind_, nullptr);
+}
+
+void WorkshopForm::ShowHourglassDuringAnalyses(std::int16_t kind)
+{
+    hourglassKind_ = kind;
+    SetAnalysisHourglass(kind, [window = window_](bool busy) {
+        if (busy)
+            window->setCursor(Qt::WaitCursor);
+        else
+            window->unsetCursor();
+    });
 }
 
 void WorkshopForm::build()
@@ -161,6 +177,38 @@ void WorkshopForm::runAction(const std::function<void()>& action)
     action();
     if (self && outer)
         actionRunning_ = false;
+}
+
+bool WorkshopForm::ShowWindow()
+{
+    // Without items the first activation would unload the window again; it does so here,
+    // before the window shows, so no half-shown window is left behind.
+    if (!workshop_.HasItems()) {
+        unloadAndWarn();
+        return false;
+    }
+    QPointer<WorkshopForm> self(this);
+    ShowChildWindow(window_, false);
+    return self && !unloading_;
+}
+
+void WorkshopForm::ActivateOrUnload()
+{
+    if (unloading_ || workshop_.Activate())
+        return;
+    // Not while the window is being shown: closing it then would leave it half open.
+    unloading_ = true;
+    QTimer::singleShot(0, this, [this] { unloadAndWarn(); });
+}
+
+// No items: the window goes first, then the warning, once.
+void WorkshopForm::unloadAndWarn()
+{
+    unloading_ = true;
+    const WorkshopTexts texts = workshop_.Texts();
+    const std::function<void()> exit = exit_;
+    exit();
+    WarnNoItems(texts);
 }
 
 void WorkshopForm::chkFreezeTitles_Click()

@@ -10,6 +10,7 @@
 
 #include <QObject>
 
+#include <cstdint>
 #include <functional>
 
 class QCheckBox;
@@ -53,6 +54,16 @@ public:
     // An action (the button, Enter, a mouse button) is running.
     bool ActionRunning() const { return actionRunning_; }
 
+    // Shows the window as the active child window; false when it unloaded itself instead (a
+    // model without items of its kind: it has warned once, and must not be used again).
+    bool ShowWindow();
+    // The window shows the hourglass while the single-function analysis of its kind (c_Const,
+    // c_Obj) runs, until the window goes.
+    void ShowHourglassDuringAnalyses(std::int16_t kind);
+    // Form_Activate of a workshop that unloads itself without items: the labels and result
+    // columns are refreshed; without items the window unloads after the event, then warns.
+    void ActivateOrUnload();
+
     // Handlers of the controls that other windows may also call.
     void cmdAction_Click();
     void chkFreezeTitles_Click();
@@ -82,6 +93,7 @@ private:
     void connectControls();
     void runAction(const std::function<void()>& action);
     bool windowEvent(QEvent* event);
+    void unloadAndWarn();
 
     // WorkshopView.
     void ControlsChanged() override;
@@ -97,6 +109,8 @@ private:
     bool sized_ = false;
     bool gridHadFocus_ = false;
     bool actionRunning_ = false;
+    bool unloading_ = false;
+    std::int16_t hourglassKind_ = -1;
 };
 
 } // namespace varnix

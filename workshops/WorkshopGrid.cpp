@@ -11,6 +11,12 @@ namespace varnix {
 using platform::Buttons;
 using platform::Icon;
 
+GridColumn TitledColumn(const char* title, int before, int after, CellAlign align, bool shaded)
+{
+    const auto blanks = [](int n) { return std::string(static_cast<std::size_t>(n), ' '); };
+    return {title, blanks(before) + title + blanks(after), align, shaded};
+}
+
 WorkshopGrid::WorkshopGrid(std::vector<GridColumn> columns, WorkshopTexts texts)
     : columns_(std::move(columns)), texts_(texts)
 {

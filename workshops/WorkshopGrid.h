@@ -28,6 +28,9 @@ struct GridColumn {
     bool shaded;            // a result column: light yellow in every data row
 };
 
+// A column whose title cell is its title with `before` blanks in front and `after` behind.
+GridColumn TitledColumn(const char* title, int before, int after, CellAlign align, bool shaded = false);
+
 // The texts in which the workshops differ.
 struct WorkshopTexts {
     const char* traceTitle;      // "Sort Constraints"

@@ -38,6 +38,9 @@ struct WorkshopWindowHooks {
     std::function<void()> showConstraintsOfVariable;
     // The same for the Objectives Workshop.
     std::function<void()> showObjectivesOfVariable;
+    // The Points Workshop on "best found pt for current objective", shown and brought to the
+    // front.
+    std::function<void()> showBestPointOfObjective;
     // The Variables Workshop on "unbounded" with "change bounds on visible group" chosen,
     // refilled and brought to the front (Yes to a model road's offer).
     std::function<void()> showUnboundedVariables;

@@ -1,6 +1,5 @@
 #include "workshops/frmSortConstraints.h"
 
-#include "analysis/FunctionAnalysis.h"
 #include "core/MainIcon.h"
 #include "core/MdiChild.h"
 #include "workshops/WorkshopForm.h"
@@ -8,8 +7,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QPointer>
-#include <QTimer>
 
 namespace varnix {
 
@@ -51,31 +48,15 @@ frmSortConstraints::frmSortConstraints()
     cmdTrace = form_->cmdTrace;
     cmdHelp = form_->cmdHelp;
     cmdExit = form_->cmdExit;
-    SetAnalysisHourglass(c_Const, [this](bool busy) {
-        if (busy)
-            setCursor(Qt::WaitCursor);
-        else
-            unsetCursor();
-    });
+    form_->ShowHourglassDuringAnalyses(c_Const);
 }
 
-frmSortConstraints::~frmSortConstraints()
-{
-    SetAnalysisHourglass(c_Const, nullptr);
-}
+frmSortConstraints::~frmSortConstraints() = default;
 
 frmSortConstraints* frmSortConstraints::Open()
 {
     frmSortConstraints* w = Get();
-    // Without constraints the first activation would unload the window again; it does so
-    // here, before the window shows, so no half-shown window is left behind.
-    if (!w->workshop_.HasItems()) {
-        w->unloadAndWarn();
-        return nullptr;
-    }
-    QPointer<frmSortConstraints> shown(w);
-    ShowChildWindow(w, false);
-    return shown && IsLoaded() && !w->unloading_ ? w : nullptr;
+    return w->form_->ShowWindow() ? w : nullptr;
 }
 
 void frmSortConstraints::ShowConstraintsOfVariable()
@@ -119,20 +100,7 @@ void frmSortConstraints::cmdSort_Click()
 
 void frmSortConstraints::Form_Activate()
 {
-    if (unloading_ || workshop_.Activate())
-        return;
-    // Not while the window is being shown: closing it then would leave it half open.
-    unloading_ = true;
-    QTimer::singleShot(0, this, [this] { unloadAndWarn(); });
-}
-
-// No constraints: the window goes first, then the warning, once.
-void frmSortConstraints::unloadAndWarn()
-{
-    unloading_ = true;
-    const WorkshopTexts texts = workshop_.Texts();
-    Unload();
-    WarnNoItems(texts);
+    form_->ActivateOrUnload();
 }
 
 void frmSortConstraints::cmdAction_Click()

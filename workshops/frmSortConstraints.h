@@ -71,11 +71,9 @@ protected:
 
 private:
     frmSortConstraints();
-    void unloadAndWarn();
 
     ConstraintsWorkshop workshop_;
     WorkshopForm* form_;
-    bool unloading_ = false;
 };
 
 } // namespace varnix

@@ -44,9 +44,9 @@ void resetPoints()
 } // namespace
 
 void setLinearModel(const std::vector<Variable>& vars, const std::vector<Constraint>& cons,
-                    const std::vector<Objective>& objs)
+                    const std::vector<Objective>& objs, std::shared_ptr<quillet::_LPModel> model)
 {
-    auto m = quillet::CreateObject(quillet::kLPModelClassId);
+    auto m = model ? model : quillet::CreateObject(quillet::kLPModelClassId);
     ASSERT_TRUE(m);
     std::vector<VarData> varRecords;
     for (const Variable& v : vars) {

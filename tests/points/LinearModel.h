@@ -5,9 +5,14 @@
 // value reaches 2 (the sum is no longer finite).
 #include "core/ModelStore.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace quillet {
+class _LPModel;
+}
 
 namespace points_test {
 
@@ -35,10 +40,10 @@ struct Objective {
     Terms terms;
 };
 
-// Replaces the model store with this model (ModelingSys MPS, row maps, counts). Names may be
-// anything, repeated ones too.
+// Replaces the model store with this model (ModelingSys MPS, row maps, counts), built in
+// `model` (a new library model when none is given). Names may be anything, repeated ones too.
 void setLinearModel(const std::vector<Variable>& vars, const std::vector<Constraint>& cons,
-                    const std::vector<Objective>& objs);
+                    const std::vector<Objective>& objs, std::shared_ptr<quillet::_LPModel> model = nullptr);
 
 // The point store, its counters and the constraint list as after a model load; restored at the
 // end too (with the model store, through engine_test::FreshStore).

@@ -9,13 +9,12 @@
 #include "core/StatusBar.h"
 #include "platform/Random.h"
 #include "tests/support/FileText.h"
-#include "tests/ui/AnalysisWindowsFixture.h"
+#include "tests/ui/MainWindowShots.h"
 #include "workshops/WorkshopLists.h"
 #include "workshops/frmSortConstraints.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -25,20 +24,7 @@ using namespace varnix;
 
 namespace {
 
-class ProfileWindowShots : public testing_support::AnalysisWindowsFixture {
-protected:
-    void save(const char* name)
-    {
-        QTest::qWait(500);
-        const QString folder = qEnvironmentVariableIsSet("VARNIX_SHOTS") ? qEnvironmentVariable("VARNIX_SHOTS")
-                                                                          : QDir(previous).absolutePath();
-        const QString file = folder + "/" + name;
-        EXPECT_TRUE(window->grab().save(file, "PNG")) << file.toStdString();
-        std::printf("%s\n", qPrintable(file));
-    }
-
-    QString previous = QDir::currentPath();
-};
+class ProfileWindowShots : public testing_support::MainWindowShots {};
 
 } // namespace
 

@@ -279,8 +279,9 @@ TEST_F(frmMainTest, PanelClicksWithAModel)
     ModelingSys = kSysMps;
     ScriptedPrompts prompts;
     prompts.answer(Answer::No, "Starting MPS will unload the current model.\r\nAre you sure you want to do this?");
-    // The store holds no constraints: the Constraints Workshop says so and closes.
+    // The store holds no constraints and no objectives: each workshop says so and closes.
     prompts.answer(Answer::OK, "No constraints in model.");
+    prompts.answer(Answer::OK, "No objectives in model.");
     // The Points Workshop shows its first point, which is the first point shown at all.
     prompts.answer(Answer::OK, "This point has been made the point closest to feasibility.\r\n");
     EXPECT_EQ(window->sbStatus_PanelClick("ModelLoaded"), "mnuFileStartMPS");

@@ -4,37 +4,21 @@
 // been painted.
 #include "app/frmMain.h"
 #include "bench/QuietPrompts.h"
+#include "bench/RunFigures.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QObject>
 #include <QTemporaryDir>
 
-#include <algorithm>
-#include <chrono>
 #include <functional>
-#include <vector>
 
 namespace workshop_bench {
 
-using Clock = std::chrono::steady_clock;
-
-inline double msSince(Clock::time_point t0)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
-
+using bench_timing::Clock;
+using bench_timing::msSince;
 // The times of several runs of one figure.
-struct Figures {
-    std::vector<double> runs;
-    double best() const { return *std::min_element(runs.begin(), runs.end()); }
-    double median() const
-    {
-        std::vector<double> r = runs;
-        std::sort(r.begin(), r.end());
-        return r[r.size() / 2];
-    }
-};
+using Figures = bench_timing::RunFigures;
 
 // Before the application starts: the offscreen platform, and `home` as the work folder.
 inline void useOffscreenWorkFolder(const QTemporaryDir& home)

@@ -9,6 +9,7 @@
 #include "access/Evaluation.h"
 #include "access/ModelDerivations.h"
 #include "access/MpsModelCopy.h"
+#include "bench/FixedPathPrompts.h"
 #include "bench/MpsGenerator.h"
 #include "bench/QuietPrompts.h"
 #include "core/ModelStore.h"
@@ -54,26 +55,6 @@ Times bestByTurns(const std::function<void()>& routine, const std::function<void
     }
     return t;
 }
-
-// The file dialogs give the one path; no message is expected.
-class FixedPath : public platform::Prompts {
-public:
-    explicit FixedPath(std::string path) : path_(std::move(path)), previous_(platform::setPrompts(this)) {}
-    ~FixedPath() override { platform::setPrompts(previous_); }
-    platform::Answer message(const platform::MessageRequest& r) override
-    {
-        std::fprintf(stderr, "unexpected message: %s\n", r.text.c_str());
-        return platform::Answer::Yes;
-    }
-    std::optional<std::string> input(const platform::InputRequest&) override { return std::nullopt; }
-    std::optional<std::string> openFile(const platform::FileRequest&) override { return path_; }
-    std::optional<std::string> saveFile(const platform::FileRequest&) override { return path_; }
-    void beep() override {}
-
-private:
-    std::string path_;
-    platform::Prompts* previous_;
-};
 
 void loadModel(const std::string& path)
 {
@@ -127,7 +108,7 @@ void benchEvaluation()
 void benchPointFile(const std::string& path)
 {
     using namespace varnix;
-    FixedPath prompts(path);
+    FixedPathPrompts prompts(path);
     platform::FileRequest dialog;
     WritePointFile(dialog, CurrentPoint.Values, "bench", "the middle of the bounds");
     std::vector<double> values(Vars.size());

@@ -24,4 +24,10 @@ std::string_view FirstCharacters(std::string_view text, std::size_t count)
     return text;
 }
 
+std::string ShortenedText(std::string_view text, std::size_t count)
+{
+    const std::string_view shown = FirstCharacters(text, count);
+    return std::string(shown) + (shown.size() < text.size() ? "..." : "");
+}
+
 } // namespace varnix

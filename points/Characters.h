@@ -1,6 +1,7 @@
 #pragma once
 // Cutting a UTF-8 text to a number of characters without splitting a character.
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace varnix {
@@ -9,5 +10,9 @@ namespace varnix {
 // other than a continuation byte (10xxxxxx) together with the continuation bytes after it, so a
 // cut never falls inside a multi-byte character, whatever the bytes are.
 std::string_view FirstCharacters(std::string_view text, std::size_t count);
+
+// A text from a file as a message shows it: its first `count` characters, followed by "..."
+// when it is longer (a damaged file may hold a word of any length).
+std::string ShortenedText(std::string_view text, std::size_t count);
 
 } // namespace varnix

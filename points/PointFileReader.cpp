@@ -5,14 +5,10 @@
 #include "platform/NumberFormat.h"
 #include "points/Characters.h"
 #include "points/VarNameIndex.h"
-
-#include <sys/stat.h>
+#include "points/WholeFile.h"
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
-#include <exception>
-#include <memory>
 #include <optional>
 #include <utility>
 
@@ -80,12 +76,10 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b)
     return true;
 }
 
-// A word of the file as a message shows it: a damaged file may hold a word of any length.
+// A word of the file as a message shows it.
 std::string shownWord(std::string_view word)
 {
-    constexpr std::size_t kShown = 60;
-    const std::string_view shown = FirstCharacters(word, kShown);
-    return std::string(shown) + (shown.size() < word.size() ? "..." : "");
+    return ShortenedText(word, 60);
 }
 
 std::string joinedWithBlanks(const std::vector<std::string_view>& words, std::size_t first)
@@ -97,36 +91,6 @@ std::string joinedWithBlanks(const std::vector<std::string_view>& words, std::si
         text.append(words[i]);
     }
     return text;
-}
-
-// The whole file, or nothing when it cannot be opened or read (or held in memory).
-std::optional<std::string> readWholeFile(const std::string& path)
-{
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!f)
-        return std::nullopt;
-    std::string content;
-    try {
-        // Straight into the text, in steps of the file's size when it has one (a device or a
-        // pipe has none, and a file may grow while it is read).
-        struct stat st{};
-        const bool sized = ::fstat(::fileno(f.get()), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
-        const std::size_t step = sized ? static_cast<std::size_t>(st.st_size) + 1 : std::size_t{1} << 16;
-        std::size_t used = 0;
-        for (;;) {
-            content.resize(used + step);
-            const std::size_t got = std::fread(content.data() + used, 1, step, f.get());
-            used += got;
-            if (got < step)
-                break;
-        }
-        content.resize(used);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-    if (std::ferror(f.get()))
-        return std::nullopt;
-    return content;
 }
 
 // The pass over a file's text. Everything read goes into the reader's own copy of the point;
@@ -297,7 +261,8 @@ bool ReadPointFile(platform::FileRequest& dialog, std::vector<double>& values, s
         return false;
     }
     dialog.fileName = *path;
-    const std::optional<std::string> text = readWholeFile(*path);
+    std::string reason;
+    const std::optional<std::string> text = ReadWholeFile(*path, reason);
     if (!text) {
         showReadFailed();
         return false;

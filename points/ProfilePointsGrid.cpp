@@ -4,7 +4,7 @@
 #include "core/Utilities.h"
 #include "platform/NumberFormat.h"
 
-#include <array>
+#include <utility>
 
 namespace varnix {
 
@@ -12,28 +12,28 @@ const char* const ProfilePointsGrid::kFormatString =
     "> I.D.|< variable name |> temp lwr bnd |>            Point A |>            Point B |"
     "> temp upr bnd  |> min profiled pt |> max profiled pt ";
 
+std::vector<TitleCell> TitleCells(std::string_view formatString)
+{
+    std::vector<TitleCell> out;
+    std::string_view rest = formatString;
+    for (;;) {
+        const std::size_t bar = rest.find('|');
+        const std::string_view piece = rest.substr(0, bar);
+        const bool aligned = !piece.empty() && (piece.front() == '<' || piece.front() == '>');
+        out.push_back({std::string(aligned ? piece.substr(1) : piece),
+                       aligned && piece.front() == '<' ? CellAlign::Left : CellAlign::Right});
+        if (bar == std::string_view::npos)
+            return out;
+        rest = rest.substr(bar + 1);
+    }
+}
+
 namespace {
 
-struct TitleCell {
-    std::string text;
-    CellAlign align;
-};
-
-// The format string's pieces: the alignment character, then the title with its blanks.
-const std::array<TitleCell, ProfilePointsGrid::kColumns>& titleCells()
+// The format string's pieces, once.
+const std::vector<TitleCell>& titleCells()
 {
-    static const auto cells = [] {
-        std::array<TitleCell, ProfilePointsGrid::kColumns> out;
-        std::string_view rest = ProfilePointsGrid::kFormatString;
-        for (TitleCell& cell : out) {
-            const std::size_t bar = rest.find('|');
-            const std::string_view piece = rest.substr(0, bar);
-            cell.align = piece.front() == '<' ? CellAlign::Left : CellAlign::Right;
-            cell.text = std::string(piece.substr(1));
-            rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
-        }
-        return out;
-    }();
+    static const std::vector<TitleCell> cells = TitleCells(ProfilePointsGrid::kFormatString);
     return cells;
 }
 
@@ -62,17 +62,60 @@ void ProfilePointsGrid::SetUp(std::span<const std::int32_t> funcVars)
     NotifyRowsReset();
 }
 
-void ProfilePointsGrid::SetPointColumn(std::int32_t col, std::span<const double> point)
+void ProfilePointsGrid::PointCells::Set(std::size_t i, double x, PointCellForm f)
+{
+    value[i] = x;
+    form[i] = f;
+}
+
+void ProfilePointsGrid::PointCells::SetAsRead(std::size_t i, double x, std::string_view field)
+{
+    if (textAt.size() != value.size())
+        textAt.resize(value.size());
+    textAt[i] = TextSpan{text.size(), field.size()};
+    text.append(field);
+    Set(i, x, PointCellForm::AsRead);
+}
+
+std::string_view ProfilePointsGrid::PointCells::TextAsRead(std::size_t i) const
+{
+    if (i >= textAt.size())
+        return {};
+    return std::string_view(text).substr(textAt[i].start, textAt[i].length);
+}
+
+void ProfilePointsGrid::PointCells::DropStaleTexts()
+{
+    std::size_t live = 0;
+    for (std::size_t i = 0; i < textAt.size(); ++i)
+        live += form[i] == PointCellForm::AsRead ? textAt[i].length : 0;
+    if (text.size() <= 2 * live + 4096)
+        return;
+    std::string kept;
+    kept.reserve(live);
+    for (std::size_t i = 0; i < textAt.size(); ++i) {
+        if (form[i] != PointCellForm::AsRead)
+            continue;
+        const std::size_t start = kept.size();
+        kept.append(TextAsRead(i));
+        textAt[i].start = start;
+    }
+    text = std::move(kept);
+}
+
+void ProfilePointsGrid::SetPointColumn(std::int32_t col, std::span<const double> point, PointCellForm form)
 {
     PointCells& column = pointColumn(col);
     column.value.assign(point.begin(), point.end());
-    column.form.assign(point.size(), PointCellForm::SixDigits);
+    column.form.assign(point.size(), form);
+    column.text.clear();
+    column.textAt.clear();
     NotifyCellsChanged();
 }
 
-void ProfilePointsGrid::RestorePointColumn(std::int32_t col, const PointCells& cells)
+void ProfilePointsGrid::SetPointCells(std::int32_t col, PointCells cells)
 {
-    pointColumn(col) = cells;
+    pointColumn(col) = std::move(cells);
     NotifyCellsChanged();
 }
 
@@ -126,6 +169,10 @@ std::string ProfilePointsGrid::CellText(std::int32_t row, std::int32_t col) cons
 std::string ProfilePointsGrid::pointCell(const PointCells& column, std::size_t i) const
 {
     switch (column.form[i]) {
+    case PointCellForm::FiveDecimals:
+        return platform::Format(column.value[i], "0.#####E+00");
+    case PointCellForm::AsRead:
+        return std::string(column.TextAsRead(i));
     case PointCellForm::SixDigits:
     default:
         return sixDigits(column.value[i]);

@@ -17,13 +17,25 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace varnix {
 
+// A title cell of a grid's format string: its text, blanks kept, and its column's alignment.
+struct TitleCell {
+    std::string text;
+    CellAlign align;
+};
+// The pieces of a format string, split at "|", each led by its alignment character ("<" left,
+// ">" right).
+std::vector<TitleCell> TitleCells(std::string_view formatString);
+
 // How a cell of column 3 or 4 shows its value.
 enum class PointCellForm : std::uint8_t {
-    SixDigits, // "#.######E+00"
+    SixDigits,    // "#.######E+00": set-up and computed endpoints
+    FiveDecimals, // "0.#####E+00": a point taken from the Points Workshop
+    AsRead,       // the value's text as a point file gave it
 };
 
 class ProfilePointsGrid : public GridContent {
@@ -36,20 +48,34 @@ public:
     // by its alignment character.
     static const char* const kFormatString;
 
-    // The values and forms of column 3 or 4.
+    // The values and forms of column 3 or 4. The texts of cells read from a file are kept one
+    // after another in one buffer.
     struct PointCells {
+        struct TextSpan {
+            std::size_t start = 0;
+            std::size_t length = 0;
+        };
         std::vector<double> value;
         std::vector<PointCellForm> form;
+        std::string text;             // the texts read, one after another
+        std::vector<TextSpan> textAt; // per cell, its text in `text` (AsRead cells); sized on need
+
+        void Set(std::size_t i, double x, PointCellForm f);
+        void SetAsRead(std::size_t i, double x, std::string_view field);
+        std::string_view TextAsRead(std::size_t i) const;
+        // Drops the texts of cells no longer shown as read, once they are most of the buffer.
+        void DropStaleTexts();
     };
 
     // The set-up: one row per variable, the temporary bounds of the variables as they are now,
     // Points A and B at those bounds, columns 6 and 7 "n.a.".
     void SetUp(std::span<const std::int32_t> funcVars);
-    // A computed point into column 3 (Point A) or 4 (Point B), every cell in six digits.
-    void SetPointColumn(std::int32_t col, std::span<const double> point);
-    // Column 3 or 4 as it stands, and put back as it stood.
+    // A point into column 3 (Point A) or 4 (Point B), every cell in one form.
+    void SetPointColumn(std::int32_t col, std::span<const double> point,
+                        PointCellForm form = PointCellForm::SixDigits);
+    // Column 3 or 4 as it stands, and replaced by cells made from a copy of it.
     const PointCells& PointColumn(std::int32_t col) const { return col == kPointACol ? pointA_ : pointB_; }
-    void RestorePointColumn(std::int32_t col, const PointCells& cells);
+    void SetPointCells(std::int32_t col, PointCells cells);
     // The minimum and maximum points of a plot from its ends: A + (B - A) x (index x fraction).
     void SetPlotted(std::span<const double> a, std::span<const double> b, std::int32_t minIndex,
                     std::int32_t maxIndex, double segFraction);

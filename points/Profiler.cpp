@@ -8,6 +8,7 @@
 #include "core/TextEntryChecks.h"
 #include "platform/NumberFormat.h"
 #include "platform/Prompts.h"
+#include "points/ProfilePointFile.h"
 
 #include <cmath>
 #include <string_view>
@@ -180,6 +181,7 @@ void Profiler::reset()
         view_->UnloadErrorWindow();
 
     FuncVars = distinctVariables(*functionOf(ProfileFuncKind, ProfileFuncIndex));
+    names_.reset();
     point_.assign(Vars.size(), 0.0);
     // Points A and B at the temporary lower and upper bounds, as the grid sets them up.
     grid_.SetUp(FuncVars);

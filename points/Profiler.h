@@ -20,13 +20,25 @@
 // Evaluation goes only through EvaluateFunction and EvaluateGradient, into one n_var point
 // whose coordinates outside the function stay 0, and one gradient buffer; a plot allocates
 // nothing per point.
+//
+// Points A and B can also be placed by hand: the point the Points Workshop shows, or a point
+// file (ProfilePointFile.h). Either way the point's source becomes "Read from Profile Points
+// grid". Two trace blocks write the plot and a selected block of the points grid.
 #include "points/ProfilePointsGrid.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+namespace platform {
+struct FileRequest;
+}
+
 namespace varnix {
+
+class ProfilePointNames;
 
 extern std::int16_t ProfileFuncKind;
 extern std::int32_t ProfileFuncIndex;
@@ -70,6 +82,8 @@ public:
     // a plot, a reset and the profile window's unloading.
     virtual void ShowErrorWindow() {}
     virtual void UnloadErrorWindow() {}
+    // The Points Workshop, shown modeless (Yes to the offer to open it).
+    virtual void ShowPointsWorkshop() {}
 };
 
 // An item of the error window's list: the point's number as text and as its item data.
@@ -157,6 +171,21 @@ public:
     void sldSelectPointNumber_MouseUp(std::int32_t value);
     // See Errors.
     void cmdErrors_Click();
+    // Point A (which 1) or Point B (any other) := the point the Points Workshop shows, in the
+    // function's coordinates, shown in five decimals. False when no valid point is selected
+    // there (after the offer to open the Points Workshop).
+    bool SetPointFromPointsWorkshop(std::int16_t which);
+    // Point A (which 1) or Point B from a point file chosen in `dialog`, which keeps the file's
+    // name. False when nothing changed (Cancel, or a refused file after its message).
+    bool ReadPointFromFile(std::int16_t which, platform::FileRequest& dialog);
+    // The same read from the file's text, once it is in memory.
+    bool ReadPointFromText(std::int16_t which, std::string_view text);
+    // The trace blocks: the plot ("Trace" of the plot) and the selected block of the points
+    // grid ("Trace" of the points).
+    void cmdTrace_Click() const;
+    void cmdPointsTrace_Click() const;
+    // The profiled function's name, with its kind: "constraint " or "objective " before it.
+    std::string ProfiledFunctionName(const char* constraint, const char* objective) const;
 
     // Public procedures.
     std::vector<ErrorPointItem> CopyErrorPts() const;
@@ -180,6 +209,7 @@ private:
     void setUpChart();
     bool gradientRay(bool reverse);
     bool storeEndpoint(std::int16_t which);
+    void placedByHand(std::int16_t which);
     void plotPoints();
     void measureSegment();
     void showExtremes();
@@ -196,6 +226,8 @@ private:
     // Point A before a plot computed it, to put back when Point B is refused.
     std::vector<double> savedA_;
     ProfilePointsGrid::PointCells savedCellsA_;
+    // The names of FuncVars, indexed at the first read of a point file after a set-up.
+    std::unique_ptr<ProfilePointNames> names_;
 };
 
 } // namespace varnix

@@ -151,7 +151,7 @@ bool Profiler::cmdPlotReplot_Click()
         return false;
     if (!ComputeEndpoint(2, SourceB)) {
         ProfilerPointA = savedA_;
-        grid_.RestorePointColumn(ProfilePointsGrid::kPointACol, savedCellsA_);
+        grid_.SetPointCells(ProfilePointsGrid::kPointACol, savedCellsA_);
         return false;
     }
     if (ProfilerPointA == ProfilerPointB) {

@@ -34,16 +34,23 @@ std::uint32_t tagOf(std::uint64_t hash)
     return static_cast<std::uint32_t>(hash >> 32);
 }
 
-std::string_view nameOf(std::int32_t j)
-{
-    return Vars[static_cast<std::size_t>(j)].Name;
-}
-
 } // namespace
 
 VarNameIndex::VarNameIndex()
-    : slots_(std::bit_ceil(Vars.size() * 2 + 2)), lowest_(Vars.size(), true), hashes_(Vars.size())
+    : size_(Vars.size()), slots_(std::bit_ceil(size_ * 2 + 2)), lowest_(size_, true), hashes_(size_)
 {
+}
+
+VarNameIndex::VarNameIndex(std::span<const std::string_view> list)
+    : list_(list), all_(false), size_(list.size()), slots_(std::bit_ceil(size_ * 2 + 2)), lowest_(size_, true),
+      hashes_(size_)
+{
+}
+
+std::string_view VarNameIndex::nameOf(std::int32_t j) const
+{
+    const std::size_t k = static_cast<std::size_t>(j);
+    return all_ ? std::string_view(Vars[k].Name) : list_[k];
 }
 
 void VarNameIndex::indexUpTo(std::size_t end)
@@ -51,11 +58,11 @@ void VarNameIndex::indexUpTo(std::size_t end)
     // Each name is hashed, and its slot asked for, a few insertions before it is inserted: the
     // table is too large for the caches, and its slots come at random.
     constexpr std::size_t kAhead = 16;
-    const std::size_t n = Vars.size();
+    const std::size_t n = size_;
     const std::size_t mask = slots_.size() - 1;
     for (; indexed_ < end; ++indexed_) {
         for (; hashed_ < std::min(indexed_ + kAhead, n); ++hashed_) {
-            hashes_[hashed_] = hashOf(Vars[hashed_].Name);
+            hashes_[hashed_] = hashOf(nameOf(static_cast<std::int32_t>(hashed_)));
             __builtin_prefetch(&slots_[static_cast<std::size_t>(hashes_[hashed_]) & mask]);
         }
         insert(static_cast<std::int32_t>(indexed_), hashes_[indexed_]);
@@ -78,14 +85,14 @@ void VarNameIndex::insert(std::int32_t j, std::uint64_t hash)
 
 std::int32_t VarNameIndex::find(std::string_view name, std::int32_t hint)
 {
-    if (hint >= 0 && static_cast<std::size_t>(hint) < Vars.size()) {
+    if (hint >= 0 && static_cast<std::size_t>(hint) < size_) {
         const std::size_t j = static_cast<std::size_t>(hint);
         if (indexed_ <= j)
             indexUpTo(j + 1);
         if (lowest_[j] && nameOf(hint) == name)
             return hint;
     }
-    indexUpTo(Vars.size());
+    indexUpTo(size_);
     const std::uint64_t hash = hashOf(name);
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = static_cast<std::size_t>(hash) & mask; slots_[i].entry != 0; i = (i + 1) & mask) {

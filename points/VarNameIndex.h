@@ -1,13 +1,15 @@
 #pragma once
 // Finds a model variable by its exact name (case counts): an open-addressing table over the
-// names in Vars, for a pass over many names. Where names repeat, the lowest index is found.
-// Vars must not change while the index is used.
+// names in Vars, or over a list of names, for a pass over many names. Where names repeat, the
+// lowest index (the first position of the list) is found. Vars, and the list's texts, must not
+// change while the index is used.
 //
 // The variables are indexed in order as the look-ups reach them. A look-up that expects
 // variable j (its hint) needs only the variables up to j and finds j while its record is at
 // hand, so a file that names the variables in order costs one pass over Vars; any other
 // look-up indexes all of them first.
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -15,9 +17,12 @@ namespace varnix {
 
 class VarNameIndex {
 public:
+    // Over every variable: find gives the variable's index.
     VarNameIndex();
-    // The variable's index, or -1 when no variable has the name. The variable `hint` is tried
-    // first.
+    // Over the names `list`: find gives the position in the list.
+    explicit VarNameIndex(std::span<const std::string_view> list);
+    // The variable's index (position), or -1 when no variable has the name. The index
+    // (position) `hint` is tried first.
     std::int32_t find(std::string_view name, std::int32_t hint = -1);
 
 private:
@@ -27,6 +32,11 @@ private:
     };
     void indexUpTo(std::size_t end); // indexes the variables before `end`
     void insert(std::int32_t j, std::uint64_t hash);
+    std::string_view nameOf(std::int32_t j) const;
+
+    std::span<const std::string_view> list_; // the names indexed; empty with all_
+    bool all_ = true;                    // every variable of Vars, in order
+    std::size_t size_ = 0;               // variables indexed when complete
 
     std::vector<Slot> slots_;           // a power of two in size, at most half full
     std::vector<bool> lowest_;          // per indexed variable: no variable before it has its name

@@ -7,6 +7,8 @@
 #include "core/frmHelp.h"
 #include "platform/NumberFormat.h"
 #include "points/ProfileChart.h"
+#include "points/frmPointsWorkshop.h"
+#include "points/frmProfileError.h"
 #include "workshops/GridView.h"
 
 #include <QButtonGroup>
@@ -246,6 +248,12 @@ void frmProfile::connectControls()
     connect(cmdHelp, &QPushButton::clicked, this, &frmProfile::cmdHelp_Click);
     connect(cmdPtsHelp, &QPushButton::clicked, this, &frmProfile::cmdPtsHelp_Click);
     connect(fgrdProfilePoints, &GridView::Click, this, &frmProfile::fgrdProfilePoints_Click);
+    connect(cmdGetPointAFromPtsWS, &QPushButton::clicked, this, &frmProfile::cmdGetPointAFromPtsWS_Click);
+    connect(cmdGetPointBFromPtsWS, &QPushButton::clicked, this, &frmProfile::cmdGetPointBFromPtsWS_Click);
+    connect(cmdReadPointA, &QPushButton::clicked, this, &frmProfile::cmdReadPointA_Click);
+    connect(cmdReadPointB, &QPushButton::clicked, this, &frmProfile::cmdReadPointB_Click);
+    connect(cmdTrace, &QPushButton::clicked, this, &frmProfile::cmdTrace_Click);
+    connect(cmdPointsTrace, &QPushButton::clicked, this, &frmProfile::cmdPointsTrace_Click);
     connect(optA, &QButtonGroup::idClicked, this, [this](int id) { profiler_.SourceA = static_cast<std::int16_t>(id); });
     connect(optB, &QButtonGroup::idClicked, this, [this](int id) { profiler_.SourceB = static_cast<std::int16_t>(id); });
     connect(txtNumPlotPts, &QLineEdit::textChanged, this,
@@ -321,6 +329,36 @@ void frmProfile::fgrdProfilePoints_Click()
     profiler_.fgrdProfilePoints_Click();
 }
 
+void frmProfile::cmdGetPointAFromPtsWS_Click()
+{
+    profiler_.SetPointFromPointsWorkshop(1);
+}
+
+void frmProfile::cmdGetPointBFromPtsWS_Click()
+{
+    profiler_.SetPointFromPointsWorkshop(2);
+}
+
+void frmProfile::cmdReadPointA_Click()
+{
+    profiler_.ReadPointFromFile(1, CommonDialogGetPointsABFile);
+}
+
+void frmProfile::cmdReadPointB_Click()
+{
+    profiler_.ReadPointFromFile(2, CommonDialogGetPointsABFile);
+}
+
+void frmProfile::cmdTrace_Click()
+{
+    profiler_.cmdTrace_Click();
+}
+
+void frmProfile::cmdPointsTrace_Click()
+{
+    profiler_.cmdPointsTrace_Click();
+}
+
 // What the profiler changed -------------------------------------------------------------------
 
 void frmProfile::Changed(unsigned parts)
@@ -333,6 +371,21 @@ void frmProfile::Changed(unsigned parts)
         showControls();
     if (parts & PointNumber)
         txtNextPointA->setText(qs(profiler_.txtNextPointA));
+}
+
+void frmProfile::ShowErrorWindow()
+{
+    frmProfileError::Show(*this);
+}
+
+void frmProfile::UnloadErrorWindow()
+{
+    frmProfileError::Unload();
+}
+
+void frmProfile::ShowPointsWorkshop()
+{
+    frmPointsWorkshop::Open();
 }
 
 void frmProfile::showChart()

@@ -54,6 +54,12 @@ public:
     void cmdHelp_Click();
     void cmdPtsHelp_Click();
     void fgrdProfilePoints_Click();
+    void cmdGetPointAFromPtsWS_Click();
+    void cmdGetPointBFromPtsWS_Click();
+    void cmdReadPointA_Click();
+    void cmdReadPointB_Click();
+    void cmdTrace_Click();
+    void cmdPointsTrace_Click();
 
     Profiler& profiler() { return profiler_; }
 
@@ -110,6 +116,9 @@ public:
 
     // ProfilerView.
     void Changed(unsigned parts) override;
+    void ShowErrorWindow() override;
+    void UnloadErrorWindow() override;
+    void ShowPointsWorkshop() override;
 
 protected:
     bool event(QEvent* event) override;

@@ -34,3 +34,4 @@ cmake --build "$build" --target bench
 "$build/bin/bench_points"
 "$build/bin/bench_point_sampling"
 "$build/bin/bench_points_workshop"
+"$build/bin/bench_profiler_points"

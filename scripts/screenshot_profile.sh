@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Saves PNGs of the profile window (the tabs "Profile Plot" and "Profile Points" with a row of
-# examples/production.mps profiled) into FOLDER (default: shots/), under a virtual X server:
+# examples/production.mps profiled, and the error window over a row of examples/transport.mps)
+# into FOLDER (default: shots/), under a virtual X server:
 #   scripts/screenshot_profile.sh [FOLDER]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

@@ -4,6 +4,7 @@
 #include "points/PointFile.h"
 
 #include "tests/core/StoreHelpers.h"
+#include "tests/points/AnswerEverything.h"
 #include "tests/points/LinearModel.h"
 
 #include <gtest/gtest.h>
@@ -15,27 +16,6 @@ using namespace varnix;
 using namespace points_test;
 
 namespace {
-
-// Opens the one test file and answers every message: No to the bound warnings, OK to the rest.
-class AnswerEverything : public platform::Prompts {
-public:
-    explicit AnswerEverything(std::string path) : path_(std::move(path)), previous_(platform::setPrompts(this)) {}
-    ~AnswerEverything() override { platform::setPrompts(previous_); }
-    platform::Answer message(const platform::MessageRequest& r) override
-    {
-        ++messages;
-        return r.buttons == platform::Buttons::YesNo ? platform::Answer::No : platform::Answer::OK;
-    }
-    std::optional<std::string> input(const platform::InputRequest&) override { return std::nullopt; }
-    std::optional<std::string> openFile(const platform::FileRequest&) override { return path_; }
-    std::optional<std::string> saveFile(const platform::FileRequest&) override { return std::nullopt; }
-    void beep() override {}
-    int messages = 0;
-
-private:
-    std::string path_;
-    platform::Prompts* previous_;
-};
 
 const std::string kPieces[] = {"#NAME", "#name", "#DESCRIPTION", "#", ",", ", ", "x1", "x2", "x3", "x1,", " ",
                                 "\t", "\r", "\n", "\r\n", "5", "-1E+999", "1e-400", "nan", "0.5", "12", "-7",

@@ -1,9 +1,11 @@
 // Pictures of the profile window for a developer to look at, not checks: a row of
 // examples/production.mps profiled from the temporary lower to the upper bounds, the tabs
-// "Profile Plot" and "Profile Points" inside the main window, saved as PNGs into $VARNIX_SHOTS
+// "Profile Plot" and "Profile Points" inside the main window; the error points of a row of
+// examples/transport.mps, saved as PNGs into $VARNIX_SHOTS
 // (default: the current folder) after the event loop has run. Disabled in the suite;
 // scripts/screenshot_profile.sh runs them under a virtual X server.
 #include "points/frmProfile.h"
+#include "points/frmProfileError.h"
 #include "core/StatusBar.h"
 #include "platform/Random.h"
 #include "tests/support/FileText.h"
@@ -11,6 +13,7 @@
 #include "workshops/WorkshopLists.h"
 #include "workshops/frmSortConstraints.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -49,4 +52,23 @@ TEST_F(ProfileWindowShots, DISABLED_PlotAndPointsOfAnExampleConstraint)
     save("profile-setup.png");
     w->sstProfile->setCurrentIndex(2);
     save("profile-points.png");
+}
+
+TEST_F(ProfileWindowShots, DISABLED_ErrorPointsOfAnUnboundedRow)
+{
+    window->resize(1100, 820);
+    window->myTimer_Timer(); // the splash goes
+    loadMps(testing_support::readFile(std::string(VARNIX_EXAMPLES) + "/transport.mps"));
+    window->EnableMenus();
+    SetStatusPanelText("ModelLoaded", "Model loaded.");
+    // MARKET1 = X11 + X21, whose shipments have no upper bound: beyond 1E+10 along most of the
+    // segment to the upper bounds.
+    frmProfile::Open(c_Const, 2);
+    QApplication::processEvents();
+    frmProfile* w = frmProfile::Get();
+    w->cmdPlotReplot->click();
+    ASSERT_TRUE(frmProfileError::IsLoaded());
+    frmProfileError* errors = frmProfileError::Loaded();
+    errors->cbPtNum->setCurrentIndex(0);
+    save("profile-errors.png");
 }

@@ -1,0 +1,12 @@
+#pragma once
+// A file's whole content in memory, for the readers that take a file in one pass.
+#include <optional>
+#include <string>
+
+namespace varnix {
+
+// The file's bytes; nothing when it cannot be opened or read (or held in memory), with the
+// system's reason in `reason`.
+std::optional<std::string> ReadWholeFile(const std::string& path, std::string& reason);
+
+} // namespace varnix

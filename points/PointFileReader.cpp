@@ -8,9 +8,11 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -41,6 +43,28 @@ CharKind kindOf(char c)
     return kCharKinds[static_cast<unsigned char>(c)];
 }
 
+// Whether any of the eight bytes is below 0x21: the blanks and line ends are, so a run of eight
+// bytes without one is all word characters.
+bool anyBelowBlankPlusOne(std::uint64_t bytes)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    return ((bytes - kOnes * 0x21) & ~bytes & (kOnes * 0x80)) != 0;
+}
+
+// Where the run of word characters from `pos` ends: eight bytes at a time, then byte by byte.
+std::size_t wordCharsEnd(std::string_view text, std::size_t pos)
+{
+    const std::size_t n = text.size();
+    for (std::uint64_t bytes = 0; n - pos >= 8; pos += 8) {
+        std::memcpy(&bytes, text.data() + pos, 8);
+        if (anyBelowBlankPlusOne(bytes))
+            break;
+    }
+    while (pos < n && kindOf(text[pos]) == kWordChar)
+        ++pos;
+    return pos;
+}
+
 // The words of the line that begins at `pos` into `words` (emptied first); returns where the
 // next line begins. A line ends at LF, CR LF or CR.
 std::size_t splitLine(std::string_view text, std::size_t pos, std::vector<std::string_view>& words)
@@ -54,8 +78,7 @@ std::size_t splitLine(std::string_view text, std::size_t pos, std::vector<std::s
         case kCarriageReturn: return pos + 1 < n && text[pos + 1] == '\n' ? pos + 2 : pos + 1;
         case kWordChar: {
             const std::size_t start = pos;
-            while (pos < n && kindOf(text[pos]) == kWordChar)
-                ++pos;
+            pos = wordCharsEnd(text, pos);
             words.push_back(text.substr(start, pos - start));
             break;
         }
@@ -99,28 +122,49 @@ std::string joinedWithBlanks(const std::vector<std::string_view>& words, std::si
     return text;
 }
 
+// A file's bytes, in a buffer that is not cleared before the file is read into it.
+class FileText {
+public:
+    std::string_view view() const { return {data_.get(), size_}; }
+
+    // Room for `extra` more bytes after the text; the bytes already there are kept.
+    char* grow(std::size_t extra)
+    {
+        if (capacity_ - size_ < extra) {
+            capacity_ = size_ + std::max(extra, size_);
+            std::unique_ptr<char[]> bigger(new char[capacity_]);
+            std::copy_n(data_.get(), size_, bigger.get());
+            data_ = std::move(bigger);
+        }
+        return data_.get() + size_;
+    }
+    void append(std::size_t count) { size_ += count; }
+
+private:
+    std::unique_ptr<char[]> data_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
+
 // The whole file, or nothing when it cannot be opened or read (or held in memory).
-std::optional<std::string> readWholeFile(const std::string& path)
+std::optional<FileText> readWholeFile(const std::string& path)
 {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!f)
         return std::nullopt;
-    std::string content;
+    FileText content;
     try {
         // Straight into the text, in steps of the file's size when it has one (a device or a
         // pipe has none, and a file may grow while it is read).
         struct stat st{};
         const bool sized = ::fstat(::fileno(f.get()), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
         const std::size_t step = sized ? static_cast<std::size_t>(st.st_size) + 1 : std::size_t{1} << 16;
-        std::size_t used = 0;
         for (;;) {
-            content.resize(used + step);
-            const std::size_t got = std::fread(content.data() + used, 1, step, f.get());
-            used += got;
+            const std::size_t got = std::fread(content.grow(step), 1, step, f.get());
+            content.append(got);
             if (got < step)
                 break;
         }
-        content.resize(used);
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -297,7 +341,7 @@ bool ReadPointFile(platform::FileRequest& dialog, std::vector<double>& values, s
         return false;
     }
     dialog.fileName = *path;
-    const std::optional<std::string> text = readWholeFile(*path);
+    const std::optional<FileText> text = readWholeFile(*path);
     if (!text) {
         showReadFailed();
         return false;
@@ -305,7 +349,7 @@ bool ReadPointFile(platform::FileRequest& dialog, std::vector<double>& values, s
     std::vector<double> start = values;
     start.resize(Vars.size(), 0.0);
     PointTextReader reader(std::move(start));
-    if (!reader.read(*text))
+    if (!reader.read(text->view()))
         return false;
     if (reader.anyUnassigned() && complete)
         complete(reader.found(), reader.values());

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -43,22 +44,33 @@ CharKind kindOf(char c)
     return kCharKinds[static_cast<unsigned char>(c)];
 }
 
-// Whether any of the eight bytes is below 0x21: the blanks and line ends are, so a run of eight
-// bytes without one is all word characters.
-bool anyBelowBlankPlusOne(std::uint64_t bytes)
+// The bytes below 0x21 among eight (the blanks and line ends are), each marked by its top bit;
+// the lowest mark is exact (a mark above it can be false).
+std::uint64_t bytesBelow0x21(std::uint64_t bytes)
 {
     constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-    return ((bytes - kOnes * 0x21) & ~bytes & (kOnes * 0x80)) != 0;
+    return (bytes - kOnes * 0x21) & ~bytes & (kOnes * 0x80);
 }
 
-// Where the run of word characters from `pos` ends: eight bytes at a time, then byte by byte.
+// Where the run of word characters from `pos` ends: eight bytes at a time to the first byte
+// below 0x21, then byte by byte.
 std::size_t wordCharsEnd(std::string_view text, std::size_t pos)
 {
     const std::size_t n = text.size();
-    for (std::uint64_t bytes = 0; n - pos >= 8; pos += 8) {
-        std::memcpy(&bytes, text.data() + pos, 8);
-        if (anyBelowBlankPlusOne(bytes))
-            break;
+    if constexpr (std::endian::native == std::endian::little) {
+        while (n - pos >= 8) {
+            std::uint64_t bytes = 0;
+            std::memcpy(&bytes, text.data() + pos, 8);
+            const std::uint64_t below = bytesBelow0x21(bytes);
+            if (below == 0) {
+                pos += 8;
+                continue;
+            }
+            pos += static_cast<std::size_t>(std::countr_zero(below) / 8);
+            if (kindOf(text[pos]) != kWordChar)
+                return pos;
+            ++pos; // a control character, part of the word
+        }
     }
     while (pos < n && kindOf(text[pos]) == kWordChar)
         ++pos;

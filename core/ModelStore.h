@@ -55,11 +55,14 @@ struct VarData {
     double LwrBndSurface = 0;
 };
 
-// One constraint or one objective.
+// One constraint or one objective. The relation and the limits come first, side by side: a pass
+// that judges every constraint at a point reads only them.
 struct FuncData {
-    std::string Name;
     std::int16_t BoundType = 0;            // constraint: relation; objective: sense
     std::int32_t NumVars = 0;
+    double RhsLow = 0;
+    double RhsHigh = 0;
+    std::string Name;
     std::vector<std::int32_t> VarList;     // indexes into Vars
     std::int32_t NumReal = 0;
     std::int32_t NumInt = 0;
@@ -67,11 +70,9 @@ struct FuncData {
     std::int16_t AlgShape = 0;
     std::int16_t EmpShape = 0;
     std::int16_t EmpEffect = 0;
-    std::string StatText;
-    double RhsLow = 0;
-    double RhsHigh = 0;
     std::int16_t SamplingRole = 0;         // constraints only
     std::int16_t Redundancy = 0;           // constraints only
+    std::string StatText;
     double Surface = 0;                    // constraints only
 };
 

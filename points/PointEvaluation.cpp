@@ -34,6 +34,22 @@ double slackOf(std::int16_t relation, double rhsLow, double rhsHigh, double v)
     }
 }
 
+// A pass over the constraints spends long on each evaluation, too long for the processor to
+// reach the next records by itself: the relation and limits of the constraint this far ahead
+// are asked from memory now, and the list line that will be written for it.
+constexpr std::int32_t kFetchAhead = 32;
+
+void fetchAhead(std::int32_t i, std::int32_t n, const ConstraintStatus* line = nullptr)
+{
+    if (i + kFetchAhead >= n)
+        return;
+    const FuncData& c = Cons[static_cast<std::size_t>(i + kFetchAhead)];
+    __builtin_prefetch(&c.BoundType, 0, 0);
+    __builtin_prefetch(&c.RhsHigh, 0, 0);
+    if (line)
+        __builtin_prefetch(line + kFetchAhead, 1, 0);
+}
+
 // One evaluation of constraint i: its value (0 unless the evaluation gives one) and its slack.
 // The record's fields are read before the evaluation, so that fetching them overlaps it.
 std::int16_t evaluate(std::int32_t i, std::span<const double> values, ConstraintStatus& status)
@@ -133,6 +149,7 @@ void fillConstraintList(PointData& p, bool count)
         p.ConErrs.clear();
     for (std::int32_t i = 0; i < n; ++i) {
         ConstraintStatus& s = lines[static_cast<std::size_t>(i)];
+        fetchAhead(i, n, &s);
         evaluate(i, p.Values, s);
         if (!count)
             continue;
@@ -180,6 +197,7 @@ void CalcPointInfeasibility(PointData& p)
     Infeasibility sum;
     ConstraintStatus s;
     for (std::int32_t i = 0; i < n; ++i) {
+        fetchAhead(i, n);
         evaluate(i, p.Values, s);
         sum.add(s, true);
     }

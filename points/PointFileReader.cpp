@@ -7,8 +7,11 @@
 #include "points/VarNameIndex.h"
 #include "points/WholeFile.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -37,6 +40,39 @@ CharKind kindOf(char c)
     return kCharKinds[static_cast<unsigned char>(c)];
 }
 
+// The bytes below 0x21 among eight (the blanks and line ends are), each marked by its top bit;
+// the lowest mark is exact (a mark above it can be false).
+std::uint64_t bytesBelow0x21(std::uint64_t bytes)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    return (bytes - kOnes * 0x21) & ~bytes & (kOnes * 0x80);
+}
+
+// Where the run of word characters from `pos` ends: eight bytes at a time to the first byte
+// below 0x21, then byte by byte.
+std::size_t wordCharsEnd(std::string_view text, std::size_t pos)
+{
+    const std::size_t n = text.size();
+    if constexpr (std::endian::native == std::endian::little) {
+        while (n - pos >= 8) {
+            std::uint64_t bytes = 0;
+            std::memcpy(&bytes, text.data() + pos, 8);
+            const std::uint64_t below = bytesBelow0x21(bytes);
+            if (below == 0) {
+                pos += 8;
+                continue;
+            }
+            pos += static_cast<std::size_t>(std::countr_zero(below) / 8);
+            if (kindOf(text[pos]) != kWordChar)
+                return pos;
+            ++pos; // a control character, part of the word
+        }
+    }
+    while (pos < n && kindOf(text[pos]) == kWordChar)
+        ++pos;
+    return pos;
+}
+
 // The words of the line that begins at `pos` into `words` (emptied first); returns where the
 // next line begins. A line ends at LF, CR LF or CR.
 std::size_t splitLine(std::string_view text, std::size_t pos, std::vector<std::string_view>& words)
@@ -50,8 +86,7 @@ std::size_t splitLine(std::string_view text, std::size_t pos, std::vector<std::s
         case kCarriageReturn: return pos + 1 < n && text[pos + 1] == '\n' ? pos + 2 : pos + 1;
         case kWordChar: {
             const std::size_t start = pos;
-            while (pos < n && kindOf(text[pos]) == kWordChar)
-                ++pos;
+            pos = wordCharsEnd(text, pos);
             words.push_back(text.substr(start, pos - start));
             break;
         }

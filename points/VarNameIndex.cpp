@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
+#include <new>
+
+#include <sys/mman.h>
 
 namespace varnix {
 
@@ -34,16 +38,56 @@ std::uint32_t tagOf(std::uint64_t hash)
     return static_cast<std::uint32_t>(hash >> 32);
 }
 
+// Names are short: compared here, byte by byte, rather than by a library call.
+bool sameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
+// The start of variable j's record (its name, and the bounds that a reader checks next).
+void prefetchRecord(std::size_t j)
+{
+    const VarData& v = Vars[j];
+    __builtin_prefetch(&v.Name);
+    __builtin_prefetch(&v.OrigLwrBnd);
+}
+
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
 } // namespace
 
+void* allocateOnHugePages(std::size_t bytes)
+{
+    if (bytes < kHugePage) // a small table stays in the caches anyway
+        return ::operator new(bytes);
+    const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    void* p = std::aligned_alloc(kHugePage, rounded);
+    if (!p)
+        throw std::bad_alloc();
+    ::madvise(p, rounded, MADV_HUGEPAGE); // only advice: without it the table works the same
+    return p;
+}
+
+void freeOnHugePages(void* p, std::size_t bytes) noexcept
+{
+    if (bytes < kHugePage)
+        ::operator delete(p);
+    else
+        std::free(p);
+}
+
 VarNameIndex::VarNameIndex()
-    : size_(Vars.size()), slots_(std::bit_ceil(size_ * 2 + 2)), lowest_(size_, true), hashes_(size_)
+    : size_(Vars.size()), slots_(std::bit_ceil(size_ * 2 + 2)), lowest_(size_, true)
 {
 }
 
 VarNameIndex::VarNameIndex(std::span<const std::string_view> list)
-    : list_(list), all_(false), size_(list.size()), slots_(std::bit_ceil(size_ * 2 + 2)), lowest_(size_, true),
-      hashes_(size_)
+    : list_(list), all_(false), size_(list.size()), slots_(std::bit_ceil(size_ * 2 + 2)), lowest_(size_, true)
 {
 }
 
@@ -56,16 +100,19 @@ std::string_view VarNameIndex::nameOf(std::int32_t j) const
 void VarNameIndex::indexUpTo(std::size_t end)
 {
     // Each name is hashed, and its slot asked for, a few insertions before it is inserted: the
-    // table is too large for the caches, and its slots come at random.
-    constexpr std::size_t kAhead = 16;
+    // table is too large for the caches, and its slots come at random. Over the variables, their
+    // records are asked for as far again ahead of their hashing.
     const std::size_t n = size_;
     const std::size_t mask = slots_.size() - 1;
     for (; indexed_ < end; ++indexed_) {
         for (; hashed_ < std::min(indexed_ + kAhead, n); ++hashed_) {
-            hashes_[hashed_] = hashOf(nameOf(static_cast<std::int32_t>(hashed_)));
-            __builtin_prefetch(&slots_[static_cast<std::size_t>(hashes_[hashed_]) & mask]);
+            if (all_ && hashed_ + kAhead < n)
+                prefetchRecord(hashed_ + kAhead);
+            const std::uint64_t hash = hashOf(nameOf(static_cast<std::int32_t>(hashed_)));
+            hashes_[hashed_ % kAhead] = hash;
+            __builtin_prefetch(&slots_[static_cast<std::size_t>(hash) & mask]);
         }
-        insert(static_cast<std::int32_t>(indexed_), hashes_[indexed_]);
+        insert(static_cast<std::int32_t>(indexed_), hashes_[indexed_ % kAhead]);
     }
 }
 
@@ -75,7 +122,7 @@ void VarNameIndex::insert(std::int32_t j, std::uint64_t hash)
     std::size_t i = static_cast<std::size_t>(hash) & mask;
     for (; slots_[i].entry != 0; i = (i + 1) & mask) {
         const Slot& s = slots_[i];
-        if (s.tag == tagOf(hash) && nameOf(s.entry - 1) == nameOf(j)) {
+        if (s.tag == tagOf(hash) && sameName(nameOf(s.entry - 1), nameOf(j))) {
             lowest_[static_cast<std::size_t>(j)] = false; // the earlier variable keeps the name
             return;
         }
@@ -89,7 +136,7 @@ std::int32_t VarNameIndex::find(std::string_view name, std::int32_t hint)
         const std::size_t j = static_cast<std::size_t>(hint);
         if (indexed_ <= j)
             indexUpTo(j + 1);
-        if (lowest_[j] && nameOf(hint) == name)
+        if (lowest_[j] && sameName(nameOf(hint), name))
             return hint;
     }
     indexUpTo(size_);
@@ -97,7 +144,7 @@ std::int32_t VarNameIndex::find(std::string_view name, std::int32_t hint)
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = static_cast<std::size_t>(hash) & mask; slots_[i].entry != 0; i = (i + 1) & mask) {
         const Slot& s = slots_[i];
-        if (s.tag == tagOf(hash) && nameOf(s.entry - 1) == name)
+        if (s.tag == tagOf(hash) && sameName(nameOf(s.entry - 1), name))
             return s.entry - 1;
     }
     return -1;

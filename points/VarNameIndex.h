@@ -8,12 +8,29 @@
 // variable j (its hint) needs only the variables up to j and finds j while its record is at
 // hand, so a file that names the variables in order costs one pass over Vars; any other
 // look-up indexes all of them first.
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
 
 namespace varnix {
+
+// Memory for a large table that is touched at random: on huge pages, where the system gives
+// them, its slots need few address translations.
+void* allocateOnHugePages(std::size_t bytes);
+void freeOnHugePages(void* p, std::size_t bytes) noexcept;
+
+template <class T>
+struct HugePageAllocator {
+    using value_type = T;
+    HugePageAllocator() = default;
+    template <class U>
+    HugePageAllocator(const HugePageAllocator<U>&) noexcept {}
+    T* allocate(std::size_t n) { return static_cast<T*>(allocateOnHugePages(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { freeOnHugePages(p, n * sizeof(T)); }
+    friend bool operator==(const HugePageAllocator&, const HugePageAllocator&) { return true; }
+};
 
 class VarNameIndex {
 public:
@@ -38,9 +55,10 @@ private:
     bool all_ = true;                    // every variable of Vars, in order
     std::size_t size_ = 0;               // variables indexed when complete
 
-    std::vector<Slot> slots_;           // a power of two in size, at most half full
+    std::vector<Slot, HugePageAllocator<Slot>> slots_; // a power of two in size, at most half full
     std::vector<bool> lowest_;          // per indexed variable: no variable before it has its name
-    std::vector<std::uint64_t> hashes_; // the names' hashes, made a little ahead of the indexing
+    static constexpr std::size_t kAhead = 16;    // names hashed ahead of their insertion
+    std::array<std::uint64_t, kAhead> hashes_{}; // the hash of variable j at j % kAhead
     std::size_t indexed_ = 0;           // variables 0 .. indexed_ - 1 are in the table
     std::size_t hashed_ = 0;            // variables 0 .. hashed_ - 1 have their hash
 };

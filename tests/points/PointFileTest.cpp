@@ -246,6 +246,37 @@ TEST_F(PointFiles, ARepeatedVariableNameIsTheFirstVariable)
     EXPECT_EQ(values, (std::vector<double>{5, 2, kUnset}));
 }
 
+// Words are found several bytes at a time; a byte-by-byte split must give the same words for
+// words of every length and for bytes below the blank that belong to a word.
+TEST_F(PointFiles, LongWordsAndControlBytesSplitAsByteByByte)
+{
+    auto byteByByte = [](const std::string& text) {
+        std::vector<std::string> words;
+        std::string word;
+        for (char c : text) {
+            if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+                if (!word.empty())
+                    words.push_back(word);
+                word.clear();
+            } else {
+                word.push_back(c);
+            }
+        }
+        if (!word.empty())
+            words.push_back(word);
+        return words;
+    };
+    const std::string alphabet("ab ,\t\n\r\x01\x0b\x1f!\x80\xff\0", 14);
+    std::mt19937 gen(17);
+    std::uniform_int_distribution<std::size_t> length(0, 40), pick(0, alphabet.size() - 1), run(0, 20);
+    for (int t = 0; t < 3000; ++t) {
+        std::string text;
+        for (std::size_t k = length(gen); k > 0; --k)
+            text.append(pick(gen) < 4 ? run(gen) : 1, alphabet[pick(gen)]);
+        ASSERT_EQ(SplitOnWhitespace(text), byteByByte(text)) << testing::PrintToString(text);
+    }
+}
+
 TEST_F(PointFiles, SplittingAndPrepending)
 {
     EXPECT_EQ(SplitOnWhitespace(" \tx1,\t 5  # c\t"), (std::vector<std::string>{"x1,", "5", "#", "c"}));

@@ -8,6 +8,8 @@
 // end of the arrays with room to spare, so adding an element costs amortised constant time;
 // the room it leaves is reclaimed, and the lists put back in order, by a compaction once the
 // left room outweighs the elements or when a caller asks for the lists in order.
+#include "lpmodel/LargeArrays.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <span>
@@ -78,7 +80,7 @@ public:
 
     // Builds the lists at once from their element counts: each gets exactly its room, in
     // order; the elements are then written through at().
-    void layOut(std::vector<std::int32_t> counts)
+    void layOut(LargeVector<std::int32_t> counts)
     {
         count_ = std::move(counts);
         start_.resize(count_.size());
@@ -96,6 +98,9 @@ public:
     // Where element k of list i is kept, for layOut()'s caller.
     size_t at(std::int32_t i, std::int32_t k) const { return start_[i] + static_cast<size_t>(k); }
     std::int32_t* indexData() { return index_.data(); }
+    const std::int32_t* indexData() const { return index_.data(); }
+    // The arrays' length, room included: the elements' count while no list has moved.
+    size_t stored() const { return index_.size(); }
     Payload* payloadData() { return payload_.data(); }
     const Payload* payloadData() const { return payload_.data(); }
 
@@ -186,11 +191,11 @@ private:
             compact();
     }
 
-    std::vector<std::uint32_t> start_;
-    std::vector<std::int32_t> count_;
-    std::vector<std::uint32_t> room_; // empty while every list has exactly its elements' room
-    std::vector<std::int32_t> index_;
-    std::vector<Payload> payload_;
+    LargeVector<std::uint32_t> start_;
+    LargeVector<std::int32_t> count_;
+    LargeVector<std::uint32_t> room_; // empty while every list has exactly its elements' room
+    LargeVector<std::int32_t> index_;
+    LargeVector<Payload> payload_;
     size_t spare_ = 0; // room held by no element
     size_t moved_ = 0; // elements in lists moved out of order since the last compaction
 };

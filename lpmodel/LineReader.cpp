@@ -12,7 +12,7 @@ namespace quillet {
 
 namespace {
 
-constexpr size_t kChunk = (1 << 20) + (1 << 18); // holds the longest line read whole
+constexpr size_t kChunk = 1 << 18; // grows to hold the longest line read whole
 
 // The first CR or LF of text[0, n), or n; reads up to 15 characters past n.
 size_t lineEnd(const char* text, size_t n)
@@ -63,10 +63,11 @@ LineReader::~LineReader()
         std::fclose(file_);
 }
 
-bool LineReader::rewind()
+bool LineReader::rewind(std::int64_t offset)
 {
-    if (!file_ || std::fseek(file_, 0, SEEK_SET) != 0)
+    if (!file_ || fseeko(file_, static_cast<off_t>(offset), SEEK_SET) != 0)
         return false;
+    bufferStart_ = offset;
     begin_ = end_ = 0;
     eof_ = skipLf_ = tooLong_ = false;
     length_ = 0;
@@ -79,6 +80,7 @@ bool LineReader::refill()
         return false;
     // Keep the unread tail (less than kMaxLine) at the front and fill the rest.
     size_t tail = end_ - begin_;
+    bufferStart_ += static_cast<std::int64_t>(begin_);
     if (begin_ > 0 && tail > 0)
         std::memmove(buffer_.data(), buffer_.data() + begin_, tail);
     begin_ = 0;
@@ -110,6 +112,7 @@ bool LineReader::next(std::string_view& line)
         size_t avail = end_ - begin_;
         const size_t length = lineEnd(start, avail);
         if (length < avail) {
+            lineStart_ = bufferStart_ + static_cast<std::int64_t>(begin_) - passedOver;
             line = std::string_view(start, length);
             begin_ += length + 1;
             skipLf_ = start[length] == '\r';
@@ -123,11 +126,25 @@ bool LineReader::next(std::string_view& line)
         if (!refill()) {
             if (begin_ == end_ && passedOver == 0)
                 return false;
+            lineStart_ = bufferStart_ + static_cast<std::int64_t>(begin_) - passedOver;
             line = std::string_view(buffer_.data() + begin_, end_ - begin_);
             begin_ = end_;
             return finish(line, passedOver);
         }
     }
+}
+
+bool LineReader::peek(std::string_view& line) const
+{
+    size_t begin = begin_;
+    if (skipLf_ && begin < end_ && buffer_[begin] == '\n')
+        ++begin;
+    const size_t avail = end_ - begin;
+    const size_t length = lineEnd(buffer_.data() + begin, avail);
+    if (length >= avail)
+        return false;
+    line = std::string_view(buffer_.data() + begin, length);
+    return true;
 }
 
 bool LineReader::finish(std::string_view& line, std::int64_t passedOver)

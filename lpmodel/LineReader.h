@@ -27,14 +27,19 @@ public:
     static constexpr size_t kMaxLine = size_t(1) << 20;
     static constexpr size_t kPadding = 64;
 
-    // Back to the first line.
-    bool rewind();
+    // Back to the first line, or to the line that starts `offset` characters into the file.
+    bool rewind(std::int64_t offset = 0);
 
     // The next line, valid until the next call; false at the end of the file.
     bool next(std::string_view& line);
+    // The next line, when it is whole in the buffer already; it stays valid through the next
+    // call of next(), which gives it again. False when it is not (nothing is read to see it).
+    bool peek(std::string_view& line) const;
     // The last line given was longer than kMaxLine; length() is its length.
     bool tooLong() const { return tooLong_; }
     std::int64_t length() const { return length_; }
+    // Where the last line given starts in the file.
+    std::int64_t lineStart() const { return lineStart_; }
 
 private:
     bool refill();
@@ -45,6 +50,8 @@ private:
     std::string error_;
     std::int64_t size_ = 0;
     std::vector<char> buffer_;
+    std::int64_t bufferStart_ = 0; // where buffer_[0] stands in the file
+    std::int64_t lineStart_ = 0;
     size_t begin_ = 0; // first unread character
     size_t end_ = 0;   // end of the characters in the buffer
     bool eof_ = false;

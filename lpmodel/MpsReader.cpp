@@ -104,6 +104,12 @@ void MpsReader::start(const std::string& path, LineReader& file)
     m_.colLists_.reserve(counts.columns, counts.elements);
     rowElements_.reserve(counts.rows);
     stored_.reserve(counts.columnLines);
+    upper_.reserve(64);
+    ahead_.upper.reserve(64);
+    // Large sections are placed by two threads; small ones are not worth a thread.
+    constexpr size_t kSplitAtLines = 50000;
+    if (counts.columnLines >= kSplitAtLines)
+        cut_.line = counts.columnLines / 2;
 }
 
 ReadEnd MpsReader::read(const std::string& path)
@@ -139,6 +145,8 @@ ReadEnd MpsReader::readLines(LineReader& file)
     std::int64_t charsRead = 0;
     std::string_view line;
     while (file.next(line)) {
+        const bool splitAhead = !line.empty() && line.data() == ahead_.line.data() && line.size() == ahead_.line.size();
+        ahead_.line = {};
         ++lineNumber_;
         charsRead += file.length();
         if (lineNumber_ % kProgressEvery == 0) {
@@ -162,7 +170,21 @@ ReadEnd MpsReader::readLines(LineReader& file)
                 m_.mModelDescription += "\r\n";
             m_.mModelDescription += comment;
         }
-        lineHasLower_ = splitUpper(line, upper_, tokens_);
+        if (splitAhead) {
+            // Both buffers hold their text on the heap (start() reserves them): swapping them
+            // keeps the tokens' views valid.
+            upper_.swap(ahead_.upper);
+            tokens_.swap(ahead_.tokens);
+            lineHasLower_ = ahead_.hasLower;
+            rowHashes_[0] = ahead_.rowHashes[0];
+            rowHashes_[1] = ahead_.rowHashes[1];
+            rowsHashed_ = true;
+            columnHashed_ = ahead_.columnHashed;
+            columnHash_ = ahead_.columnHash;
+        } else {
+            lineHasLower_ = splitUpper(line, upper_, tokens_);
+            rowsHashed_ = columnHashed_ = false;
+        }
         if (tokens_.empty()) {
             if (lineError(std::string(kRead) + "line holds only blanks (line ") == LineEnd::Refused)
                 return ReadEnd::Refused;
@@ -177,10 +199,43 @@ ReadEnd MpsReader::readLines(LineReader& file)
             break;
         if (line[0] != ' ' && tokens_[0] == "NAME" && tokens_.size() > 1)
             m_.mModelName = std::string(tokens_[1]);
+        if (section_ == Section::kColumns) {
+            if (stored_.size() == cut_.line)
+                cut_.offset = file.lineStart();
+            lookAhead(file);
+        }
         if (dataLine() == LineEnd::Refused)
             return ReadEnd::Refused;
+        if (ahead_.line.data() != nullptr) {
+            // The next line's rows' slots are at hand by now: fetch their names too.
+            const size_t pairs = ahead_.tokens.size() == 5 ? 2 : 1;
+            for (size_t p = 0; p < pairs; ++p)
+                m_.rows_.names.prefetchName(ahead_.rowHashes[p]);
+        }
     }
     return ReadEnd::Normal;
+}
+
+void MpsReader::lookAhead(const LineReader& file)
+{
+    std::string_view next;
+    if (!file.peek(next) || next.empty() || next[0] != ' ')
+        return;
+    ahead_.hasLower = splitUpper(next, ahead_.upper, ahead_.tokens);
+    const auto& t = ahead_.tokens;
+    if (t.size() != 3 && t.size() != 5)
+        return;
+    for (size_t p = 0; 1 + 2 * p < t.size(); ++p) {
+        ahead_.rowHashes[p] = NameTable::hashOf(t[1 + 2 * p]);
+        m_.rows_.names.prefetch(ahead_.rowHashes[p]);
+    }
+    // A line that begins another column: that name's slot too.
+    ahead_.columnHashed = !tokens_.empty() && t[0] != tokens_[0];
+    if (ahead_.columnHashed) {
+        ahead_.columnHash = NameTable::hashOf(t[0]);
+        m_.cols_.names.prefetch(ahead_.columnHash);
+    }
+    ahead_.line = next;
 }
 
 MpsReader::LineEnd MpsReader::dataLine()
@@ -221,12 +276,12 @@ void MpsReader::addRow(std::string_view name, char type, double lower, double up
     rowElements_.push_back(0);
 }
 
-std::int32_t MpsReader::findColumn(std::string_view name)
+std::int32_t MpsReader::findColumn(std::string_view name, const std::uint64_t* hash)
 {
     // Lines of one column usually follow each other.
     if (lastColumn_ >= 0 && m_.colName(lastColumn_) == name)
         return lastColumn_;
-    std::int32_t c = m_.cols_.names.find(name);
+    std::int32_t c = hash ? m_.cols_.names.find(name, *hash) : m_.cols_.names.find(name);
     if (c != NameTable::kNotFound)
         lastColumn_ = c;
     return c;
@@ -252,7 +307,7 @@ MpsReader::LineEnd MpsReader::columnsLine()
         return LineEnd::Refused;
     }
     const std::int32_t previous = lastColumn_;
-    std::int32_t col = findColumn(t[0]);
+    std::int32_t col = findColumn(t[0], columnHashed_ ? &columnHash_ : nullptr);
     // The name as written: the line's first token before it was put in upper case.
     const std::string_view written =
         lineHasLower_ ? line_.substr(line_.find_first_not_of(' '), t[0].size()) : t[0];
@@ -276,13 +331,15 @@ MpsReader::LineEnd MpsReader::columnsLine()
         if ((written != t[0] || !spellings_.empty()) && spellingDiffers(col, written))
             return LineEnd::Refused;
     }
-    // The rows' slots are fetched from memory while the values are read.
-    std::uint64_t rowHashes[2];
+    // The rows' slots are fetched from memory while the values are read (or, when the line
+    // was split ahead, while the line before was read).
+    std::uint64_t* rowHashes = rowHashes_;
     const size_t pairs = t.size() == 5 ? 2 : 1;
-    for (size_t p = 0; p < pairs; ++p) {
-        rowHashes[p] = NameTable::hashOf(t[1 + 2 * p]);
-        m_.rows_.names.prefetch(rowHashes[p]);
-    }
+    if (!rowsHashed_)
+        for (size_t p = 0; p < pairs; ++p) {
+            rowHashes[p] = NameTable::hashOf(t[1 + 2 * p]);
+            m_.rows_.names.prefetch(rowHashes[p]);
+        }
     double values[2] = {0, 0};
     size_t numeric = 0;
     if (!pairValues(values, numeric))

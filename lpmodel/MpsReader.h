@@ -6,7 +6,8 @@
 // The file is read three times, so that every array of the store is sized once and nothing
 // is held twice: a quick count of rows, columns and elements; the reading proper, which
 // builds everything but the rows' coefficients and asks every question; and a last pass
-// that puts each coefficient in its place in its row's list.
+// that puts each coefficient in its place in its row's list (a large COLUMNS section in two
+// halves, the second by a thread of its own).
 #include "lpmodel/LPModel.h"
 
 #include <cstdint>
@@ -100,6 +101,20 @@ private:
     void deriveRowTypes();
     // The last pass: every stored element's coefficient into its row's list.
     void placeCoefficients(const std::string& path);
+    // Where the last pass stands at a COLUMNS line: the line's number among them, the column
+    // of the line before, the columns begun so far and, while columns are not gone back to,
+    // the place of the line's first element.
+    struct PlaceCursor {
+        size_t line = 0;
+        std::int32_t col = -1;
+        std::int32_t newColumns = 0;
+        size_t element = 0;
+    };
+    PlaceCursor cursorAt(size_t line) const;
+    void placeFrom(const std::string& path, size_t to);
+    // Places the coefficients of the COLUMNS lines from the cursor's up to line `to`, reading
+    // `file` from where it stands, in `section`; pumps events when `keepAlive`.
+    void placeLines(LineReader& file, Section section, PlaceCursor cursor, size_t to, bool keepAlive);
 
     // The continue question for an error; true when the user goes on.
     bool goOn(const std::string& text);
@@ -115,7 +130,8 @@ private:
     bool pairValues(double (&values)[2], size_t& pairs) const;
 
     std::int32_t findRow(std::string_view name) const { return m_.rows_.names.find(name); }
-    std::int32_t findColumn(std::string_view name);
+    // `hash`: the name's, when it is at hand.
+    std::int32_t findColumn(std::string_view name, const std::uint64_t* hash = nullptr);
     std::int32_t addColumn(std::string_view name);
     void addRow(std::string_view name, char type, double lower, double upper);
 
@@ -133,13 +149,36 @@ private:
     std::int32_t askedColumn_ = -1; // the last name asked about, so that a run of lines asks once
     std::string askedSpelling_;
     // Per row, the elements stored so far: each new element's place in its row's list.
-    std::vector<std::int32_t> rowElements_;
+    LargeVector<std::int32_t> rowElements_;
     // Per COLUMNS data line, what the last pass needs of it: which of its pairs became
     // elements (kFirstPair, kSecondPair), and whether it began a new column or went back to an
     // earlier one (that column is in earlierColumns_, with the line's place in stored_).
     enum : std::uint8_t { kFirstPair = 1, kSecondPair = 2, kNewColumn = 4, kEarlierColumn = 8 };
     std::vector<std::uint8_t> stored_;
     std::vector<std::pair<size_t, std::int32_t>> earlierColumns_;
+    // Where the second half of the COLUMNS section starts, for the last pass: the number of
+    // its first line among the COLUMNS lines, and where that line starts in the file (-1:
+    // not reached).
+    struct {
+        size_t line = SIZE_MAX;
+        std::int64_t offset = -1;
+    } cut_;
+    // While COLUMNS are read, the next line is split ahead and its rows' slots fetched from
+    // memory while the current line is read; the next line then takes its tokens from here.
+    struct {
+        std::string_view line;
+        bool hasLower = false;
+        std::string upper;
+        std::vector<std::string_view> tokens;
+        std::uint64_t rowHashes[2] = {0, 0};
+        bool columnHashed = false; // it begins another column, whose name's hash is here
+        std::uint64_t columnHash = 0;
+    } ahead_;
+    void lookAhead(const LineReader& file);
+    bool rowsHashed_ = false;              // rowHashes_ hold the current line's rows' hashes
+    std::uint64_t rowHashes_[2] = {0, 0};
+    bool columnHashed_ = false;            // columnHash_ holds the current line's column's hash
+    std::uint64_t columnHash_ = 0;
     std::string_view line_;                // the current line as written
     bool lineHasLower_ = false;            // and it has a lower-case letter
     std::string upper_;                    // the current line's tokens in upper case

@@ -7,7 +7,9 @@
 #include "platform/DoEvents.h"
 #include "platform/NumberFormat.h"
 
+#include <exception>
 #include <stdexcept>
+#include <thread>
 
 namespace quillet {
 
@@ -74,23 +76,83 @@ void MpsReader::placeCoefficients(const std::string& path)
 {
     m_.rowLists_.layOut(std::move(rowElements_));
     rowElements_ = {};
-    if (m_.mNumElements == 0)
-        return;
+    if (m_.mNumElements != 0) {
+        // When every column's lines follow each other, the column lists hold the elements in
+        // file order, and the second half of the COLUMNS section can be placed by a thread of
+        // its own while this one places the first.
+        const bool split = earlierColumns_.empty() && cut_.offset >= 0 && cut_.line < stored_.size()
+                           && std::thread::hardware_concurrency() > 1;
+        if (split) {
+            PlaceCursor second = cursorAt(cut_.line);
+            std::exception_ptr failed;
+            std::thread helper([&] {
+                try {
+                    LineReader file(path);
+                    if (!file.ok() || !file.rewind(cut_.offset))
+                        fileChanged();
+                    placeLines(file, Section::kColumns, second, stored_.size(), false);
+                } catch (...) {
+                    failed = std::current_exception();
+                }
+            });
+            try {
+                placeFrom(path, cut_.line);
+            } catch (...) {
+                helper.join();
+                throw;
+            }
+            helper.join();
+            if (failed)
+                std::rethrow_exception(failed);
+        } else {
+            placeFrom(path, stored_.size());
+        }
+    }
+    stored_ = {};
+    earlierColumns_ = {};
+}
+
+MpsReader::PlaceCursor MpsReader::cursorAt(size_t line) const
+{
+    PlaceCursor cursor;
+    for (size_t l = 0; l < line; ++l) {
+        const std::uint8_t stored = stored_[l];
+        cursor.newColumns += (stored & kNewColumn) ? 1 : 0;
+        cursor.element += (stored & kFirstPair ? 1 : 0) + (stored & kSecondPair ? 1 : 0);
+    }
+    cursor.line = line;
+    cursor.col = cursor.newColumns - 1;
+    return cursor;
+}
+
+void MpsReader::placeFrom(const std::string& path, size_t to)
+{
     LineReader file(path);
     if (!file.ok())
         fileChanged();
+    placeLines(file, Section::kNone, PlaceCursor{}, to, true);
+}
+
+void MpsReader::placeLines(LineReader& file, Section section, PlaceCursor cursor, size_t to, bool keepAlive)
+{
     std::int32_t* columnOf = m_.rowLists_.indexData();
     double* valueOf = m_.rowLists_.payloadData();
-    std::vector<std::int32_t> next(static_cast<size_t>(m_.NumCols()), 0); // per column, its next element
-    Section section = Section::kNone;
-    size_t columnLine = 0, earlier = 0;
-    std::int32_t col = -1, newColumns = 0;
+    const auto& columns = m_.colLists_;
+    const std::int32_t* rowOf = columns.indexData();
+    const std::int32_t* placeOf = columns.payloadData();
+    const size_t elements = m_.colLists_.stored();
+    // Per column, its next element, while columns are gone back to; else the elements lie
+    // in file order and cursor.element is the next one's place.
+    std::vector<std::int32_t> next;
+    if (!earlierColumns_.empty())
+        next.assign(static_cast<size_t>(m_.NumCols()), 0);
+    size_t earlier = 0;
     std::string upper;
     std::vector<std::string_view> tokens;
     std::string_view line;
     std::int64_t lines = 0;
-    while (columnLine < stored_.size() && file.next(line)) {
-        if (++lines % kProgressEvery == 0)
+    while (cursor.line < to && file.next(line)) {
+        if (keepAlive && ++lines % kProgressEvery == 0)
             platform::DoEvents(); // the window stays alive; Stop is polled by the reading proper
         if (file.tooLong() || line.empty() || (line[0] == ' ' && section != Section::kColumns))
             continue;
@@ -106,32 +168,38 @@ void MpsReader::placeCoefficients(const std::string& path)
             break;
         if (section != Section::kColumns)
             continue;
-        const size_t here = columnLine++;
+        const size_t here = cursor.line++;
         const std::uint8_t stored = stored_[here];
         if (stored & kNewColumn)
-            col = newColumns++;
+            cursor.col = cursor.newColumns++;
         if (stored & kEarlierColumn) {
             if (earlier >= earlierColumns_.size() || earlierColumns_[earlier].first != here)
                 fileChanged();
-            col = earlierColumns_[earlier++].second;
+            cursor.col = earlierColumns_[earlier++].second;
         }
+        const std::int32_t col = cursor.col;
         for (size_t p = 0; p < 2; ++p) {
             if ((stored & (1u << p)) == 0)
                 continue;
             double value = 0;
             if (col < 0 || col >= m_.NumCols() || tokens.size() < 3 + 2 * p
-                || !platform::ParseNumber(tokens[2 + 2 * p], value) || next[col] >= m_.colLists_.count(col))
+                || !platform::ParseNumber(tokens[2 + 2 * p], value))
                 fileChanged();
-            const std::int32_t e = next[col]++;
-            const size_t at = m_.rowLists_.at(m_.colLists_.index(col)[e], m_.colLists_.payload(col)[e]);
+            size_t e = cursor.element++;
+            if (!next.empty()) {
+                if (next[col] >= m_.colLists_.count(col))
+                    fileChanged();
+                e = m_.colLists_.at(col, next[col]++);
+            }
+            if (e >= elements)
+                fileChanged();
+            const size_t at = m_.rowLists_.at(rowOf[e], placeOf[e]);
             columnOf[at] = col;
             valueOf[at] = value;
         }
     }
-    if (columnLine != stored_.size())
+    if (cursor.line != to)
         fileChanged();
-    stored_ = {};
-    earlierColumns_ = {};
 }
 
 } // namespace quillet

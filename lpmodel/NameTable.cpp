@@ -1,5 +1,6 @@
 #include "lpmodel/NameTable.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -83,11 +84,8 @@ void NameTable::reserve(size_t names, size_t bytes)
 
 void NameTable::index(size_t capacity)
 {
-    size_t slots = 16;
-    while (slots * 3 < capacity * 4 + 4)
-        slots *= 2;
+    const size_t slots = std::max<size_t>(16, (capacity * 4 + 4 + 2) / 3);
     slots_.assign(slots, 0);
-    mask_ = slots - 1;
     // Numbers up to the table's capacity (three quarters of its slots) need these bits; the
     // rest hold a tag.
     indexMask_ = 0;
@@ -99,10 +97,11 @@ void NameTable::index(size_t capacity)
 
 void NameTable::place(std::uint64_t hash, std::int32_t i)
 {
-    size_t s = static_cast<size_t>(hash) & mask_;
+    size_t s = home(hash);
     while (slots_[s] != 0)
-        s = (s + 1) & mask_;
-    slots_[s] = tagOf(hash) | (static_cast<std::uint32_t>(i) + 1);
+        s = s + 1 == slots_.size() ? 0 : s + 1;
+    const std::uint64_t start = i == 0 ? 0 : end_[i - 1];
+    slots_[s] = (start << 32) | tagOf(hash) | (static_cast<std::uint32_t>(i) + 1);
 }
 
 void NameTable::add(std::string_view name)
@@ -119,8 +118,8 @@ void NameTable::add(std::string_view name)
 
 void NameTable::rename(std::int32_t i, std::string_view name)
 {
-    std::string text;
-    std::vector<std::uint32_t> end;
+    LargeText text;
+    LargeVector<std::uint32_t> end;
     text.reserve(text_.size() + name.size());
     end.reserve(end_.size());
     for (std::int32_t k = 0; k < size(); ++k) {
@@ -134,8 +133,8 @@ void NameTable::rename(std::int32_t i, std::string_view name)
 
 void NameTable::keepOnly(const std::vector<bool>& keep)
 {
-    std::string text;
-    std::vector<std::uint32_t> end;
+    LargeText text;
+    LargeVector<std::uint32_t> end;
     for (std::int32_t k = 0; k < size(); ++k)
         if (keep[k]) {
             text += name(k);
@@ -151,14 +150,19 @@ std::int32_t NameTable::find(std::string_view name, std::uint64_t hash) const
     if (slots_.empty())
         return kNotFound;
     const std::uint32_t tag = tagOf(hash);
-    for (size_t s = static_cast<size_t>(hash) & mask_;; s = (s + 1) & mask_) {
-        const std::uint32_t slot = slots_[s];
+    const size_t n = name.size();
+    for (size_t s = home(hash);; s = s + 1 == slots_.size() ? 0 : s + 1) {
+        const std::uint64_t slot = slots_[s];
         if (slot == 0)
             return kNotFound;
-        if ((slot & ~indexMask_) != tag)
+        const std::uint32_t low = static_cast<std::uint32_t>(slot);
+        if ((low & ~indexMask_) != tag)
             continue;
-        const std::int32_t i = static_cast<std::int32_t>((slot & indexMask_) - 1);
-        if (sameName(this->name(i), name))
+        const std::int32_t i = static_cast<std::int32_t>((low & indexMask_) - 1);
+        const std::uint32_t start = static_cast<std::uint32_t>(slot >> 32);
+        // The text is read before the end is known: the two fetches overlap. A name runs at
+        // most to the arena's end, so reading n characters from its start stays inside it.
+        if (end_[i] - start == n && start + n <= text_.size() && sameName(std::string_view(text_.data() + start, n), name))
             return i;
     }
 }

@@ -3,9 +3,12 @@
 // order, and an open-addressing index from a name to its record. Names are unique on a side;
 // the caller checks that before it adds or renames.
 //
-// A slot of the index is 32 bits: the record's number, and in the bits the number does not
-// need, part of the name's hash, so that a probe rarely reads a name that is not the one
-// looked for.
+// A slot of the index is 64 bits: the record's number, in the bits the number does not need
+// part of the name's hash (so that a probe rarely reads a name that is not the one looked
+// for), and where the name starts in the arena, so that a look-up reads the name's text and
+// its end at once, not one after the other.
+#include "lpmodel/LargeArrays.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -42,7 +45,18 @@ public:
     void prefetch(std::uint64_t hash) const
     {
         if (!slots_.empty())
-            __builtin_prefetch(&slots_[hash & mask_]);
+            __builtin_prefetch(&slots_[home(hash)]);
+    }
+    // Once the slot is at hand: fetches the end and the text of the name in it.
+    void prefetchName(std::uint64_t hash) const
+    {
+        if (slots_.empty())
+            return;
+        const std::uint64_t slot = slots_[home(hash)];
+        if (slot == 0)
+            return;
+        __builtin_prefetch(&end_[(static_cast<std::uint32_t>(slot) & indexMask_) - 1]);
+        __builtin_prefetch(text_.data() + (slot >> 32));
     }
     std::int32_t find(std::string_view name, std::uint64_t hash) const;
 
@@ -50,12 +64,14 @@ private:
     void place(std::uint64_t hash, std::int32_t index);
     // Indexes the names again, with room for `capacity` names.
     void index(size_t capacity);
+    // The first slot to look in: the hash's low half scaled to the table's size.
+    size_t home(std::uint64_t hash) const { return ((hash & 0xFFFFFFFFu) * slots_.size()) >> 32; }
     std::uint32_t tagOf(std::uint64_t hash) const { return static_cast<std::uint32_t>(hash >> 32) & ~indexMask_; }
 
-    std::string text_;
-    std::vector<std::uint32_t> end_;   // where each name ends in text_
-    std::vector<std::uint32_t> slots_; // 0 empty, else tag | (record + 1); a power of two in size, at most 3/4 full
-    size_t mask_ = 0;                  // slots_.size() - 1
+    LargeText text_;
+    LargeVector<std::uint32_t> end_;   // where each name ends in text_
+    // 0 empty, else (start in text_ << 32) | tag | (record + 1); at most 3/4 full
+    LargeVector<std::uint64_t> slots_;
     std::uint32_t indexMask_ = 0;      // the bits of a slot that hold the record's number
 };
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 
 using namespace quillet_test;
 using quillet::LPModel;
@@ -116,4 +117,76 @@ TEST(StoreLayout, RemovalsThenEvaluationAndBothLists)
     plain.erase(plain.begin() + 2);
     expectAgrees(m, plain);
     EXPECT_EQ(m.ColNumberElements(1), 2) << "C: OBJ and R3";
+}
+
+namespace {
+
+// A COLUMNS section large enough to be placed in two halves, the model it holds kept by the
+// test: per row its (column, value) elements, per column its (row, value) elements, in file
+// order. Every 7th pair is a zero, which is no element; with `goBack`, a line goes back to an
+// early column, and new columns follow it.
+struct LargeColumns {
+    std::string text;
+    Plain rows;
+    Plain columns;
+};
+
+LargeColumns largeColumns(const std::string& lineEnd, bool goBack)
+{
+    const int numRows = 1000, numColumns = 30000;
+    LargeColumns model;
+    model.rows.resize(numRows);
+    model.columns.resize(numColumns);
+    model.text = "NAME BIG" + lineEnd + "ROWS" + lineEnd + " N R0" + lineEnd;
+    for (int r = 1; r < numRows; ++r)
+        model.text += " L R" + std::to_string(r) + lineEnd;
+    model.text += "COLUMNS" + lineEnd;
+    std::mt19937 gen(11);
+    int pair = 0;
+    auto line = [&](int c, int pairs) {
+        model.text += "    C" + std::to_string(c);
+        for (int p = 0; p < pairs; ++p, ++pair) {
+            const int r = static_cast<int>(gen() % numRows);
+            const double a = pair % 7 == 3 ? 0.0 : 0.5 * (pair % 41) - 9.75;
+            model.text += "  R" + std::to_string(r) + "  " + std::to_string(a);
+            if (a != 0) {
+                model.rows[r].emplace_back(c, a);
+                model.columns[c].emplace_back(r, a);
+            }
+        }
+        model.text += lineEnd;
+    };
+    for (int c = 0; c < numColumns; ++c) {
+        line(c, 2);
+        line(c, 1 + c % 2);
+        if (goBack && c == 100)
+            line(5, 2);
+    }
+    model.text += "RHS" + lineEnd + "    RHS  R1  1" + lineEnd + "ENDATA" + lineEnd;
+    return model;
+}
+
+} // namespace
+
+TEST(StoreLayout, LargeColumnsSectionsAreReadWhole)
+{
+    const struct {
+        const char* title;
+        const char* lineEnd;
+        bool goBack;
+    } cases[] = {{"LF", "\n", false}, {"CR LF", "\r\n", false}, {"a column gone back to", "\n", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        const LargeColumns model = largeColumns(c.lineEnd, c.goBack);
+        LPModel m;
+        ASSERT_EQ(readText(m, model.text), ReadEnd::Normal);
+        ASSERT_EQ(m.NumberOfColumns(), static_cast<int>(model.columns.size()));
+        expectAgrees(m, model.rows);
+        for (int j = 0; j < m.NumberOfColumns(); ++j) {
+            std::vector<std::pair<int, double>> column;
+            for (int k = 0; k < m.ColNumberElements(j); ++k)
+                column.emplace_back(m.ColElementrow(j, k), m.ColElementvalue(j, k));
+            ASSERT_EQ(column, model.columns[j]) << "column " << j;
+        }
+    }
 }

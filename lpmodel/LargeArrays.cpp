@@ -1,0 +1,59 @@
+#include "lpmodel/LargeArrays.h"
+
+#include <cstdint>
+#include <new>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+namespace quillet {
+
+namespace {
+
+constexpr std::size_t kPage = std::size_t(2) << 20;
+constexpr std::size_t kLarge = 2 * kPage; // from here on an array gets pages of its own
+constexpr std::size_t kSmallPage = 4096;
+
+// The mapping ends with the array: its last part, short of a large page, stays in small
+// pages, so no memory is taken beyond the array's.
+std::size_t mapped(std::size_t bytes)
+{
+    return (bytes + kSmallPage - 1) / kSmallPage * kSmallPage;
+}
+
+} // namespace
+
+void* allocateLarge(std::size_t bytes)
+{
+#if defined(__linux__)
+    if (bytes >= kLarge) {
+        // Map a large page more than needed, keep the part that starts on its boundary.
+        const std::size_t size = mapped(bytes);
+        void* mapped = ::mmap(nullptr, size + kPage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED)
+            throw std::bad_alloc();
+        const auto begin = reinterpret_cast<std::uintptr_t>(mapped);
+        const std::uintptr_t aligned = (begin + kPage - 1) / kPage * kPage;
+        if (aligned > begin)
+            ::munmap(mapped, aligned - begin);
+        if (aligned + size < begin + size + kPage)
+            ::munmap(reinterpret_cast<void*>(aligned + size), begin + size + kPage - aligned - size);
+        ::madvise(reinterpret_cast<void*>(aligned), size, MADV_HUGEPAGE); // a wish: without it, small pages
+        return reinterpret_cast<void*>(aligned);
+    }
+#endif
+    return ::operator new(bytes);
+}
+
+void releaseLarge(void* p, std::size_t bytes)
+{
+#if defined(__linux__)
+    if (bytes >= kLarge) {
+        ::munmap(p, mapped(bytes));
+        return;
+    }
+#endif
+    ::operator delete(p);
+}
+
+} // namespace quillet

@@ -8,12 +8,26 @@
 #include "platform/NumberFormat.h"
 
 #include <exception>
+#include <optional>
+#include <sched.h>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 
 namespace quillet {
 
 namespace {
+
+// The processors this process may run on (not those of the machine: a container or a task set
+// may allow fewer).
+int usableProcessors()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) != 0)
+        return 1;
+    return CPU_COUNT(&set);
+}
 
 constexpr std::int64_t kProgressEvery = 100;
 
@@ -81,27 +95,35 @@ void MpsReader::placeCoefficients(const std::string& path)
         // file order, and the second half of the COLUMNS section can be placed by a thread of
         // its own while this one places the first.
         const bool split = earlierColumns_.empty() && cut_.offset >= 0 && cut_.line < stored_.size()
-                           && std::thread::hardware_concurrency() > 1;
+                           && usableProcessors() > 1;
+        std::optional<std::thread> helper;
+        PlaceCursor second;
+        std::exception_ptr failed;
         if (split) {
-            PlaceCursor second = cursorAt(cut_.line);
-            std::exception_ptr failed;
-            std::thread helper([&] {
-                try {
-                    LineReader file(path);
-                    if (!file.ok() || !file.rewind(cut_.offset))
-                        fileChanged();
-                    placeLines(file, Section::kColumns, second, stored_.size(), false);
-                } catch (...) {
-                    failed = std::current_exception();
-                }
-            });
+            second = cursorAt(cut_.line);
+            try {
+                helper.emplace([&] {
+                    try {
+                        LineReader file(path);
+                        if (!file.ok() || !file.rewind(cut_.offset))
+                            fileChanged();
+                        placeLines(file, Section::kColumns, second, stored_.size(), false);
+                    } catch (...) {
+                        failed = std::current_exception();
+                    }
+                });
+            } catch (const std::system_error&) {
+                // No thread to be had: this one places the whole section.
+            }
+        }
+        if (helper) {
             try {
                 placeFrom(path, cut_.line);
             } catch (...) {
-                helper.join();
+                helper->join();
                 throw;
             }
-            helper.join();
+            helper->join();
             if (failed)
                 std::rethrow_exception(failed);
         } else {

@@ -65,11 +65,21 @@ QComboBox* list(QWidget* parent, const char* name)
     return c;
 }
 
+void fitDropDown(QComboBox* box)
+{
+    QAbstractItemView* view = box->view();
+    const int scrollBar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+    view->setMinimumWidth(view->sizeHintForColumn(0) + 2 * view->frameWidth() + scrollBar);
+}
+
+// Fills a list of fixed texts; its drop-down opens wide enough for the longest of them, even
+// when the box is narrower.
 template <std::size_t N>
 void addItems(QComboBox* box, const std::array<const char*, N>& items)
 {
     for (const char* item : items)
         box->addItem(item);
+    fitDropDown(box);
 }
 
 QString qs(const std::string& s)
@@ -359,6 +369,7 @@ void frmPointsWorkshop::fillLists()
     for (QComboBox* sort : {cboSortType, cboSortTypeEdit}) {
         sort->addItem("ascending");
         sort->addItem("descending");
+        fitDropDown(sort);
     }
 }
 
@@ -675,13 +686,24 @@ bool frmPointsWorkshop::event(QEvent* e)
     if (e->type() == QEvent::Show && !sized_) {
         sized_ = true;
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-            sub->resize(kWidth, kHeight);
+            sub->resize(leastWidth(sub), kHeight);
             sub->move(0, 0);
         } else {
             resize(kWidth, kHeight);
         }
     }
-    return SingleWindow::event(e);
+    const bool handled = SingleWindow::event(e);
+    // Controls that need more room (a larger font) widen the window at once.
+    if (e->type() == QEvent::LayoutRequest && sized_)
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            snapBack(sub);
+    return handled;
+}
+
+// The first width, or wider where the controls' captions need more (a larger font).
+int frmPointsWorkshop::leastWidth(const QMdiSubWindow* sub)
+{
+    return std::max(kWidth, sub->minimumSizeHint().width());
 }
 
 // Resizing snaps back: never narrower than the first width, always the first height.
@@ -689,7 +711,7 @@ void frmPointsWorkshop::snapBack(QMdiSubWindow* sub)
 {
     if (sub->isMinimized() || sub->isMaximized() || sub->isShaded())
         return;
-    const QSize size(std::max(sub->width(), kWidth), kHeight);
+    const QSize size(std::max(sub->width(), leastWidth(sub)), kHeight);
     if (size != sub->size())
         sub->resize(size);
 }

@@ -161,6 +161,29 @@ TEST_F(EnclosureWalk, AStoppedBisectionEndsOnTheLastStepKnownToHold)
     EXPECT_GT(step, 1 - 1e-4);
 }
 
+TEST_F(EnclosureWalk, AnEndAtACornerFollowsTheFirstRowAndPassesTheOtherByTheToleranceAtMost)
+{
+    // In [0, 10]^2, x + y <= 15 and y <= 7 meet at (8, 7). From (0, 0) the line cuts y <= 7 first
+    // and x + y <= 15 about 4.6e-5 steps later: within EqualityLimit, so both are weak hits and
+    // the end is bisected onto the first row in the list. It may then lie past y = 7, by less
+    // than the direction's y entry times EqualityLimit (the step tolerance of the narrowing):
+    // with a box direction that entry can be as large as y's range.
+    load({{"X", 0, 10}, {"Y", 0, 10}},
+         {{"SUM", "L", -kInf, 15, {{0, 1}, {1, 1}}}, {"YCAP", "L", -kInf, 7, {{1, 1}}}});
+    roles({{0, c_Enclosure}, {1, c_Enclosure}});
+    startRun({0, 0});
+    run->RandomDir = {10 - 4e-4, 8.75 + 4e-4};
+    FindChord(*run, run->EnclosureList, nullptr, true);
+
+    EXPECT_EQ(run->ConWeakHits, (std::vector<std::int64_t>{1, 1}));
+    EXPECT_EQ(run->ConHits, (std::vector<std::int64_t>{0, 0}));
+    const std::vector<double>& end = run->EnclosureLineA;
+    bool tight = false;
+    EXPECT_TRUE(CheckEnclosureConstraint(*run, 0, end, tight)) << end[0] + end[1];
+    EXPECT_GT(end[1], 7) << "the end lies on the first row only";
+    EXPECT_LT(end[1], 7 + run->RandomDir[1] * run->settings.equalityLimit);
+}
+
 TEST_F(EnclosureWalk, OneEffectivenessSampleByRole)
 {
     // x in [0, 10]: x = 3 analysed; 2 <= x <= 6 with its lower side in the enclosure (40), its

@@ -128,7 +128,12 @@ TEST_F(RegionAnalysisUi, ActionFiveWithGoRunsBehindTheProgressWindowUntilStop)
     EXPECT_FALSE(IsBusy());
     EXPECT_FALSE(w->testAttribute(Qt::WA_SetCursor)) << "the workshop's hourglass is gone";
     EXPECT_EQ(EnclosurePointState, 2);
-    EXPECT_LE(Vars[1].MaxSampled, 7) << "at least one pass was made";
+    // Without a pass y's sampled maximum would be its bound 10. With passes it is a chord end's:
+    // an end where y <= 7 and x + y <= 15 cut the line within EqualityLimit steps of each other
+    // follows x + y <= 15 and may pass y = 7 by the direction's y entry (at most y's range, 10)
+    // times EqualityLimit. How many passes run before Stop, and so whether such an end comes,
+    // depends on the machine's load.
+    EXPECT_LE(Vars[1].MaxSampled, 7 + 10 * EqualityLimit) << "at least one pass was made";
     EXPECT_EQ(Cons[2].Redundancy, c_NotApplicable);
     EXPECT_LT(Cons[0].Surface + Cons[1].Surface, 1e-3) << "Stop came long before the planned passes";
 }

@@ -17,6 +17,7 @@
 #include "workshops/WorkshopHooks.h"
 #include "workshops/GridView.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -1000,4 +1001,40 @@ TEST_F(frmPointsWorkshopTest, DISABLED_EditModeShot)
     QTest::qWait(300);
     const QString folder = qEnvironmentVariableIsSet("VARNIX_SHOTS") ? qEnvironmentVariable("VARNIX_SHOTS") : ".";
     EXPECT_TRUE(window->grab().save(folder + "/points-workshop-edit.png", "PNG"));
+}
+
+TEST_F(frmPointsWorkshopTest, EveryCaptionShowsWholeAtTheFirstSizeAndWider)
+{
+    // A larger font than the window's first width was made for must widen it, not cut captions.
+    const QFont before = QApplication::font();
+    QFont larger = before;
+    larger.setPointSizeF(before.pointSizeF() * 1.5);
+    QApplication::setFont(larger);
+    PointPrompts prompts;
+    frmPointsWorkshop* w = open();
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    const auto cut = [w] {
+        settle();
+        QStringList found;
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            const auto* label = qobject_cast<QLabel*>(c);
+            const bool caption = qobject_cast<QAbstractButton*>(c) || (label && !label->wordWrap());
+            if (caption && c->isVisibleTo(w) && c->width() < c->sizeHint().width())
+                found << c->objectName();
+        }
+        for (QComboBox* box : {w->cboTitle, w->cboPointAction, w->cboShowOnly, w->cboSortType})
+            if (box->view()->minimumWidth() < box->view()->sizeHintForColumn(0))
+                found << box->objectName() + " drop-down";
+        return found.join(" ").toStdString();
+    };
+    const int first = sub->width();
+    EXPECT_GE(first, frmPointsWorkshop::kWidth);
+    EXPECT_EQ(cut(), "") << "at the first size";
+    for (int asked : {first - 100, first + 150}) {
+        sub->resize(asked, frmPointsWorkshop::kHeight);
+        EXPECT_EQ(cut(), "") << "asked for width " << asked;
+        EXPECT_GE(sub->width(), first);
+    }
+    QApplication::setFont(before);
 }

@@ -4,7 +4,7 @@
 // another action and to enter edit mode.
 #include "core/Busy.h"
 #include "points/PointsWorkshop.h"
-#include "points/frmPointVarValuesNotSpecified.h"
+#include "points/frmUnassignedVarValues.h"
 #include "points/frmPointXPercentBox.h"
 #include "points/frmPointsWorkshop.h"
 

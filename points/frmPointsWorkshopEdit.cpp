@@ -6,7 +6,7 @@
 #include "platform/Prompts.h"
 #include "points/PointFile.h"
 #include "points/PointsWorkshop.h"
-#include "points/frmPointVarValuesNotSpecified.h"
+#include "points/frmUnassignedVarValues.h"
 #include "workshops/GridView.h"
 
 #include <QComboBox>

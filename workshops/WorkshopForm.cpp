@@ -47,12 +47,12 @@ QComboBox* comboOf(QWidget* parent, const char* name, const Texts& texts)
 }
 } // namespace
 
-WorkshopForm::WorkshopForm(QWidget* window, WorkshopGrid& grid, const WorkshopFormSpec& spec,
+WorkshopForm::WorkshopForm(QWidget* window, WorkshopGrid& grid, const WorkshopFormSetup& setup,
                            std::function<void()> exit)
-    : QObject(window), window_(window), workshop_(grid), spec_(spec), exit_(std::move(exit))
+    : QObject(window), window_(window), workshop_(grid), setup_(setup), exit_(std::move(exit))
 {
-    window_->setWindowTitle(spec_.caption);
-    window_->setMinimumSize(pixels(spec_.minWidth), pixels(spec_.minHeight));
+    window_->setWindowTitle(setup_.caption);
+    window_->setMinimumSize(pixels(setup_.minWidth), pixels(setup_.minHeight));
     build();
     workshop_.SetView(this);
     ControlsChanged();
@@ -83,8 +83,8 @@ void WorkshopForm::build()
     topBand_ = new QWidget(window_);
     cmdShowOnly = new QPushButton("Show only >", topBand_);
     cboShowOnly = comboOf(topBand_, "cboShowOnly", workshop_.FilterItems());
-    chkReverse = new QCheckBox(spec_.reverseCaption, topBand_);
-    lblNumVisible = new QLabel(spec_.countDesign, topBand_);
+    chkReverse = new QCheckBox(setup_.reverseCaption, topBand_);
+    lblNumVisible = new QLabel(setup_.countDesign, topBand_);
     auto* top = new QHBoxLayout(topBand_);
     top->setContentsMargins(0, 0, 0, 0);
     top->addWidget(cmdShowOnly);
@@ -93,16 +93,16 @@ void WorkshopForm::build()
     top->addStretch(1);
     top->addWidget(lblNumVisible);
 
-    if (spec_.fillingLabel) {
+    if (setup_.fillingLabel) {
         Label1 = new QLabel("filling grid...", window_);
         Label1->setObjectName("Label1");
     }
     grid = new GridView(workshop_, window_);
-    grid->setObjectName(spec_.gridName);
+    grid->setObjectName(setup_.gridName);
 
     fraBottom1 = new QFrame(window_);
-    cmdSort = new QPushButton(spec_.sortCaption, fraBottom1);
-    cboSort = comboOf(fraBottom1, spec_.sortListName, kSortTypeTexts);
+    cmdSort = new QPushButton(setup_.sortCaption, fraBottom1);
+    cboSort = comboOf(fraBottom1, setup_.sortListName, kSortTypeTexts);
     cmdAction = new QPushButton("Perform Action >", fraBottom1);
     cboAction = comboOf(fraBottom1, "cboAction", workshop_.ActionItems());
     auto* left = new QGridLayout(fraBottom1);
@@ -117,8 +117,8 @@ void WorkshopForm::build()
     cmdHelp = new QPushButton("Help", fraBottom2);
     cmdExit = new QPushButton("Exit", fraBottom2);
     auto* right = new QGridLayout(fraBottom2);
-    if (spec_.freezeCaption) {
-        chkFreezeTitles = new QCheckBox(spec_.freezeCaption, fraBottom2);
+    if (setup_.freezeCaption) {
+        chkFreezeTitles = new QCheckBox(setup_.freezeCaption, fraBottom2);
         chkFreezeTitles->setObjectName("chkFreezeTitles");
         right->addWidget(chkFreezeTitles, 0, 0, 1, 3);
     }
@@ -137,11 +137,11 @@ void WorkshopForm::build()
                  {cmdExit, "cmdExit"}};
     for (const auto& n : names)
         n.w->setObjectName(n.name);
-    if (spec_.enterRunsAction)
+    if (setup_.enterRunsAction)
         cboAction->installEventFilter(this);
     if (Label1)
         Label1->lower();
-    window_->resize(std::max(pixels(spec_.minWidth), 900), 480);
+    window_->resize(std::max(pixels(setup_.minWidth), 900), 480);
 }
 
 void WorkshopForm::connectControls()
@@ -155,7 +155,7 @@ void WorkshopForm::connectControls()
     connect(cmdSort, &QPushButton::clicked, this, [&w] { w.cmdSort_Click(); });
     connect(cmdAction, &QPushButton::clicked, this, &WorkshopForm::cmdAction_Click);
     connect(cmdTrace, &QPushButton::clicked, this, [&w] { w.cmdTrace_Click(); });
-    connect(cmdHelp, &QPushButton::clicked, this, [this] { frmHelp::ShowMyHelp(spec_.helpContext); });
+    connect(cmdHelp, &QPushButton::clicked, this, [this] { frmHelp::ShowMyHelp(setup_.helpContext); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { exit_(); });
     if (chkFreezeTitles)
         connect(chkFreezeTitles, &QCheckBox::toggled, this, &WorkshopForm::chkFreezeTitles_Click);
@@ -305,8 +305,8 @@ void WorkshopForm::SizeForMainWindow()
     if (!area)
         return;
     const int width = static_cast<int>(0.9 * area->window()->width());
-    const int height = std::max(pixels(spec_.minHeight), static_cast<int>(0.8 * area->viewport()->height()));
-    sub->resize(std::max(width, pixels(spec_.minWidth)), height);
+    const int height = std::max(pixels(setup_.minHeight), static_cast<int>(0.8 * area->viewport()->height()));
+    sub->resize(std::max(width, pixels(setup_.minWidth)), height);
     sub->move(0, 0);
 }
 
@@ -318,7 +318,7 @@ void WorkshopForm::Layout()
     const int h = window_->height();
     const int gridTop = kTopBandHeight + 4;
     topBand_->setGeometry(kGridSideAllowance / 2, 4, w - kGridSideAllowance, kTopBandHeight - 4);
-    const int gridHeight = std::max(h - pixels(spec_.bottomBandAllowance), 0);
+    const int gridHeight = std::max(h - pixels(setup_.bottomBandAllowance), 0);
     grid->setGeometry(kGridSideAllowance / 2, gridTop, w - kGridSideAllowance, gridHeight);
     if (Label1) {
         const QSize label = Label1->sizeHint();

@@ -5,7 +5,7 @@
 // what the workshop changes itself, lays the bands out when the window is resized, sizes the
 // window to its main window when it first shows, and keeps the window from closing while one
 // of its actions runs a long operation. What differs between the workshops is in
-// WorkshopFormSpec.
+// WorkshopFormSetup.
 #include "workshops/WorkshopGrid.h"
 
 #include <QObject>
@@ -24,7 +24,7 @@ namespace varnix {
 
 class GridView;
 
-struct WorkshopFormSpec {
+struct WorkshopFormSetup {
     const char* caption;            // the window's caption
     const char* gridName;           // "fgrdConstraints"
     int helpContext;
@@ -44,7 +44,7 @@ struct WorkshopFormSpec {
 class WorkshopForm : public QObject, public WorkshopView {
 public:
     // Builds the controls on `window` for `grid`; Exit runs `exit`.
-    WorkshopForm(QWidget* window, WorkshopGrid& grid, const WorkshopFormSpec& spec, std::function<void()> exit);
+    WorkshopForm(QWidget* window, WorkshopGrid& grid, const WorkshopFormSetup& setup, std::function<void()> exit);
     ~WorkshopForm() override;
 
     // Form_Resize: the grid takes the room the bands leave, the right frame keeps to the right.
@@ -103,7 +103,7 @@ private:
 
     QWidget* window_;
     WorkshopGrid& workshop_;
-    WorkshopFormSpec spec_;
+    WorkshopFormSetup setup_;
     std::function<void()> exit_;
     QWidget* topBand_ = nullptr;
     bool sized_ = false;

@@ -11,7 +11,7 @@
 namespace varnix {
 
 namespace {
-const WorkshopFormSpec kSpec = {
+const WorkshopFormSetup kSetup = {
     "Constraints Workshop",
     "fgrdConstraints",
     kConstraintsHelpContext,
@@ -29,7 +29,7 @@ const WorkshopFormSpec kSpec = {
 } // namespace
 
 frmSortConstraints::frmSortConstraints()
-    : SingleWindow("frmSortConstraints", nullptr), form_(new WorkshopForm(this, workshop_, kSpec, [] { Unload(); }))
+    : SingleWindow("frmSortConstraints", nullptr), form_(new WorkshopForm(this, workshop_, kSetup, [] { Unload(); }))
 {
     setWindowIcon(MainIcon());
     cmdShowOnly = form_->cmdShowOnly;

@@ -10,7 +10,7 @@
 namespace varnix {
 
 namespace {
-const WorkshopFormSpec kSpec = {
+const WorkshopFormSetup kSetup = {
     "Objectives Workshop",
     "fgrdObjectives",
     kObjectivesHelpContext,
@@ -28,7 +28,7 @@ const WorkshopFormSpec kSpec = {
 } // namespace
 
 frmSortObjectives::frmSortObjectives()
-    : SingleWindow("frmSortObjectives", nullptr), form_(new WorkshopForm(this, workshop_, kSpec, [] { Unload(); }))
+    : SingleWindow("frmSortObjectives", nullptr), form_(new WorkshopForm(this, workshop_, kSetup, [] { Unload(); }))
 {
     setWindowIcon(MainIcon());
     cmdShowOnly = form_->cmdShowOnly;

@@ -13,7 +13,7 @@
 namespace varnix {
 
 namespace {
-const WorkshopFormSpec kSpec = {
+const WorkshopFormSetup kSetup = {
     "Variables Workshop",
     "fgrdVariables",
     kVariablesHelpContext,
@@ -31,7 +31,7 @@ const WorkshopFormSpec kSpec = {
 } // namespace
 
 frmSortVariables::frmSortVariables()
-    : SingleWindow("frmSortVariables", nullptr), form_(new WorkshopForm(this, workshop_, kSpec, [] { Unload(); }))
+    : SingleWindow("frmSortVariables", nullptr), form_(new WorkshopForm(this, workshop_, kSetup, [] { Unload(); }))
 {
     setWindowIcon(MainIcon());
     cmdShowOnly = form_->cmdShowOnly;

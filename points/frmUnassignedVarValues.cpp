@@ -1,4 +1,4 @@
-#include "points/frmPointVarValuesNotSpecified.h"
+#include "points/frmUnassignedVarValues.h"
 
 #include "core/MainIcon.h"
 #include "core/ModelStore.h"

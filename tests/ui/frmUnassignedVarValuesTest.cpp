@@ -1,6 +1,6 @@
 // The dialog "Unassigned Variables" as a point-file read shows it: its texts, its list, the
 // refused close, the three value buttons and the trace.
-#include "points/frmPointVarValuesNotSpecified.h"
+#include "points/frmUnassignedVarValues.h"
 
 #include "core/Trace.h"
 #include "points/PointFile.h"

@@ -1,4 +1,4 @@
-#include "lpmodel/LargeArrays.h"
+#include "platform/LargeArrays.h"
 
 #include <cstdint>
 #include <new>
@@ -6,7 +6,7 @@
 #include <sys/mman.h>
 #endif
 
-namespace quillet {
+namespace platform {
 
 namespace {
 
@@ -56,4 +56,4 @@ void releaseLarge(void* p, std::size_t bytes)
     ::operator delete(p);
 }
 
-} // namespace quillet
+} // namespace platform

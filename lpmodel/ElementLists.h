@@ -8,7 +8,7 @@
 // end of the arrays with room to spare, so adding an element costs amortised constant time;
 // the room it leaves is reclaimed, and the lists put back in order, by a compaction once the
 // left room outweighs the elements or when a caller asks for the lists in order.
-#include "platform/LargeArrays.h"
+#include "lpmodel/LargeArrays.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -17,8 +17,6 @@
 #include <vector>
 
 namespace quillet {
-
-using platform::LargeVector;
 
 template <typename Payload>
 class ElementLists {

@@ -7,7 +7,7 @@
 // part of the name's hash (so that a probe rarely reads a name that is not the one looked
 // for), and where the name starts in the arena, so that a look-up reads the name's text and
 // its end at once, not one after the other.
-#include "platform/LargeArrays.h"
+#include "lpmodel/LargeArrays.h"
 
 #include <cstdint>
 #include <string>
@@ -15,9 +15,6 @@
 #include <vector>
 
 namespace quillet {
-
-using platform::LargeText;
-using platform::LargeVector;
 
 class NameTable {
 public:

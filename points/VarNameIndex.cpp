@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
+#include <new>
+
+#include <sys/mman.h>
 
 namespace varnix {
 
@@ -53,7 +57,29 @@ void prefetchRecord(std::size_t j)
     __builtin_prefetch(&v.OrigLwrBnd);
 }
 
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
 } // namespace
+
+void* allocateOnHugePages(std::size_t bytes)
+{
+    if (bytes < kHugePage) // a small table stays in the caches anyway
+        return ::operator new(bytes);
+    const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    void* p = std::aligned_alloc(kHugePage, rounded);
+    if (!p)
+        throw std::bad_alloc();
+    ::madvise(p, rounded, MADV_HUGEPAGE); // only advice: without it the table works the same
+    return p;
+}
+
+void freeOnHugePages(void* p, std::size_t bytes) noexcept
+{
+    if (bytes < kHugePage)
+        ::operator delete(p);
+    else
+        std::free(p);
+}
 
 VarNameIndex::VarNameIndex()
     : size_(Vars.size()), slots_(std::bit_ceil(size_ * 2 + 2)), lowest_(size_, true)

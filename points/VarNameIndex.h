@@ -8,8 +8,6 @@
 // variable j (its hint) needs only the variables up to j and finds j while its record is at
 // hand, so a file that names the variables in order costs one pass over Vars; any other
 // look-up indexes all of them first.
-#include "platform/LargeArrays.h"
-
 #include <array>
 #include <cstdint>
 #include <span>
@@ -17,6 +15,22 @@
 #include <vector>
 
 namespace varnix {
+
+// Memory for a large table that is touched at random: on huge pages, where the system gives
+// them, its slots need few address translations.
+void* allocateOnHugePages(std::size_t bytes);
+void freeOnHugePages(void* p, std::size_t bytes) noexcept;
+
+template <class T>
+struct HugePageAllocator {
+    using value_type = T;
+    HugePageAllocator() = default;
+    template <class U>
+    HugePageAllocator(const HugePageAllocator<U>&) noexcept {}
+    T* allocate(std::size_t n) { return static_cast<T*>(allocateOnHugePages(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { freeOnHugePages(p, n * sizeof(T)); }
+    friend bool operator==(const HugePageAllocator&, const HugePageAllocator&) { return true; }
+};
 
 class VarNameIndex {
 public:
@@ -41,7 +55,7 @@ private:
     bool all_ = true;                    // every variable of Vars, in order
     std::size_t size_ = 0;               // variables indexed when complete
 
-    platform::LargeVector<Slot> slots_; // a power of two in size, at most half full
+    std::vector<Slot, HugePageAllocator<Slot>> slots_; // a power of two in size, at most half full
     std::vector<bool> lowest_;          // per indexed variable: no variable before it has its name
     static constexpr std::size_t kAhead = 16;    // names hashed ahead of their insertion
     std::array<std::uint64_t, kAhead> hashes_{}; // the hash of variable j at j % kAhead

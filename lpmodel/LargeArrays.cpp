@@ -1,4 +1,4 @@
-#include "platform/LargeArrays.h"
+#include "lpmodel/LargeArrays.h"
 
 #include <cstdint>
 #include <new>
@@ -6,7 +6,7 @@
 #include <sys/mman.h>
 #endif
 
-namespace platform {
+namespace quillet {
 
 namespace {
 
@@ -56,4 +56,4 @@ void releaseLarge(void* p, std::size_t bytes)
     ::operator delete(p);
 }
 
-} // namespace platform
+} // namespace quillet

@@ -1,5 +1,5 @@
 #pragma once
-// Storage for large arrays that are read and written at random places (a model's name
+// Storage for the store's large arrays, which are read and written at random places (name
 // slots, element lists, per-row counters): an array of some megabytes lives in 2 MiB pages
 // where the system offers them, so that a random access does not also miss the processor's
 // cache of address translations. Smaller arrays are allocated as usual.
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace quillet {
 
 void* allocateLarge(std::size_t bytes);
 void releaseLarge(void* p, std::size_t bytes);
@@ -33,4 +33,4 @@ template <typename T>
 using LargeVector = std::vector<T, LargeArrayAllocator<T>>;
 using LargeText = std::basic_string<char, std::char_traits<char>, LargeArrayAllocator<char>>;
 
-} // namespace platform
+} // namespace quillet

@@ -18,6 +18,9 @@ namespace varnix {
 
 // Memory for a large table that is touched at random: on huge pages, where the system gives
 // them, its slots need few address translations.
+// A table lives for one read only, so it comes from the heap, which hands the same memory back
+// read after read; a fresh mapping per read (as the model library's long-lived arrays get) costs
+// its page faults every time.
 void* allocateOnHugePages(std::size_t bytes);
 void freeOnHugePages(void* p, std::size_t bytes) noexcept;
 

@@ -43,57 +43,77 @@ void SplitTokens(std::string_view line, std::vector<std::string_view>& tokens)
 namespace {
 
 // Per character of a chunk of up to 64: which are not blanks, and which are lower-case
-// letters, as bit masks (bit i for character i). Characters past `n` count as blanks; up to
-// 15 of them are read.
+// letters, as bit masks (bit i for character i). Characters past `n` count as blanks; the
+// whole 64 characters are read.
 void classify(const char* text, size_t n, std::uint64_t& nonBlank, std::uint64_t& lower)
 {
-    nonBlank = lower = 0;
+    const std::uint64_t inLine = n >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << n) - 1;
 #if defined(__SSE2__)
-    for (size_t b = 0; b < n; b += 16) {
+    std::uint64_t blanks = 0, letters = 0;
+    for (unsigned b = 0; b < 64; b += 16) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + b));
-        const unsigned inLine = n - b >= 16 ? 0xFFFFu : (1u << (n - b)) - 1;
-        const unsigned blanks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(' '))));
-        const unsigned letters = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(
-            _mm_cmpgt_epi8(block, _mm_set1_epi8('a' - 1)), _mm_cmplt_epi8(block, _mm_set1_epi8('z' + 1)))));
-        nonBlank |= static_cast<std::uint64_t>(~blanks & inLine) << b;
-        lower |= static_cast<std::uint64_t>(letters & inLine) << b;
+        blanks |= static_cast<std::uint64_t>(static_cast<unsigned>(
+                      _mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(' ')))))
+                  << b;
+        letters |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(
+                       _mm_cmpgt_epi8(block, _mm_set1_epi8('a' - 1)), _mm_cmplt_epi8(block, _mm_set1_epi8('z' + 1))))))
+                   << b;
     }
+    nonBlank = ~blanks & inLine;
+    lower = letters & inLine;
 #else
-    for (size_t i = 0; i < n; ++i) {
+    nonBlank = lower = 0;
+    for (size_t i = 0; i < std::min<size_t>(n, 64); ++i) {
         nonBlank |= static_cast<std::uint64_t>(text[i] != ' ') << i;
         lower |= static_cast<std::uint64_t>(static_cast<unsigned char>(text[i] - 'a') < 26) << i;
     }
+    (void)inLine;
 #endif
 }
 
 // Finds the tokens of `text`, 64 characters at a time: a token starts at a non-blank after a
-// blank and ends at a blank after a non-blank. Says whether any character is a lower-case
-// letter.
+// blank and ends at a blank after a non-blank, so the k-th start of a chunk pairs with its
+// k-th end (a token left open at a chunk's end is closed by the next chunk's first end). Says
+// whether any character is a lower-case letter.
 bool findTokens(const char* text, size_t n, std::vector<std::string_view>& tokens)
 {
     std::uint64_t anyLower = 0;
     std::uint64_t before = 0; // 1 when the character before the chunk is not a blank
-    size_t start = 0;
+    size_t openStart = 0;     // where the token left open by the chunk before starts
+    struct Span {
+        const char* text;
+        size_t size;
+    } found[33]; // the tokens that end in a chunk (at most 32, and one left open); not cleared
     for (size_t base = 0; base < n; base += 64) {
         const size_t length = std::min<size_t>(64, n - base);
         std::uint64_t nonBlank, lower;
         classify(text + base, length, nonBlank, lower);
         anyLower |= lower;
         const std::uint64_t shifted = (nonBlank << 1) | before;
-        const std::uint64_t starts = nonBlank & ~shifted;
-        std::uint64_t events = starts | (~nonBlank & shifted);
-        while (events != 0) {
-            const unsigned pos = static_cast<unsigned>(__builtin_ctzll(events));
-            events &= events - 1;
-            if ((starts >> pos) & 1)
-                start = base + pos;
-            else
-                tokens.emplace_back(text + start, base + pos - start);
+        std::uint64_t starts = nonBlank & ~shifted;
+        std::uint64_t ends = ~nonBlank & shifted; // past the line, the characters are blanks
+        size_t k = 0;
+        if (before != 0 && ends != 0) {
+            found[k++] = {text + openStart, base + static_cast<size_t>(__builtin_ctzll(ends)) - openStart};
+            ends &= ends - 1;
         }
+        while (ends != 0) {
+            const unsigned s = static_cast<unsigned>(__builtin_ctzll(starts));
+            const unsigned e = static_cast<unsigned>(__builtin_ctzll(ends));
+            found[k++] = {text + base + s, e - s};
+            starts &= starts - 1;
+            ends &= ends - 1;
+        }
+        if (starts != 0)
+            openStart = base + static_cast<size_t>(__builtin_ctzll(starts));
         before = length == 64 ? nonBlank >> 63 : 0;
+        const size_t first = tokens.size();
+        tokens.resize(first + k);
+        for (size_t i = 0; i < k; ++i)
+            tokens[first + i] = std::string_view(found[i].text, found[i].size);
     }
     if (before != 0)
-        tokens.emplace_back(text + start, n - start); // the line ends inside a token
+        tokens.emplace_back(text + openStart, n - openStart); // the line ends inside a token
     return anyLower != 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "lpmodel/LPModelErrors.h"
 #include "lpmodel/LineReader.h"
+#include "lpmodel/Parallel.h"
 
 #include "platform/NumberFormat.h"
 #include "platform/Prompts.h"
@@ -98,7 +99,7 @@ void MpsReader::start(const std::string& path, LineReader& file)
     m_.mModelDescription.clear();
     m_.mFileLocation = path; // from here on the object holds this file's model
 
-    const FileCounts counts = countLines(file);
+    const MpsFileCounts counts = CountMpsFile(file, path);
     m_.rows_.reserve(counts.rows, counts.rowNameBytes);
     m_.cols_.reserve(counts.columns, counts.columnNameBytes);
     m_.colLists_.reserve(counts.columns, counts.elements);
@@ -106,10 +107,14 @@ void MpsReader::start(const std::string& path, LineReader& file)
     stored_.reserve(counts.columnLines);
     upper_.reserve(64);
     ahead_.upper.reserve(64);
-    // Large sections are placed by two threads; small ones are not worth a thread.
+    // A large section is placed in parts side by side; a small one is not worth a thread.
     constexpr size_t kSplitAtLines = 50000;
-    if (counts.columnLines >= kSplitAtLines)
-        cut_.line = counts.columnLines / 2;
+    constexpr size_t kMostParts = 4;
+    const size_t parts =
+        counts.columnLines < kSplitAtLines ? 1 : std::min(static_cast<size_t>(UsableProcessors()), kMostParts);
+    cuts_.clear();
+    for (size_t part = 1; part < parts; ++part)
+        cuts_.push_back({counts.columnLines * part / parts, -1});
 }
 
 ReadEnd MpsReader::read(const std::string& path)
@@ -200,8 +205,8 @@ ReadEnd MpsReader::readLines(LineReader& file)
         if (line[0] != ' ' && tokens_[0] == "NAME" && tokens_.size() > 1)
             m_.mModelName = std::string(tokens_[1]);
         if (section_ == Section::kColumns) {
-            if (stored_.size() == cut_.line)
-                cut_.offset = file.lineStart();
+            if (cutsReached_ < cuts_.size() && stored_.size() == cuts_[cutsReached_].line)
+                cuts_[cutsReached_++].offset = file.lineStart();
             lookAhead(file);
         }
         if (dataLine() == LineEnd::Refused)

@@ -4,10 +4,10 @@
 // question; progress is reported, and a stop request polled, every 100 lines.
 //
 // The file is read three times, so that every array of the store is sized once and nothing
-// is held twice: a quick count of rows, columns and elements; the reading proper, which
-// builds everything but the rows' coefficients and asks every question; and a last pass
-// that puts each coefficient in its place in its row's list (a large COLUMNS section in two
-// halves, the second by a thread of its own).
+// is held twice: a quick count of rows, columns and elements (a large file in stretches side
+// by side); the reading proper, which builds everything but the rows' coefficients and asks
+// every question; and a last pass that puts each coefficient in its place in its row's list
+// (a large COLUMNS section in parts side by side).
 #include "lpmodel/LPModel.h"
 
 #include <cstdint>
@@ -63,9 +63,21 @@ struct LineKind {
 LineKind kindOf(std::string_view line, const std::vector<std::string_view>& upperTokens);
 
 // The line's tokens in upper case: views of the line, or of copies in `buffer` when the line
-// has a lower-case letter. Up to 15 characters after the line are read (a LineReader's line
+// has a lower-case letter. Up to 63 characters after the line are read (a LineReader's line
 // has them). True when a letter was put in upper case.
 bool splitUpper(std::string_view line, std::string& buffer, std::vector<std::string_view>& tokens);
+
+// Upper bounds of what an MPS file holds, from a quick pass over it.
+struct MpsFileCounts {
+    size_t rows = 0, rowNameBytes = 0;
+    size_t columns = 0, columnNameBytes = 0;
+    size_t elements = 0, columnLines = 0;
+};
+// Counts what `file` (opened on `path`) holds and rewinds it. A large file is counted in
+// stretches side by side; the second form cuts it into `stretches` whatever its size. The
+// columns of a file cut into stretches may be counted up to once more per cut.
+MpsFileCounts CountMpsFile(LineReader& file, const std::string& path);
+MpsFileCounts CountMpsFile(LineReader& file, const std::string& path, int stretches);
 
 class MpsReader {
 public:
@@ -81,14 +93,6 @@ public:
 private:
     // What became of a data line.
     enum class LineEnd { Done, Refused };
-
-    // Upper bounds of what the file holds, from a quick pass over it.
-    struct FileCounts {
-        size_t rows = 0, rowNameBytes = 0;
-        size_t columns = 0, columnNameBytes = 0;
-        size_t elements = 0, columnLines = 0;
-    };
-    FileCounts countLines(LineReader& file);
 
     void start(const std::string& path, LineReader& file);
     ReadEnd readLines(LineReader& file);
@@ -110,8 +114,8 @@ private:
         std::int32_t newColumns = 0;
         size_t element = 0;
     };
-    PlaceCursor cursorAt(size_t line) const;
-    void placeFrom(const std::string& path, size_t to);
+    // The cursors at the first `cuts` cuts.
+    std::vector<PlaceCursor> cursorsAtCuts(size_t cuts) const;
     // Places the coefficients of the COLUMNS lines from the cursor's up to line `to`, reading
     // `file` from where it stands, in `section`; pumps events when `keepAlive`.
     void placeLines(LineReader& file, Section section, PlaceCursor cursor, size_t to, bool keepAlive);
@@ -156,13 +160,15 @@ private:
     enum : std::uint8_t { kFirstPair = 1, kSecondPair = 2, kNewColumn = 4, kEarlierColumn = 8 };
     std::vector<std::uint8_t> stored_;
     std::vector<std::pair<size_t, std::int32_t>> earlierColumns_;
-    // Where the second half of the COLUMNS section starts, for the last pass: the number of
-    // its first line among the COLUMNS lines, and where that line starts in the file (-1:
-    // not reached).
-    struct {
+    // Where the last pass cuts the COLUMNS section into parts placed side by side: the number
+    // of a part's first line among the COLUMNS lines, and where that line starts in the file
+    // (-1: not reached).
+    struct Cut {
         size_t line = SIZE_MAX;
         std::int64_t offset = -1;
-    } cut_;
+    };
+    std::vector<Cut> cuts_;
+    size_t cutsReached_ = 0;
     // While COLUMNS are read, the next line is split ahead and its rows' slots fetched from
     // memory while the current line is read; the next line then takes its tokens from here.
     struct {

@@ -1,33 +1,18 @@
-// The reader's quick first pass, which sizes the store, and its last pass, which puts every
-// coefficient into its row's list. Both keep the windows alive; only the reading proper
-// reports its progress and sees Stop.
+// The reader's last pass, which puts every coefficient into its row's list. It keeps the
+// windows alive; only the reading proper reports its progress and sees Stop.
 #include "lpmodel/LineReader.h"
 #include "lpmodel/MpsReader.h"
+#include "lpmodel/Parallel.h"
 
 #include "platform/DoEvents.h"
 #include "platform/NumberFormat.h"
 
-#include <exception>
-#include <optional>
-#include <sched.h>
+#include <functional>
 #include <stdexcept>
-#include <system_error>
-#include <thread>
 
 namespace quillet {
 
 namespace {
-
-// The processors this process may run on (not those of the machine: a container or a task set
-// may allow fewer).
-int usableProcessors()
-{
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) != 0)
-        return 1;
-    return CPU_COUNT(&set);
-}
 
 constexpr std::int64_t kProgressEvery = 100;
 
@@ -38,121 +23,49 @@ constexpr std::int64_t kProgressEvery = 100;
 
 } // namespace
 
-MpsReader::FileCounts MpsReader::countLines(LineReader& file)
-{
-    FileCounts counts;
-    Section section = Section::kNone;
-    std::string upper, previousColumn;
-    std::vector<std::string_view> tokens;
-    std::string_view line;
-    std::int64_t lines = 0;
-    while (file.next(line)) {
-        if (++lines % kProgressEvery == 0)
-            platform::DoEvents();
-        if (file.tooLong() || line.empty())
-            continue;
-        // Only a line that starts in column 1 can be a header; rows are counted untokenized.
-        if (line[0] == ' ' && section != Section::kColumns) {
-            if (section == Section::kRows) {
-                ++counts.rows;
-                counts.rowNameBytes += line.size();
-            }
-            continue;
-        }
-        splitUpper(line, upper, tokens);
-        if (tokens.empty())
-            continue;
-        const LineKind kind = kindOf(line, tokens);
-        if (kind.kind == LineKind::Header)
-            section = kind.section;
-        if (kind.kind == LineKind::EndData)
-            break;
-        if (kind.kind != LineKind::Data)
-            continue;
-        if (section == Section::kRows) {
-            ++counts.rows;
-            counts.rowNameBytes += tokens.back().size();
-        } else if (section == Section::kColumns) {
-            ++counts.columnLines;
-            counts.elements += tokens.size() >= 5 ? 2 : 1;
-            if (tokens[0] != previousColumn) {
-                ++counts.columns;
-                counts.columnNameBytes += tokens[0].size();
-                previousColumn.assign(tokens[0]);
-            }
-        }
-    }
-    file.rewind();
-    return counts;
-}
-
 void MpsReader::placeCoefficients(const std::string& path)
 {
     m_.rowLists_.layOut(std::move(rowElements_));
     rowElements_ = {};
     if (m_.mNumElements != 0) {
         // When every column's lines follow each other, the column lists hold the elements in
-        // file order, and the second half of the COLUMNS section can be placed by a thread of
-        // its own while this one places the first.
-        const bool split = earlierColumns_.empty() && cut_.offset >= 0 && cut_.line < stored_.size()
-                           && usableProcessors() > 1;
-        std::optional<std::thread> helper;
-        PlaceCursor second;
-        std::exception_ptr failed;
-        if (split) {
-            second = cursorAt(cut_.line);
-            try {
-                helper.emplace([&] {
-                    try {
-                        LineReader file(path);
-                        if (!file.ok() || !file.rewind(cut_.offset))
-                            fileChanged();
-                        placeLines(file, Section::kColumns, second, stored_.size(), false);
-                    } catch (...) {
-                        failed = std::current_exception();
-                    }
-                });
-            } catch (const std::system_error&) {
-                // No thread to be had: this one places the whole section.
-            }
-        }
-        if (helper) {
-            try {
-                placeFrom(path, cut_.line);
-            } catch (...) {
-                helper->join();
-                throw;
-            }
-            helper->join();
-            if (failed)
-                std::rethrow_exception(failed);
-        } else {
-            placeFrom(path, stored_.size());
-        }
+        // file order, and the parts of the COLUMNS section can be placed side by side.
+        const size_t cuts = earlierColumns_.empty() ? cutsReached_ : 0;
+        const std::vector<PlaceCursor> cursors = cursorsAtCuts(cuts);
+        auto partEnd = [&](size_t part) { return part < cuts ? cuts_[part].line : stored_.size(); };
+        std::vector<std::function<void()>> jobs{[&] {
+            LineReader file(path);
+            if (!file.ok())
+                fileChanged();
+            placeLines(file, Section::kNone, PlaceCursor{}, partEnd(0), true);
+        }};
+        for (size_t part = 1; part <= cuts; ++part)
+            jobs.emplace_back([&, part] {
+                LineReader file(path);
+                if (!file.ok() || !file.rewind(cuts_[part - 1].offset))
+                    fileChanged();
+                placeLines(file, Section::kColumns, cursors[part - 1], partEnd(part), false);
+            });
+        RunSideBySide(jobs);
     }
     stored_ = {};
     earlierColumns_ = {};
 }
 
-MpsReader::PlaceCursor MpsReader::cursorAt(size_t line) const
+std::vector<MpsReader::PlaceCursor> MpsReader::cursorsAtCuts(size_t cuts) const
 {
+    std::vector<PlaceCursor> cursors;
     PlaceCursor cursor;
-    for (size_t l = 0; l < line; ++l) {
-        const std::uint8_t stored = stored_[l];
-        cursor.newColumns += (stored & kNewColumn) ? 1 : 0;
-        cursor.element += (stored & kFirstPair ? 1 : 0) + (stored & kSecondPair ? 1 : 0);
+    for (size_t c = 0; c < cuts; ++c) {
+        for (; cursor.line < cuts_[c].line; ++cursor.line) {
+            const std::uint8_t stored = stored_[cursor.line];
+            cursor.newColumns += (stored & kNewColumn) ? 1 : 0;
+            cursor.element += (stored & kFirstPair ? 1 : 0) + (stored & kSecondPair ? 1 : 0);
+        }
+        cursor.col = cursor.newColumns - 1;
+        cursors.push_back(cursor);
     }
-    cursor.line = line;
-    cursor.col = cursor.newColumns - 1;
-    return cursor;
-}
-
-void MpsReader::placeFrom(const std::string& path, size_t to)
-{
-    LineReader file(path);
-    if (!file.ok())
-        fileChanged();
-    placeLines(file, Section::kNone, PlaceCursor{}, to, true);
+    return cursors;
 }
 
 void MpsReader::placeLines(LineReader& file, Section section, PlaceCursor cursor, size_t to, bool keepAlive)

@@ -1,10 +1,13 @@
 // Reading MPS text: sections, fields, codes, defaults, the checks after reading, the
 // derivation of row types, and the continue question.
+#include "lpmodel/LineReader.h"
 #include "tests/lpmodel/ModelBuilders.h"
 #include "tests/lpmodel/ReaderSupport.h"
 #include "tests/support/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>
+#include <cctype>
+#include <random>
 
 using namespace quillet_test;
 using platform::Answer;
@@ -335,6 +338,66 @@ TEST(SplitTokens, BlanksSeparateTabsDoNot)
     EXPECT_EQ(t, (std::vector<std::string_view>{"A", "B\tC", "D"}));
     quillet::SplitTokens("    ", t);
     EXPECT_TRUE(t.empty());
+}
+
+TEST(SplitUpper, AgreesWithThePlainSplitOnLinesOfAnyLength)
+{
+    // Tokens that cross the 16- and 64-character steps of the fast split, runs of blanks at
+    // either end, lower-case letters and tabs.
+    std::mt19937 gen(11);
+    const std::string alphabet = "  aZ9.-\t";
+    for (int round = 0; round < 4000; ++round) {
+        const size_t length = static_cast<size_t>(gen() % 200);
+        std::string padded(length + 64, 'x'); // characters past the line may be read
+        for (size_t i = 0; i < length; ++i)
+            padded[i] = alphabet[gen() % alphabet.size()];
+        const std::string_view line(padded.data(), length);
+        std::vector<std::string_view> plain, fast;
+        quillet::SplitTokens(line, plain);
+        std::string buffer;
+        const bool lower = quillet::splitUpper(line, buffer, fast);
+        ASSERT_EQ(fast.size(), plain.size()) << line;
+        for (size_t k = 0; k < plain.size(); ++k) {
+            std::string upper(plain[k]);
+            for (char& c : upper)
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            EXPECT_EQ(fast[k], upper) << line;
+        }
+        EXPECT_EQ(lower, line.find('a') != std::string_view::npos) << line;
+    }
+}
+
+TEST(CountMpsFile, StretchesCountWhatOnePassCountsWhereverTheCutsFall)
+{
+    // Cuts fall inside names, between CR and LF, on blank lines, in the ROWS and the COLUMNS
+    // sections and after ENDATA, whose lines are never counted.
+    const std::string text = "* a comment\r\nNAME  CUTS\nROWS\r N  COST\n L  lim1\r\n\n    \n"
+                             "E  EQ\n G  G1\r\nCOLUMNS\n    X1  COST  1   lim1  2\r\n    X1  EQ  3\n"
+                             "    x2\tY  COST  4\r    X3  G1  5   EQ  6\n    X3  lim1  7\n   \n    X4  G1  8\n"
+                             "RHS\n    B  lim1  9\nBOUNDS\n UP BND  X1  4\nENDATA\nROWS\n N  LATE\n"
+                             "COLUMNS\n    Z  LATE  1\n";
+    const TextFile file(text);
+    quillet::LineReader once(file.path());
+    const quillet::MpsFileCounts whole = quillet::CountMpsFile(once, file.path(), 1);
+    EXPECT_EQ(whole.rows, 5u);
+    EXPECT_EQ(whole.columnLines, 6u);
+    EXPECT_EQ(whole.elements, 8u);
+    EXPECT_EQ(whole.columns, 4u);
+    for (int stretches = 2; stretches <= 60; ++stretches) {
+        SCOPED_TRACE(stretches);
+        quillet::LineReader cut(file.path());
+        const quillet::MpsFileCounts c = quillet::CountMpsFile(cut, file.path(), stretches);
+        EXPECT_EQ(c.rows, whole.rows);
+        EXPECT_EQ(c.rowNameBytes, whole.rowNameBytes);
+        EXPECT_EQ(c.columnLines, whole.columnLines);
+        EXPECT_EQ(c.elements, whole.elements);
+        EXPECT_GE(c.columns, whole.columns);
+        EXPECT_LE(c.columns, whole.columns + static_cast<size_t>(stretches) - 1);
+        EXPECT_GE(c.columnNameBytes, whole.columnNameBytes);
+        std::string_view first;
+        ASSERT_TRUE(cut.next(first)); // the reader is back at the start
+        EXPECT_EQ(first, "* a comment");
+    }
 }
 
 TEST(MpsReader, ExampleModelsReadWithoutAQuestion)

@@ -1,0 +1,163 @@
+// The reader's quick first pass, which sizes the store. A large file is cut into stretches at
+// line starts and counted side by side: the lines of a stretch before its first header belong
+// to the section the stretch before ended in, so they are counted both as rows and as columns
+// and the right count is taken once the stretches are put together.
+#include "lpmodel/LineReader.h"
+#include "lpmodel/MpsReader.h"
+#include "lpmodel/Parallel.h"
+
+#include "platform/DoEvents.h"
+
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+
+namespace quillet {
+
+namespace {
+
+constexpr std::int64_t kProgressEvery = 100;
+constexpr std::int64_t kStretchBytes = std::int64_t(1) << 21; // a smaller file is one stretch
+constexpr int kMostStretches = 4;
+
+void addTo(MpsFileCounts& total, const MpsFileCounts& more)
+{
+    total.rows += more.rows;
+    total.rowNameBytes += more.rowNameBytes;
+    total.columns += more.columns;
+    total.columnNameBytes += more.columnNameBytes;
+    total.elements += more.elements;
+    total.columnLines += more.columnLines;
+}
+
+struct Stretch {
+    std::int64_t from = 0, to = 0; // the stretch holds the lines that start in [from, to)
+    bool sectionKnown = false;     // a header was read (the first stretch starts knowing it)
+    Section section = Section::kNone;
+    MpsFileCounts counts;          // the lines once the section is known
+    MpsFileCounts asRows, asColumns; // the lines before that, counted both ways
+    bool endData = false;
+};
+
+void countRowLine(size_t nameBytes, MpsFileCounts& counts)
+{
+    ++counts.rows;
+    counts.rowNameBytes += nameBytes;
+}
+
+void countColumnLine(const std::vector<std::string_view>& tokens, MpsFileCounts& counts, std::string& previous)
+{
+    ++counts.columnLines;
+    counts.elements += tokens.size() >= 5 ? 2 : 1;
+    if (tokens[0] != previous) {
+        ++counts.columns;
+        counts.columnNameBytes += tokens[0].size();
+        previous.assign(tokens[0]);
+    }
+}
+
+// Counts the lines of the stretch from where `file` stands; pumps events when `keepAlive`.
+void countStretch(LineReader& file, Stretch& s, bool keepAlive)
+{
+    std::string upper, previousColumn, previousEarlyColumn;
+    std::vector<std::string_view> tokens;
+    std::string_view line;
+    std::int64_t lines = 0;
+    while (file.next(line) && file.lineStart() < s.to) {
+        if (keepAlive && ++lines % kProgressEvery == 0)
+            platform::DoEvents();
+        if (file.tooLong() || line.empty())
+            continue;
+        // Only a line that starts in column 1 can be a header; rows are counted untokenized.
+        const bool indented = line[0] == ' ';
+        if (indented && s.sectionKnown && s.section != Section::kColumns) {
+            if (s.section == Section::kRows)
+                countRowLine(line.size(), s.counts);
+            continue;
+        }
+        if (indented && !s.sectionKnown)
+            countRowLine(line.size(), s.asRows);
+        splitUpper(line, upper, tokens);
+        if (tokens.empty())
+            continue;
+        const LineKind kind = kindOf(line, tokens);
+        if (kind.kind == LineKind::EndData) {
+            s.endData = true;
+            return;
+        }
+        if (kind.kind == LineKind::Header) {
+            s.sectionKnown = true;
+            s.section = kind.section;
+            continue;
+        }
+        if (!s.sectionKnown) {
+            if (!indented)
+                countRowLine(tokens.back().size(), s.asRows);
+            countColumnLine(tokens, s.asColumns, previousEarlyColumn);
+        } else if (s.section == Section::kRows) {
+            countRowLine(tokens.back().size(), s.counts);
+        } else if (s.section == Section::kColumns) {
+            countColumnLine(tokens, s.counts, previousColumn);
+        }
+    }
+}
+
+// A stretch after the first, counted on a reader of its own.
+void countLaterStretch(const std::string& path, Stretch& s)
+{
+    if (s.from >= s.to)
+        return;
+    LineReader file(path);
+    // The line that holds the character before the stretch belongs to the stretch before.
+    std::string_view line;
+    if (!file.ok() || (s.from > 0 && (!file.rewind(s.from - 1) || !file.next(line))))
+        throw std::runtime_error("the file changed while it was read");
+    countStretch(file, s, false);
+}
+
+MpsFileCounts putTogether(const std::vector<Stretch>& stretches)
+{
+    MpsFileCounts total;
+    Section section = Section::kNone;
+    for (const Stretch& s : stretches) {
+        if (section == Section::kRows)
+            addTo(total, s.asRows);
+        else if (section == Section::kColumns)
+            addTo(total, s.asColumns);
+        if (s.sectionKnown)
+            section = s.section;
+        addTo(total, s.counts);
+        if (s.endData)
+            break;
+    }
+    return total;
+}
+
+} // namespace
+
+MpsFileCounts CountMpsFile(LineReader& file, const std::string& path)
+{
+    const std::int64_t bySize = file.size() / kStretchBytes;
+    return CountMpsFile(file, path,
+                        static_cast<int>(std::max<std::int64_t>(
+                            1, std::min<std::int64_t>({bySize, UsableProcessors(), kMostStretches}))));
+}
+
+MpsFileCounts CountMpsFile(LineReader& file, const std::string& path, int stretches)
+{
+    std::vector<Stretch> parts(static_cast<size_t>(std::max(stretches, 1)));
+    const std::int64_t n = static_cast<std::int64_t>(parts.size());
+    for (std::int64_t i = 0; i < n; ++i) {
+        parts[i].from = file.size() * i / n;
+        parts[i].to = i + 1 == n ? INT64_MAX : file.size() * (i + 1) / n;
+    }
+    parts[0].sectionKnown = true;
+    std::vector<std::function<void()>> jobs{[&] { countStretch(file, parts[0], true); }};
+    for (size_t i = 1; i < parts.size(); ++i)
+        jobs.emplace_back([&, i] { countLaterStretch(path, parts[i]); });
+    RunSideBySide(jobs);
+    file.rewind();
+    return putTogether(parts);
+}
+
+} // namespace quillet

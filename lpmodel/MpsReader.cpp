@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <system_error>
 
 namespace quillet {
 
@@ -71,6 +72,17 @@ bool MpsReader::pairValues(double (&values)[2], size_t& pairs) const
     return true;
 }
 
+bool MpsReader::columnValues(double (&values)[2]) const
+{
+    if (!digest_) {
+        size_t pairs = 0;
+        return pairValues(values, pairs);
+    }
+    values[0] = digest_->values[0];
+    values[1] = digest_->values[1];
+    return digest_->numeric;
+}
+
 bool MpsReader::goOnEmpty(const char* what, std::string_view name)
 {
     const std::string warning = std::string("Warning: no elements for ") + what + " " + std::string(name);
@@ -115,6 +127,13 @@ void MpsReader::start(const std::string& path, LineReader& file)
     cuts_.clear();
     for (size_t part = 1; part < parts; ++part)
         cuts_.push_back({counts.columnLines * part / parts, -1});
+    if (parts > 1) {
+        try {
+            columnsAhead_ = std::make_unique<ColumnsAhead>(path);
+        } catch (const std::system_error&) {
+            // No thread to be had: every line is read here.
+        }
+    }
 }
 
 ReadEnd MpsReader::read(const std::string& path)
@@ -133,6 +152,7 @@ ReadEnd MpsReader::read(const std::string& path)
         }
         start(path, file);
         end = readLines(file);
+        columnsAhead_.reset();
     }
     if (end == ReadEnd::Stopped)
         return end;
@@ -152,6 +172,7 @@ ReadEnd MpsReader::readLines(LineReader& file)
     while (file.next(line)) {
         const bool splitAhead = !line.empty() && line.data() == ahead_.line.data() && line.size() == ahead_.line.size();
         ahead_.line = {};
+        digest_ = nullptr;
         ++lineNumber_;
         charsRead += file.length();
         if (lineNumber_ % kProgressEvery == 0) {
@@ -186,7 +207,7 @@ ReadEnd MpsReader::readLines(LineReader& file)
             rowsHashed_ = true;
             columnHashed_ = ahead_.columnHashed;
             columnHash_ = ahead_.columnHash;
-        } else {
+        } else if (!takeDigest(file)) {
             lineHasLower_ = splitUpper(line, upper_, tokens_);
             rowsHashed_ = columnHashed_ = false;
         }
@@ -207,7 +228,8 @@ ReadEnd MpsReader::readLines(LineReader& file)
         if (section_ == Section::kColumns) {
             if (cutsReached_ < cuts_.size() && stored_.size() == cuts_[cutsReached_].line)
                 cuts_[cutsReached_++].offset = file.lineStart();
-            lookAhead(file);
+            if (!columnsAhead_)
+                lookAhead(file);
         }
         if (dataLine() == LineEnd::Refused)
             return ReadEnd::Refused;
@@ -219,6 +241,36 @@ ReadEnd MpsReader::readLines(LineReader& file)
         }
     }
     return ReadEnd::Normal;
+}
+
+bool MpsReader::takeDigest(const LineReader& file)
+{
+    if (!columnsAhead_ || section_ != Section::kColumns || line_[0] != ' ')
+        return false;
+    const ColumnsLineDigest* d = columnsAhead_->take(file.lineStart());
+    if (!d || d->size != line_.size())
+        return false;
+    digest_ = d;
+    tokens_.resize(d->tokens);
+    for (size_t k = 0; k < d->tokens; ++k)
+        tokens_[k] = line_.substr(d->tokenAt[k], d->tokenSize[k]);
+    lineHasLower_ = false;
+    rowHashes_[0] = d->rowHashes[0];
+    rowHashes_[1] = d->rowHashes[1];
+    rowsHashed_ = true;
+    columnHash_ = d->columnHash;
+    columnHashed_ = true;
+    // The slots of the rows a few lines on, and the names in the slots fetched before.
+    constexpr size_t kSlotsAhead = 8, kNamesAhead = 4;
+    if (const ColumnsLineDigest* later = columnsAhead_->peek(kSlotsAhead)) {
+        for (size_t p = 0; 1 + 2 * p < later->tokens; ++p)
+            m_.rows_.names.prefetch(later->rowHashes[p]);
+        m_.cols_.names.prefetch(later->columnHash);
+    }
+    if (const ColumnsLineDigest* later = columnsAhead_->peek(kNamesAhead))
+        for (size_t p = 0; 1 + 2 * p < later->tokens; ++p)
+            m_.rows_.names.prefetchName(later->rowHashes[p]);
+    return true;
 }
 
 void MpsReader::lookAhead(const LineReader& file)
@@ -346,8 +398,7 @@ MpsReader::LineEnd MpsReader::columnsLine()
             m_.rows_.names.prefetch(rowHashes[p]);
         }
     double values[2] = {0, 0};
-    size_t numeric = 0;
-    if (!pairValues(values, numeric))
+    if (!columnValues(values))
         return notNumeric();
     for (size_t p = 0; p < pairs; ++p) {
         std::int32_t row = m_.rows_.names.find(t[1 + 2 * p], rowHashes[p]);

@@ -8,9 +8,11 @@
 // by side); the reading proper, which builds everything but the rows' coefficients and asks
 // every question; and a last pass that puts each coefficient in its place in its row's list
 // (a large COLUMNS section in parts side by side).
+#include "lpmodel/ColumnsAhead.h"
 #include "lpmodel/LPModel.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -132,6 +134,8 @@ private:
     bool spellingDiffers(std::int32_t col, std::string_view written);
     // The values of the line's (row, value) pairs, one or two; false when one is no number.
     bool pairValues(double (&values)[2], size_t& pairs) const;
+    // The same for a COLUMNS line, from its digest when the thread ahead read it.
+    bool columnValues(double (&values)[2]) const;
 
     std::int32_t findRow(std::string_view name) const { return m_.rows_.names.find(name); }
     // `hash`: the name's, when it is at hand.
@@ -181,6 +185,12 @@ private:
         std::uint64_t columnHash = 0;
     } ahead_;
     void lookAhead(const LineReader& file);
+    // A large COLUMNS section is read ahead by a thread of its own (when one can be had).
+    std::unique_ptr<ColumnsAhead> columnsAhead_;
+    const ColumnsLineDigest* digest_ = nullptr; // the current line's, when the thread read it
+    // Takes the current line's digest, when there is one, and fetches the slots of the names
+    // of the lines after it.
+    bool takeDigest(const LineReader& file);
     bool rowsHashed_ = false;              // rowHashes_ hold the current line's rows' hashes
     std::uint64_t rowHashes_[2] = {0, 0};
     bool columnHashed_ = false;            // columnHash_ holds the current line's column's hash

@@ -3,9 +3,12 @@
 // lists are checked against a plain copy of the model kept by the test.
 #include "tests/lpmodel/ModelBuilders.h"
 #include "tests/lpmodel/ReaderSupport.h"
+#include "tests/support/GoOnPrompts.h"
 #include "tests/support/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sstream>
 
 #include <random>
 #include <string>
@@ -189,4 +192,93 @@ TEST(StoreLayout, LargeColumnsSectionsAreReadWhole)
             ASSERT_EQ(column, model.columns[j]) << "column " << j;
         }
     }
+}
+
+namespace {
+
+// The large COLUMNS section with lines the reader reads in its own way: names in lower case,
+// integer markers, values that are no numbers, rows that are not there, a wrong number of
+// fields.
+std::string oddLargeColumns()
+{
+    std::istringstream in(largeColumns("\n", false).text);
+    std::string out, line;
+    bool columns = false;
+    for (int i = 0; std::getline(in, line); ++i) {
+        columns = columns ? line[0] == ' ' : line == "COLUMNS";
+        if (columns && line[0] == ' ') {
+            if (i % 997 == 0)
+                for (char& c : line)
+                    c = c == 'R' ? 'r' : c;
+            else if (i % 1009 == 0)
+                line += " 1";
+            else if (i % 1013 == 0)
+                line.replace(line.find("  R") + 2, 1, "NOSUCH");
+            else if (i % 1019 == 0)
+                line = line.substr(0, line.find_last_of(' ')) + " 1.2.3";
+            else if (i % 2003 == 0)
+                out += "    MARKER  'MARKER'  'INTORG'\n";
+            else if (i % 2003 == 7)
+                out += "    MARKER  'MARKER'  'INTEND'\n";
+        }
+        out += line + "\n";
+    }
+    return out;
+}
+
+struct ReadOutcome {
+    ReadEnd end;
+    std::vector<std::string> asked;
+    std::vector<std::string> rows, columns; // per row and per column: names, type and elements
+    int integers = 0;
+};
+
+ReadOutcome readOn(const std::string& text, bool oneProcessor)
+{
+    cpu_set_t all, one;
+    sched_getaffinity(0, sizeof all, &all);
+    CPU_ZERO(&one);
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+        if (CPU_ISSET(c, &all)) {
+            CPU_SET(c, &one);
+            break;
+        }
+    if (oneProcessor)
+        sched_setaffinity(0, sizeof one, &one);
+    testing_support::GoOnPrompts prompts;
+    LPModel m;
+    ReadOutcome o;
+    o.end = readText(m, text);
+    sched_setaffinity(0, sizeof all, &all);
+    o.asked = prompts.asked;
+    for (int r = 0; r < m.NumberOfRows(); ++r) {
+        std::ostringstream row;
+        row << m.RowName(r) << m.RowType(r);
+        for (int k = 0; k < m.RowNumberElements(r); ++k)
+            row << " " << m.RowElementCol(r, k) << ":" << m.RowElementValue(r, k);
+        o.rows.push_back(row.str());
+    }
+    for (int j = 0; j < m.NumberOfColumns(); ++j) {
+        std::ostringstream column;
+        column << m.ColName(j) << m.ColType(j);
+        o.integers += m.ColType(j) == "I" ? 1 : 0;
+        for (int k = 0; k < m.ColNumberElements(j); ++k)
+            column << " " << m.ColElementrow(j, k) << ":" << m.ColElementvalue(j, k);
+        o.columns.push_back(column.str());
+    }
+    return o;
+}
+
+} // namespace
+
+TEST(StoreLayout, ALargeColumnsSectionReadsTheSameOnOneProcessorAndOnSeveral)
+{
+    const std::string text = oddLargeColumns();
+    const ReadOutcome one = readOn(text, true), several = readOn(text, false);
+    EXPECT_EQ(several.end, one.end);
+    EXPECT_EQ(several.asked, one.asked);
+    EXPECT_GT(one.asked.size(), 100u);
+    EXPECT_EQ(several.rows, one.rows);
+    EXPECT_EQ(several.columns, one.columns);
+    EXPECT_GT(one.integers, 0);
 }

@@ -4,6 +4,9 @@
 #include "platform/Prompts.h"
 #include "tests/support/QuilletTexts.h"
 
+#include <string>
+#include <vector>
+
 namespace testing_support {
 
 class GoOnPrompts : public platform::Prompts {
@@ -15,8 +18,10 @@ public:
 
     platform::Answer message(const platform::MessageRequest& r) override
     {
+        asked.push_back(r.text);
         return r.text == kSimplifyOffer ? platform::Answer::No : platform::Answer::Yes;
     }
+    std::vector<std::string> asked; // every question, in order
     std::optional<std::string> input(const platform::InputRequest&) override { return std::nullopt; }
     std::optional<std::string> openFile(const platform::FileRequest&) override { return std::nullopt; }
     std::optional<std::string> saveFile(const platform::FileRequest&) override { return std::nullopt; }

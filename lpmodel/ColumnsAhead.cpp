@@ -1,0 +1,115 @@
+#include "lpmodel/ColumnsAhead.h"
+
+#include "lpmodel/LineReader.h"
+#include "lpmodel/MpsReader.h"
+#include "lpmodel/NameTable.h"
+
+#include "platform/NumberFormat.h"
+
+namespace quillet {
+
+namespace {
+
+// The digest of a COLUMNS line, or false when the reading proper should read it itself.
+bool digest(std::string_view line, std::vector<std::string_view>& tokens, std::string& upper, ColumnsLineDigest& d)
+{
+    if (splitUpper(line, upper, tokens) || (tokens.size() != 3 && tokens.size() != 5))
+        return false;
+    d.tokens = static_cast<std::uint8_t>(tokens.size());
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        d.tokenAt[k] = static_cast<std::uint32_t>(tokens[k].data() - line.data());
+        d.tokenSize[k] = static_cast<std::uint32_t>(tokens[k].size());
+    }
+    const size_t pairs = tokens.size() == 5 ? 2 : 1;
+    d.numeric = true;
+    for (size_t p = 0; p < pairs && d.numeric; ++p)
+        d.numeric = platform::ParseNumber(tokens[2 + 2 * p], d.values[p]);
+    d.columnHash = NameTable::hashOf(tokens[0]);
+    for (size_t p = 0; p < pairs; ++p)
+        d.rowHashes[p] = NameTable::hashOf(tokens[1 + 2 * p]);
+    return true;
+}
+
+} // namespace
+
+ColumnsAhead::ColumnsAhead(const std::string& path) : ring_(kRing)
+{
+    thread_ = std::thread([this, path] { run(path); });
+}
+
+ColumnsAhead::~ColumnsAhead()
+{
+    quit_.store(true, std::memory_order_relaxed);
+    thread_.join();
+}
+
+void ColumnsAhead::run(const std::string& path)
+{
+    try {
+        LineReader file(path);
+        Section section = Section::kNone;
+        std::string upper;
+        std::vector<std::string_view> tokens;
+        ColumnsLineDigest d;
+        std::string_view line;
+        while (!quit_.load(std::memory_order_relaxed) && file.next(line)) {
+            if (line.empty() || file.tooLong())
+                continue;
+            if (line[0] != ' ') {
+                splitUpper(line, upper, tokens);
+                const LineKind kind = kindOf(line, tokens);
+                if (kind.kind == LineKind::EndData)
+                    return;
+                if (kind.kind == LineKind::Header)
+                    section = kind.section;
+                continue;
+            }
+            if (section != Section::kColumns || !digest(line, tokens, upper, d))
+                continue;
+            d.start = file.lineStart();
+            d.size = static_cast<std::uint32_t>(line.size());
+            if (!put(d))
+                return;
+        }
+    } catch (...) {
+        // Nothing more comes ahead: the reading proper reads the rest itself.
+    }
+}
+
+bool ColumnsAhead::put(const ColumnsLineDigest& digest)
+{
+    const size_t at = produced_.load(std::memory_order_relaxed);
+    while (at - consumed_.load(std::memory_order_acquire) >= kRing) {
+        if (quit_.load(std::memory_order_relaxed))
+            return false;
+        std::this_thread::yield();
+    }
+    ring_[at % kRing] = digest;
+    produced_.store(at + 1, std::memory_order_release);
+    return true;
+}
+
+const ColumnsLineDigest* ColumnsAhead::take(std::int64_t start)
+{
+    const size_t produced = produced_.load(std::memory_order_acquire);
+    // The digest held so far is given back to the ring with this call.
+    for (; taken_ < produced; ++taken_) {
+        const ColumnsLineDigest& d = ring_[taken_ % kRing];
+        if (d.start < start)
+            continue;
+        if (d.start > start)
+            break;
+        consumed_.store(taken_, std::memory_order_release);
+        return &ring_[taken_++ % kRing];
+    }
+    consumed_.store(taken_, std::memory_order_release);
+    return nullptr;
+}
+
+const ColumnsLineDigest* ColumnsAhead::peek(size_t lines) const
+{
+    const size_t at = taken_ + lines - 1;
+    return at < produced_.load(std::memory_order_acquire) ? &ring_[at % kRing] : nullptr;
+}
+
+} // namespace quillet

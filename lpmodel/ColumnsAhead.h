@@ -1,0 +1,57 @@
+#pragma once
+// While the reading proper goes through a large COLUMNS section, a thread of its own goes ahead
+// of it through the same file: it splits each COLUMNS line, reads its values and hashes its
+// names, and hands that over through a ring. The reading proper takes a line's digest when it
+// is there and does the work itself when it is not (the thread fell behind, or the line has a
+// lower-case letter or an unusual number of fields); nothing it shows or asks changes.
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace quillet {
+
+// What the thread ahead read of one COLUMNS line: a column's name and one or two (row, value)
+// pairs, all in upper case already.
+struct ColumnsLineDigest {
+    std::int64_t start = -1; // where the line starts in the file
+    std::uint32_t size = 0;  // the line's length
+    std::uint8_t tokens = 0; // 3 or 5
+    bool numeric = false;    // every value is a number: values hold them
+    std::uint32_t tokenAt[5] = {}, tokenSize[5] = {};
+    double values[2] = {0, 0};
+    std::uint64_t columnHash = 0, rowHashes[2] = {0, 0};
+};
+
+class ColumnsAhead {
+public:
+    // Starts the thread on its own reader of `path`.
+    explicit ColumnsAhead(const std::string& path);
+    // Stops the thread and waits for it.
+    ~ColumnsAhead();
+    ColumnsAhead(const ColumnsAhead&) = delete;
+    ColumnsAhead& operator=(const ColumnsAhead&) = delete;
+
+    // The digest of the line that starts at `start`, when the thread has it; digests of lines
+    // before it are dropped. Valid until the next call.
+    const ColumnsLineDigest* take(std::int64_t start);
+    // A digest `lines` further on than the last taken, when there is one already.
+    const ColumnsLineDigest* peek(size_t lines) const;
+
+private:
+    static constexpr size_t kRing = 1024;
+    void run(const std::string& path);
+    bool put(const ColumnsLineDigest& digest);
+
+    std::vector<ColumnsLineDigest> ring_;
+    std::atomic<size_t> produced_{0};
+    std::atomic<size_t> consumed_{0};
+    std::atomic<bool> quit_{false};
+    size_t taken_ = 0; // the consumer's count: ring_[taken_ - 1] is the digest it holds
+    std::thread thread_;
+};
+
+} // namespace quillet

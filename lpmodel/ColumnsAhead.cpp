@@ -59,7 +59,7 @@ void ColumnsAhead::run(const std::string& path)
                 splitUpper(line, upper, tokens);
                 const LineKind kind = kindOf(line, tokens);
                 if (kind.kind == LineKind::EndData)
-                    return;
+                    break;
                 if (kind.kind == LineKind::Header)
                     section = kind.section;
                 continue;
@@ -74,32 +74,47 @@ void ColumnsAhead::run(const std::string& path)
     } catch (...) {
         // Nothing more comes ahead: the reading proper reads the rest itself.
     }
+    publish();
 }
 
 bool ColumnsAhead::put(const ColumnsLineDigest& digest)
 {
-    const size_t at = produced_.load(std::memory_order_relaxed);
-    while (at - consumed_.load(std::memory_order_acquire) >= kRing) {
+    while (put_ - freeBelow_ >= kRing) {
+        publish();
+        freeBelow_ = consumed_.load(std::memory_order_acquire);
+        if (put_ - freeBelow_ < kRing)
+            break;
         if (quit_.load(std::memory_order_relaxed))
             return false;
         std::this_thread::yield();
     }
-    ring_[at % kRing] = digest;
-    produced_.store(at + 1, std::memory_order_release);
+    ring_[put_ % kRing] = digest;
+    if (++put_ % kBatch == 0)
+        publish();
     return true;
+}
+
+void ColumnsAhead::publish()
+{
+    produced_.store(put_, std::memory_order_release);
 }
 
 const ColumnsLineDigest* ColumnsAhead::take(std::int64_t start)
 {
-    const size_t produced = produced_.load(std::memory_order_acquire);
     // The digest held so far is given back to the ring with this call.
-    for (; taken_ < produced; ++taken_) {
+    for (;; ++taken_) {
+        if (taken_ == seen_) {
+            seen_ = produced_.load(std::memory_order_acquire);
+            if (taken_ == seen_)
+                break;
+        }
         const ColumnsLineDigest& d = ring_[taken_ % kRing];
         if (d.start < start)
             continue;
         if (d.start > start)
             break;
-        consumed_.store(taken_, std::memory_order_release);
+        if (taken_ % kBatch == 0)
+            consumed_.store(taken_, std::memory_order_release);
         return &ring_[taken_++ % kRing];
     }
     consumed_.store(taken_, std::memory_order_release);
@@ -109,7 +124,7 @@ const ColumnsLineDigest* ColumnsAhead::take(std::int64_t start)
 const ColumnsLineDigest* ColumnsAhead::peek(size_t lines) const
 {
     const size_t at = taken_ + lines - 1;
-    return at < produced_.load(std::memory_order_acquire) ? &ring_[at % kRing] : nullptr;
+    return at < seen_ ? &ring_[at % kRing] : nullptr;
 }
 
 } // namespace quillet

@@ -43,14 +43,23 @@ public:
 
 private:
     static constexpr size_t kRing = 1024;
+    // Each side tells the other how far it is every kBatch lines, so that the two counts do
+    // not travel between the processors' caches on every line.
+    static constexpr size_t kBatch = 16;
     void run(const std::string& path);
     bool put(const ColumnsLineDigest& digest);
+    void publish();
 
     std::vector<ColumnsLineDigest> ring_;
-    std::atomic<size_t> produced_{0};
-    std::atomic<size_t> consumed_{0};
+    alignas(64) std::atomic<size_t> produced_{0}; // digests put in the ring
+    alignas(64) std::atomic<size_t> consumed_{0}; // the ring's places below this are free again
     std::atomic<bool> quit_{false};
-    size_t taken_ = 0; // the consumer's count: ring_[taken_ - 1] is the digest it holds
+    // The thread's own: digests put, and the free places it saw last.
+    alignas(64) size_t put_ = 0;
+    size_t freeBelow_ = 0;
+    // The reader's own: ring_[taken_ - 1] is the digest it holds; the digests it saw last.
+    alignas(64) size_t taken_ = 0;
+    size_t seen_ = 0;
     std::thread thread_;
 };
 

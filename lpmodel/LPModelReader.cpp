@@ -3,11 +3,11 @@
 #include "lpmodel/DialogFolder.h"
 #include "lpmodel/LPModel.h"
 #include "lpmodel/MpsReader.h"
+#include "lpmodel/ReadPump.h"
 #include "lpmodel/frmProgress.h"
 #include "lpmodel/frmSetDefaultBounds.h"
 #include "lpmodel/editor/frmViewEquations.h"
 
-#include "platform/DoEvents.h"
 #include "platform/Error.h"
 #include "platform/Prompts.h"
 
@@ -20,11 +20,14 @@ namespace quillet {
 namespace {
 const char* const kReadingCaption = "Progress: Reading MPS File";
 
-// The progress of a read that no window shows: nobody can press Stop, events are pumped.
+// The progress of a read that no window shows: nobody can press Stop; events are pumped.
 class UnseenProgress : public ReadProgress {
 public:
-    void report(std::int64_t, std::int64_t) override { platform::DoEvents(); }
+    void report(std::int64_t, std::int64_t) override { pump_(); }
     bool stopNow() const override { return false; }
+
+private:
+    ReadPump pump_;
 };
 } // namespace
 

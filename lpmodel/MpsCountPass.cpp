@@ -5,8 +5,8 @@
 #include "lpmodel/LineReader.h"
 #include "lpmodel/MpsReader.h"
 #include "lpmodel/Parallel.h"
+#include "lpmodel/ReadPump.h"
 
-#include "platform/DoEvents.h"
 
 #include <algorithm>
 #include <functional>
@@ -56,16 +56,16 @@ void countColumnLine(const std::vector<std::string_view>& tokens, MpsFileCounts&
     }
 }
 
-// Counts the lines of the stretch from where `file` stands; pumps events when `keepAlive`.
-void countStretch(LineReader& file, Stretch& s, bool keepAlive)
+// Counts the lines of the stretch from where `file` stands; pumps events through `pump`, if any.
+void countStretch(LineReader& file, Stretch& s, const ReadPump* pump)
 {
     std::string upper, previousColumn, previousEarlyColumn;
     std::vector<std::string_view> tokens;
     std::string_view line;
     std::int64_t lines = 0;
     while (file.next(line) && file.lineStart() < s.to) {
-        if (keepAlive && ++lines % kProgressEvery == 0)
-            platform::DoEvents();
+        if (pump && ++lines % kProgressEvery == 0)
+            (*pump)();
         if (file.tooLong() || line.empty())
             continue;
         // Only a line that starts in column 1 can be a header; rows are counted untokenized.
@@ -112,7 +112,7 @@ void countLaterStretch(const std::string& path, Stretch& s)
     std::string_view line;
     if (!file.ok() || (s.from > 0 && (!file.rewind(s.from - 1) || !file.next(line))))
         throw std::runtime_error("the file changed while it was read");
-    countStretch(file, s, false);
+    countStretch(file, s, nullptr);
 }
 
 MpsFileCounts putTogether(const std::vector<Stretch>& stretches)
@@ -135,15 +135,16 @@ MpsFileCounts putTogether(const std::vector<Stretch>& stretches)
 
 } // namespace
 
-MpsFileCounts CountMpsFile(LineReader& file, const std::string& path)
+MpsFileCounts CountMpsFile(LineReader& file, const std::string& path, const ReadPump& pump)
 {
     const std::int64_t bySize = file.size() / kStretchBytes;
     return CountMpsFile(file, path,
                         static_cast<int>(std::max<std::int64_t>(
-                            1, std::min<std::int64_t>({bySize, UsableProcessors(), kMostStretches}))));
+                            1, std::min<std::int64_t>({bySize, UsableProcessors(), kMostStretches}))),
+                        &pump);
 }
 
-MpsFileCounts CountMpsFile(LineReader& file, const std::string& path, int stretches)
+MpsFileCounts CountMpsFile(LineReader& file, const std::string& path, int stretches, const ReadPump* pump)
 {
     std::vector<Stretch> parts(static_cast<size_t>(std::max(stretches, 1)));
     const std::int64_t n = static_cast<std::int64_t>(parts.size());
@@ -152,7 +153,7 @@ MpsFileCounts CountMpsFile(LineReader& file, const std::string& path, int stretc
         parts[i].to = i + 1 == n ? INT64_MAX : file.size() * (i + 1) / n;
     }
     parts[0].sectionKnown = true;
-    std::vector<std::function<void()>> jobs{[&] { countStretch(file, parts[0], true); }};
+    std::vector<std::function<void()>> jobs{[&] { countStretch(file, parts[0], pump); }};
     for (size_t i = 1; i < parts.size(); ++i)
         jobs.emplace_back([&, i] { countLaterStretch(path, parts[i]); });
     RunSideBySide(jobs);

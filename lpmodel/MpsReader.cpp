@@ -111,7 +111,7 @@ void MpsReader::start(const std::string& path, LineReader& file)
     m_.mModelDescription.clear();
     m_.mFileLocation = path; // from here on the object holds this file's model
 
-    const MpsFileCounts counts = CountMpsFile(file, path);
+    const MpsFileCounts counts = CountMpsFile(file, path, pump_);
     m_.rows_.reserve(counts.rows, counts.rowNameBytes);
     m_.cols_.reserve(counts.columns, counts.columnNameBytes);
     m_.colLists_.reserve(counts.columns, counts.elements);

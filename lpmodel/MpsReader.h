@@ -10,6 +10,7 @@
 // (a large COLUMNS section in parts side by side).
 #include "lpmodel/ColumnsAhead.h"
 #include "lpmodel/LPModel.h"
+#include "lpmodel/ReadPump.h"
 
 #include <cstdint>
 #include <memory>
@@ -75,11 +76,12 @@ struct MpsFileCounts {
     size_t columns = 0, columnNameBytes = 0;
     size_t elements = 0, columnLines = 0;
 };
-// Counts what `file` (opened on `path`) holds and rewinds it. A large file is counted in
-// stretches side by side; the second form cuts it into `stretches` whatever its size. The
-// columns of a file cut into stretches may be counted up to once more per cut.
-MpsFileCounts CountMpsFile(LineReader& file, const std::string& path);
-MpsFileCounts CountMpsFile(LineReader& file, const std::string& path, int stretches);
+// Counts what `file` (opened on `path`) holds and rewinds it, pumping events through `pump`. A
+// large file is counted in stretches side by side; the second form cuts it into `stretches`
+// whatever its size. The columns of a file cut into stretches may be counted up to once more
+// per cut.
+MpsFileCounts CountMpsFile(LineReader& file, const std::string& path, const ReadPump& pump);
+MpsFileCounts CountMpsFile(LineReader& file, const std::string& path, int stretches, const ReadPump* pump = nullptr);
 
 class MpsReader {
 public:
@@ -119,7 +121,7 @@ private:
     // The cursors at the first `cuts` cuts.
     std::vector<PlaceCursor> cursorsAtCuts(size_t cuts) const;
     // Places the coefficients of the COLUMNS lines from the cursor's up to line `to`, reading
-    // `file` from where it stands, in `section`; pumps events when `keepAlive`.
+    // `file` from where it stands, in `section`; pumps events (through pump_) when `keepAlive`.
     void placeLines(LineReader& file, Section section, PlaceCursor cursor, size_t to, bool keepAlive);
 
     // The continue question for an error; true when the user goes on.
@@ -145,6 +147,7 @@ private:
 
     LPModel& m_;
     ReadProgress& progress_;
+    ReadPump pump_;
     std::string* refusal_ = nullptr; // set: ask nothing (askNothing)
     std::int64_t lineNumber_ = 0;
     Section section_ = Section::kNone;

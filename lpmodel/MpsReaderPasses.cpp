@@ -4,7 +4,6 @@
 #include "lpmodel/MpsReader.h"
 #include "lpmodel/Parallel.h"
 
-#include "platform/DoEvents.h"
 #include "platform/NumberFormat.h"
 
 #include <functional>
@@ -88,7 +87,7 @@ void MpsReader::placeLines(LineReader& file, Section section, PlaceCursor cursor
     std::int64_t lines = 0;
     while (cursor.line < to && file.next(line)) {
         if (keepAlive && ++lines % kProgressEvery == 0)
-            platform::DoEvents(); // the window stays alive; Stop is polled by the reading proper
+            pump_(); // the windows stay alive; Stop is polled by the reading proper
         if (file.tooLong() || line.empty() || (line[0] == ' ' && section != Section::kColumns))
             continue;
         splitUpper(line, upper, tokens);

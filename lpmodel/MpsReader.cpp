@@ -117,6 +117,10 @@ void MpsReader::start(const std::string& path, LineReader& file)
     m_.colLists_.reserve(counts.columns, counts.elements);
     rowElements_.reserve(counts.rows);
     stored_.reserve(counts.columnLines);
+    constexpr size_t kKeepValuesUpTo = 32768; // 256 KiB
+    keepValues_ = counts.elements <= kKeepValuesUpTo;
+    if (keepValues_)
+        keptValues_.reserve(counts.elements);
     upper_.reserve(64);
     ahead_.upper.reserve(64);
     // A large section is placed in parts side by side; a small one is not worth a thread.
@@ -409,6 +413,8 @@ MpsReader::LineEnd MpsReader::columnsLine()
         // Its place in the row's list is the number of the row's elements before it.
         m_.colLists_.append(col, row, rowElements_[row]++);
         ++m_.mNumElements;
+        if (keepValues_)
+            keptValues_.push_back(values[p]);
         stored |= static_cast<std::uint8_t>(1u << p);
     }
     return LineEnd::Done;

@@ -7,7 +7,8 @@
 // is held twice: a quick count of rows, columns and elements (a large file in stretches side
 // by side); the reading proper, which builds everything but the rows' coefficients and asks
 // every question; and a last pass that puts each coefficient in its place in its row's list
-// (a large COLUMNS section in parts side by side).
+// (a large COLUMNS section in parts side by side; a small model's values are kept by the
+// reading proper, and the last pass does not read the file).
 #include "lpmodel/ColumnsAhead.h"
 #include "lpmodel/LPModel.h"
 #include "lpmodel/ReadPump.h"
@@ -118,6 +119,22 @@ private:
         std::int32_t newColumns = 0;
         size_t element = 0;
     };
+    // What placing needs beside the cursor: per column its next element, while columns are
+    // gone back to, and the next of earlierColumns_.
+    struct PlaceState {
+        std::vector<std::int32_t> next;
+        size_t earlier = 0;
+    };
+    PlaceState placeState() const;
+    // Makes the column of the COLUMNS line at the cursor current and moves the cursor on; the
+    // line's flags (stored_).
+    std::uint8_t nextPlaceLine(PlaceCursor& cursor, PlaceState& state) const;
+    // Puts the next coefficient of the cursor's column in its place in its row's list.
+    void placeValue(PlaceCursor& cursor, PlaceState& state, double value);
+    // The last pass without the file: the values the reading proper kept, in file order.
+    void placeKeptValues();
+    // The last pass through the file.
+    void placeFromFile(const std::string& path);
     // The cursors at the first `cuts` cuts.
     std::vector<PlaceCursor> cursorsAtCuts(size_t cuts) const;
     // Places the coefficients of the COLUMNS lines from the cursor's up to line `to`, reading
@@ -166,6 +183,10 @@ private:
     // earlier one (that column is in earlierColumns_, with the line's place in stored_).
     enum : std::uint8_t { kFirstPair = 1, kSecondPair = 2, kNewColumn = 4, kEarlierColumn = 8 };
     std::vector<std::uint8_t> stored_;
+    // A small model's values, kept by the reading proper in file order, so that the last pass
+    // need not read the file again.
+    bool keepValues_ = false;
+    std::vector<double> keptValues_;
     std::vector<std::pair<size_t, std::int32_t>> earlierColumns_;
     // Where the last pass cuts the COLUMNS section into parts placed side by side: the number
     // of a part's first line among the COLUMNS lines, and where that line starts in the file

@@ -26,29 +26,36 @@ void MpsReader::placeCoefficients(const std::string& path)
 {
     m_.rowLists_.layOut(std::move(rowElements_));
     rowElements_ = {};
-    if (m_.mNumElements != 0) {
-        // When every column's lines follow each other, the column lists hold the elements in
-        // file order, and the parts of the COLUMNS section can be placed side by side.
-        const size_t cuts = earlierColumns_.empty() ? cutsReached_ : 0;
-        const std::vector<PlaceCursor> cursors = cursorsAtCuts(cuts);
-        auto partEnd = [&](size_t part) { return part < cuts ? cuts_[part].line : stored_.size(); };
-        std::vector<std::function<void()>> jobs{[&] {
-            LineReader file(path);
-            if (!file.ok())
-                fileChanged();
-            placeLines(file, Section::kNone, PlaceCursor{}, partEnd(0), true);
-        }};
-        for (size_t part = 1; part <= cuts; ++part)
-            jobs.emplace_back([&, part] {
-                LineReader file(path);
-                if (!file.ok() || !file.rewind(cuts_[part - 1].offset))
-                    fileChanged();
-                placeLines(file, Section::kColumns, cursors[part - 1], partEnd(part), false);
-            });
-        RunSideBySide(jobs);
-    }
+    if (keepValues_)
+        placeKeptValues();
+    else if (m_.mNumElements != 0)
+        placeFromFile(path);
+    keptValues_ = {};
     stored_ = {};
     earlierColumns_ = {};
+}
+
+void MpsReader::placeFromFile(const std::string& path)
+{
+    // When every column's lines follow each other, the column lists hold the elements in file
+    // order, and the parts of the COLUMNS section can be placed side by side.
+    const size_t cuts = earlierColumns_.empty() ? cutsReached_ : 0;
+    const std::vector<PlaceCursor> cursors = cursorsAtCuts(cuts);
+    auto partEnd = [&](size_t part) { return part < cuts ? cuts_[part].line : stored_.size(); };
+    std::vector<std::function<void()>> jobs{[&] {
+        LineReader file(path);
+        if (!file.ok())
+            fileChanged();
+        placeLines(file, Section::kNone, PlaceCursor{}, partEnd(0), true);
+    }};
+    for (size_t part = 1; part <= cuts; ++part)
+        jobs.emplace_back([&, part] {
+            LineReader file(path);
+            if (!file.ok() || !file.rewind(cuts_[part - 1].offset))
+                fileChanged();
+            placeLines(file, Section::kColumns, cursors[part - 1], partEnd(part), false);
+        });
+    RunSideBySide(jobs);
 }
 
 std::vector<MpsReader::PlaceCursor> MpsReader::cursorsAtCuts(size_t cuts) const
@@ -67,20 +74,62 @@ std::vector<MpsReader::PlaceCursor> MpsReader::cursorsAtCuts(size_t cuts) const
     return cursors;
 }
 
+MpsReader::PlaceState MpsReader::placeState() const
+{
+    PlaceState state;
+    if (!earlierColumns_.empty())
+        state.next.assign(static_cast<size_t>(m_.NumCols()), 0);
+    return state;
+}
+
+std::uint8_t MpsReader::nextPlaceLine(PlaceCursor& cursor, PlaceState& state) const
+{
+    const size_t here = cursor.line++;
+    const std::uint8_t stored = stored_[here];
+    if (stored & kNewColumn)
+        cursor.col = cursor.newColumns++;
+    if (stored & kEarlierColumn) {
+        if (state.earlier >= earlierColumns_.size() || earlierColumns_[state.earlier].first != here)
+            fileChanged();
+        cursor.col = earlierColumns_[state.earlier++].second;
+    }
+    if ((stored & (kFirstPair | kSecondPair)) != 0 && (cursor.col < 0 || cursor.col >= m_.NumCols()))
+        fileChanged();
+    return stored;
+}
+
+void MpsReader::placeValue(PlaceCursor& cursor, PlaceState& state, double value)
+{
+    const std::int32_t col = cursor.col;
+    size_t e = cursor.element++;
+    if (!state.next.empty()) {
+        if (state.next[col] >= m_.colLists_.count(col))
+            fileChanged();
+        e = m_.colLists_.at(col, state.next[col]++);
+    }
+    if (e >= m_.colLists_.stored())
+        fileChanged();
+    const size_t at = m_.rowLists_.at(m_.colLists_.indexData()[e], m_.colLists_.payloadData()[e]);
+    m_.rowLists_.indexData()[at] = col;
+    m_.rowLists_.payloadData()[at] = value;
+}
+
+void MpsReader::placeKeptValues()
+{
+    PlaceState state = placeState();
+    PlaceCursor cursor;
+    size_t kept = 0;
+    while (cursor.line < stored_.size()) {
+        const std::uint8_t stored = nextPlaceLine(cursor, state);
+        for (unsigned p = 0; p < 2; ++p)
+            if (stored & (1u << p))
+                placeValue(cursor, state, keptValues_.at(kept++));
+    }
+}
+
 void MpsReader::placeLines(LineReader& file, Section section, PlaceCursor cursor, size_t to, bool keepAlive)
 {
-    std::int32_t* columnOf = m_.rowLists_.indexData();
-    double* valueOf = m_.rowLists_.payloadData();
-    const auto& columns = m_.colLists_;
-    const std::int32_t* rowOf = columns.indexData();
-    const std::int32_t* placeOf = columns.payloadData();
-    const size_t elements = m_.colLists_.stored();
-    // Per column, its next element, while columns are gone back to; else the elements lie
-    // in file order and cursor.element is the next one's place.
-    std::vector<std::int32_t> next;
-    if (!earlierColumns_.empty())
-        next.assign(static_cast<size_t>(m_.NumCols()), 0);
-    size_t earlier = 0;
+    PlaceState state = placeState();
     std::string upper;
     std::vector<std::string_view> tokens;
     std::string_view line;
@@ -102,34 +151,14 @@ void MpsReader::placeLines(LineReader& file, Section section, PlaceCursor cursor
             break;
         if (section != Section::kColumns)
             continue;
-        const size_t here = cursor.line++;
-        const std::uint8_t stored = stored_[here];
-        if (stored & kNewColumn)
-            cursor.col = cursor.newColumns++;
-        if (stored & kEarlierColumn) {
-            if (earlier >= earlierColumns_.size() || earlierColumns_[earlier].first != here)
-                fileChanged();
-            cursor.col = earlierColumns_[earlier++].second;
-        }
-        const std::int32_t col = cursor.col;
-        for (size_t p = 0; p < 2; ++p) {
+        const std::uint8_t stored = nextPlaceLine(cursor, state);
+        for (unsigned p = 0; p < 2; ++p) {
             if ((stored & (1u << p)) == 0)
                 continue;
             double value = 0;
-            if (col < 0 || col >= m_.NumCols() || tokens.size() < 3 + 2 * p
-                || !platform::ParseNumber(tokens[2 + 2 * p], value))
+            if (tokens.size() < 3 + 2 * p || !platform::ParseNumber(tokens[2 + 2 * p], value))
                 fileChanged();
-            size_t e = cursor.element++;
-            if (!next.empty()) {
-                if (next[col] >= m_.colLists_.count(col))
-                    fileChanged();
-                e = m_.colLists_.at(col, next[col]++);
-            }
-            if (e >= elements)
-                fileChanged();
-            const size_t at = m_.rowLists_.at(rowOf[e], placeOf[e]);
-            columnOf[at] = col;
-            valueOf[at] = value;
+            placeValue(cursor, state, value);
         }
     }
     if (cursor.line != to)

@@ -45,15 +45,22 @@ void countRowLine(size_t nameBytes, MpsFileCounts& counts)
     counts.rowNameBytes += nameBytes;
 }
 
-void countColumnLine(const std::vector<std::string_view>& tokens, MpsFileCounts& counts, std::string& previous)
+// A COLUMNS line of `tokens` tokens (at least one) that begins with `first`. Names are not put
+// in upper case here: a column written in two ways is counted twice, which is an upper bound.
+void countColumnLine(std::string_view first, size_t tokens, MpsFileCounts& counts, std::string& previous)
 {
     ++counts.columnLines;
-    counts.elements += tokens.size() >= 5 ? 2 : 1;
-    if (tokens[0] != previous) {
+    counts.elements += tokens >= 5 ? 2 : 1;
+    if (first != previous) {
         ++counts.columns;
-        counts.columnNameBytes += tokens[0].size();
-        previous.assign(tokens[0]);
+        counts.columnNameBytes += first.size();
+        previous.assign(first);
     }
+}
+
+void countColumnLine(const std::vector<std::string_view>& tokens, MpsFileCounts& counts, std::string& previous)
+{
+    countColumnLine(tokens[0], tokens.size(), counts, previous);
 }
 
 // Counts the lines of the stretch from where `file` stands; pumps events through `pump`, if any.
@@ -77,6 +84,15 @@ void countStretch(LineReader& file, Stretch& s, const ReadPump* pump)
         }
         if (indented && !s.sectionKnown)
             countRowLine(line.size(), s.asRows);
+        // An indented line is data: of a short one, only its first token and count matter.
+        std::string_view first;
+        size_t count = 0;
+        if (indented && firstToken(line, first, count)) {
+            if (count != 0)
+                countColumnLine(first, count, s.sectionKnown ? s.counts : s.asColumns,
+                                s.sectionKnown ? previousColumn : previousEarlyColumn);
+            continue;
+        }
         splitUpper(line, upper, tokens);
         if (tokens.empty())
             continue;

@@ -119,6 +119,24 @@ bool findTokens(const char* text, size_t n, std::vector<std::string_view>& token
 
 } // namespace
 
+bool firstToken(std::string_view line, std::string_view& first, size_t& tokens)
+{
+    if (line.size() >= 64)
+        return false;
+    std::uint64_t nonBlank, lower;
+    classify(line.data(), line.size(), nonBlank, lower);
+    std::uint64_t starts = nonBlank & ~(nonBlank << 1);
+    const std::uint64_t ends = ~nonBlank & (nonBlank << 1); // past the line, the characters are blanks
+    tokens = 0;
+    if (starts == 0)
+        return true;
+    const unsigned s = static_cast<unsigned>(__builtin_ctzll(starts));
+    first = line.substr(s, static_cast<unsigned>(__builtin_ctzll(ends)) - s);
+    for (; starts != 0 && tokens < 5; ++tokens)
+        starts &= starts - 1;
+    return true;
+}
+
 bool splitUpper(std::string_view line, std::string& buffer, std::vector<std::string_view>& tokens)
 {
     // Most lines have no lower-case letter: their tokens are views of the line itself.

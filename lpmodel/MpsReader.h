@@ -66,6 +66,10 @@ struct LineKind {
 };
 LineKind kindOf(std::string_view line, const std::vector<std::string_view>& upperTokens);
 
+// The first token of a line shorter than 64 characters, as written, and the number of its
+// tokens up to five; false for a longer line. Up to 63 characters after the line are read.
+bool firstToken(std::string_view line, std::string_view& first, size_t& tokens);
+
 // The line's tokens in upper case: views of the line, or of copies in `buffer` when the line
 // has a lower-case letter. Up to 63 characters after the line are read (a LineReader's line
 // has them). True when a letter was put in upper case.

@@ -364,6 +364,14 @@ TEST(SplitUpper, AgreesWithThePlainSplitOnLinesOfAnyLength)
             EXPECT_EQ(fast[k], upper) << line;
         }
         EXPECT_EQ(lower, line.find('a') != std::string_view::npos) << line;
+        std::string_view first;
+        size_t count = 0;
+        ASSERT_EQ(quillet::firstToken(line, first, count), length < 64) << line;
+        if (length < 64) {
+            EXPECT_EQ(count, std::min<size_t>(plain.size(), 5)) << line;
+            if (!plain.empty())
+                EXPECT_EQ(first, plain[0]) << line;
+        }
     }
 }
 

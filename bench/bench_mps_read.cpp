@@ -20,6 +20,8 @@
 #include <random>
 #include <string>
 #include <vector>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -73,8 +75,24 @@ Measure readAll(const std::function<double(const std::string&)>& reader, const s
     });
 }
 
+// Writes a file just made out to the disk and reads it through once, so that no reader pays
+// for its write-back or finds it colder than the next.
+void settle(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    std::vector<char> chunk(1 << 20);
+    while (::read(fd, chunk.data(), chunk.size()) > 0) {
+    }
+    ::close(fd);
+}
+
 void compare(const char* title, const std::vector<std::string>& files, int repeat)
 {
+    for (const std::string& f : files)
+        settle(f);
     Measure q = readAll(quilletRead, files, repeat);
     Measure g = readAll(glpkRead, files, repeat);
     Measure c = readAll(coinRead, files, repeat);

@@ -69,6 +69,7 @@ bool LineReader::rewind(std::int64_t offset)
         return false;
     bufferStart_ = offset;
     begin_ = end_ = 0;
+    peekBegin_ = SIZE_MAX;
     eof_ = skipLf_ = tooLong_ = false;
     length_ = 0;
     return true;
@@ -81,6 +82,7 @@ bool LineReader::refill()
     // Keep the unread tail (less than kMaxLine) at the front and fill the rest.
     size_t tail = end_ - begin_;
     bufferStart_ += static_cast<std::int64_t>(begin_);
+    peekBegin_ = SIZE_MAX;
     if (begin_ > 0 && tail > 0)
         std::memmove(buffer_.data(), buffer_.data() + begin_, tail);
     begin_ = 0;
@@ -110,7 +112,7 @@ bool LineReader::next(std::string_view& line)
         }
         const char* start = buffer_.data() + begin_;
         size_t avail = end_ - begin_;
-        const size_t length = lineEnd(start, avail);
+        const size_t length = begin_ == peekBegin_ ? peekLength_ : lineEnd(start, avail);
         if (length < avail) {
             lineStart_ = bufferStart_ + static_cast<std::int64_t>(begin_) - passedOver;
             line = std::string_view(start, length);
@@ -144,6 +146,8 @@ bool LineReader::peek(std::string_view& line) const
     if (length >= avail)
         return false;
     line = std::string_view(buffer_.data() + begin, length);
+    peekBegin_ = begin;
+    peekLength_ = length;
     return true;
 }
 

@@ -58,6 +58,10 @@ private:
     bool skipLf_ = false; // the last line ended with CR: an LF right after it belongs to it
     bool tooLong_ = false;
     std::int64_t length_ = 0;
+    // The line peek() found: where it begins in the buffer (SIZE_MAX: none) and its length, so
+    // that next() need not look for its end again.
+    mutable size_t peekBegin_ = SIZE_MAX;
+    mutable size_t peekLength_ = 0;
 };
 
 } // namespace quillet

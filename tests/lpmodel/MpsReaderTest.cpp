@@ -369,8 +369,9 @@ TEST(SplitUpper, AgreesWithThePlainSplitOnLinesOfAnyLength)
         ASSERT_EQ(quillet::firstToken(line, first, count), length < 64) << line;
         if (length < 64) {
             EXPECT_EQ(count, std::min<size_t>(plain.size(), 5)) << line;
-            if (!plain.empty())
+            if (!plain.empty()) {
                 EXPECT_EQ(first, plain[0]) << line;
+            }
         }
     }
 }

@@ -107,11 +107,22 @@ void MpsReader::placeValue(PlaceCursor& cursor, PlaceState& state, double value)
             fileChanged();
         e = m_.colLists_.at(col, state.next[col]++);
     }
-    if (e >= m_.colLists_.stored())
+    const size_t elements = m_.colLists_.stored();
+    if (e >= elements)
         fileChanged();
-    const size_t at = m_.rowLists_.at(m_.colLists_.indexData()[e], m_.colLists_.payloadData()[e]);
+    const std::int32_t* rowOf = m_.colLists_.indexData();
+    const std::int32_t* placeOf = m_.colLists_.payloadData();
+    const size_t at = m_.rowLists_.at(rowOf[e], placeOf[e]);
     m_.rowLists_.indexData()[at] = col;
     m_.rowLists_.payloadData()[at] = value;
+    // The writes land all over the rows' lists: while the elements come in file order, the
+    // places of those a few lines on are fetched now.
+    constexpr size_t kAhead = 16;
+    if (state.next.empty() && e + kAhead < elements && rowOf[e + kAhead] < m_.NumRows()) {
+        const size_t later = m_.rowLists_.at(rowOf[e + kAhead], placeOf[e + kAhead]);
+        __builtin_prefetch(m_.rowLists_.indexData() + later, 1);
+        __builtin_prefetch(m_.rowLists_.payloadData() + later, 1);
+    }
 }
 
 void MpsReader::placeKeptValues()

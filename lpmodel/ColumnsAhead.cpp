@@ -32,7 +32,7 @@ bool digest(std::string_view line, std::vector<std::string_view>& tokens, std::s
 
 } // namespace
 
-ColumnsAhead::ColumnsAhead(const std::string& path) : ring_(kRing)
+ColumnsAhead::ColumnsAhead(const std::string& path, const NameTable& rows) : ring_(kRing), rows_(rows)
 {
     thread_ = std::thread([this, path] { run(path); });
 }
@@ -52,6 +52,9 @@ void ColumnsAhead::run(const std::string& path)
         std::vector<std::string_view> tokens;
         ColumnsLineDigest d;
         std::string_view line;
+        // Rows are looked up from when the reader is through the first ROWS section until a
+        // ROWS section after a COLUMNS one: the reader, behind this thread, adds no row between.
+        bool columnsSeen = false, rowsMayChange = false;
         while (!quit_.load(std::memory_order_relaxed) && file.next(line)) {
             if (line.empty() || file.tooLong())
                 continue;
@@ -60,15 +63,22 @@ void ColumnsAhead::run(const std::string& path)
                 const LineKind kind = kindOf(line, tokens);
                 if (kind.kind == LineKind::EndData)
                     break;
-                if (kind.kind == LineKind::Header)
+                if (kind.kind == LineKind::Header) {
                     section = kind.section;
+                    columnsSeen = columnsSeen || section == Section::kColumns;
+                    rowsMayChange = rowsMayChange || (columnsSeen && section == Section::kRows);
+                }
                 continue;
             }
             if (section != Section::kColumns || !digest(line, tokens, upper, d))
                 continue;
             d.start = file.lineStart();
             d.size = static_cast<std::uint32_t>(line.size());
-            if (!put(d))
+            d.rowsFound = !rowsMayChange && rowsRead_.load(std::memory_order_acquire);
+            if (d.rowsFound)
+                for (size_t p = 0; 1 + 2 * p < d.tokens; ++p)
+                    rows_.prefetch(d.rowHashes[p]);
+            if (!put(d, tokens))
                 return;
         }
     } catch (...) {
@@ -77,7 +87,7 @@ void ColumnsAhead::run(const std::string& path)
     publish();
 }
 
-bool ColumnsAhead::put(const ColumnsLineDigest& digest)
+bool ColumnsAhead::put(const ColumnsLineDigest& digest, const std::vector<std::string_view>& tokens)
 {
     while (put_ - freeBelow_ >= kRing) {
         publish();
@@ -89,6 +99,12 @@ bool ColumnsAhead::put(const ColumnsLineDigest& digest)
         std::this_thread::yield();
     }
     ring_[put_ % kRing] = digest;
+    if (digest.rowsFound)
+        for (size_t p = 0; 1 + 2 * p < digest.tokens; ++p) {
+            pendingNames_.emplace_back(static_cast<std::uint32_t>(pendingText_.size()),
+                                       static_cast<std::uint32_t>(tokens[1 + 2 * p].size()));
+            pendingText_ += tokens[1 + 2 * p];
+        }
     if (++put_ % kBatch == 0)
         publish();
     return true;
@@ -96,6 +112,30 @@ bool ColumnsAhead::put(const ColumnsLineDigest& digest)
 
 void ColumnsAhead::publish()
 {
+    // The rows' slots were fetched when the digests were put; now their names, then the look-ups.
+    const size_t from = produced_.load(std::memory_order_relaxed);
+    for (size_t at = from; at < put_; ++at) {
+        const ColumnsLineDigest& d = ring_[at % kRing];
+        if (d.rowsFound)
+            for (size_t p = 0; 1 + 2 * p < d.tokens; ++p)
+                rows_.prefetchName(d.rowHashes[p]);
+    }
+    size_t name = 0;
+    for (size_t at = from; at < put_; ++at) {
+        ColumnsLineDigest& d = ring_[at % kRing];
+        if (!d.rowsFound)
+            continue;
+        for (size_t p = 0; 1 + 2 * p < d.tokens; ++p, ++name) {
+            if (name >= pendingNames_.size()) { // a name could not be kept: the reader looks it up
+                d.rowsFound = false;
+                break;
+            }
+            const auto [offset, size] = pendingNames_[name];
+            d.rows[p] = rows_.find(std::string_view(pendingText_).substr(offset, size), d.rowHashes[p]);
+        }
+    }
+    pendingNames_.clear();
+    pendingText_.clear();
     produced_.store(put_, std::memory_order_release);
 }
 

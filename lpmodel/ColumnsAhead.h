@@ -15,7 +15,8 @@
 namespace quillet {
 
 // What the thread ahead read of one COLUMNS line: a column's name and one or two (row, value)
-// pairs, all in upper case already.
+// pairs, all in upper case already; with rowsFound, the rows' numbers too (kNotFound: none of
+// that name).
 struct ColumnsLineDigest {
     std::int64_t start = -1; // where the line starts in the file
     std::uint32_t size = 0;  // the line's length
@@ -24,12 +25,17 @@ struct ColumnsLineDigest {
     std::uint32_t tokenAt[5] = {}, tokenSize[5] = {};
     double values[2] = {0, 0};
     std::uint64_t columnHash = 0, rowHashes[2] = {0, 0};
+    bool rowsFound = false;
+    std::int32_t rows[2] = {-1, -1};
 };
+
+class NameTable;
 
 class ColumnsAhead {
 public:
-    // Starts the thread on its own reader of `path`.
-    explicit ColumnsAhead(const std::string& path);
+    // Starts the thread on its own reader of `path`. It looks rows up in `rows` only once
+    // rowsAreRead() was called, and no more after a ROWS section that follows a COLUMNS one.
+    ColumnsAhead(const std::string& path, const NameTable& rows);
     // Stops the thread and waits for it.
     ~ColumnsAhead();
     ColumnsAhead(const ColumnsAhead&) = delete;
@@ -40,6 +46,9 @@ public:
     const ColumnsLineDigest* take(std::int64_t start);
     // A digest `lines` further on than the last taken, when there is one already.
     const ColumnsLineDigest* peek(size_t lines) const;
+    // The reader is through the rows that come before the first COLUMNS section: from now on,
+    // until another ROWS section, nothing changes the rows' names.
+    void rowsAreRead() { rowsRead_.store(true, std::memory_order_release); }
 
 private:
     static constexpr size_t kRing = 1024;
@@ -47,16 +56,24 @@ private:
     // not travel between the processors' caches on every line.
     static constexpr size_t kBatch = 16;
     void run(const std::string& path);
-    bool put(const ColumnsLineDigest& digest);
+    // Puts a digest of a line of `tokens` in the ring, when there is room or once there is.
+    bool put(const ColumnsLineDigest& digest, const std::vector<std::string_view>& tokens);
+    // Looks up the rows of the digests put since the last publish(), and hands them over.
     void publish();
 
     std::vector<ColumnsLineDigest> ring_;
     alignas(64) std::atomic<size_t> produced_{0}; // digests put in the ring
     alignas(64) std::atomic<size_t> consumed_{0}; // the ring's places below this are free again
     std::atomic<bool> quit_{false};
+    std::atomic<bool> rowsRead_{false};
+    const NameTable& rows_;
     // The thread's own: digests put, and the free places it saw last.
     alignas(64) size_t put_ = 0;
     size_t freeBelow_ = 0;
+    // The rows' names of the digests put since the last publish(), in order: (offset, size)
+    // in pendingText_.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> pendingNames_;
+    std::string pendingText_;
     // The reader's own: ring_[taken_ - 1] is the digest it holds; the digests it saw last.
     alignas(64) size_t taken_ = 0;
     size_t seen_ = 0;

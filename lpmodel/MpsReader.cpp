@@ -133,7 +133,7 @@ void MpsReader::start(const std::string& path, LineReader& file)
         cuts_.push_back({counts.columnLines * part / parts, -1});
     if (parts > 1) {
         try {
-            columnsAhead_ = std::make_unique<ColumnsAhead>(path);
+            columnsAhead_ = std::make_unique<ColumnsAhead>(path, m_.rows_.names);
         } catch (const std::system_error&) {
             // No thread to be had: every line is read here.
         }
@@ -223,6 +223,11 @@ ReadEnd MpsReader::readLines(LineReader& file)
         const LineKind kind = kindOf(line, tokens_);
         if (kind.kind == LineKind::Header) {
             section_ = kind.section;
+            // Many rows are looked up faster by the thread ahead, which has the time to fetch
+            // them from memory; a few are at hand in the cache here.
+            constexpr std::int32_t kManyRows = 1 << 16;
+            if (section_ == Section::kColumns && columnsAhead_ && m_.NumRows() >= kManyRows)
+                columnsAhead_->rowsAreRead();
             continue;
         }
         if (kind.kind == LineKind::EndData)
@@ -266,13 +271,18 @@ bool MpsReader::takeDigest(const LineReader& file)
     columnHashed_ = true;
     // The slots of the rows a few lines on, and the names in the slots fetched before.
     constexpr size_t kSlotsAhead = 8, kNamesAhead = 4;
+    // (Rows the thread found: their counters of elements.)
     if (const ColumnsLineDigest* later = columnsAhead_->peek(kSlotsAhead)) {
-        for (size_t p = 0; 1 + 2 * p < later->tokens; ++p)
-            m_.rows_.names.prefetch(later->rowHashes[p]);
+        for (size_t p = 0; 1 + 2 * p < later->tokens; ++p) {
+            if (!later->rowsFound)
+                m_.rows_.names.prefetch(later->rowHashes[p]);
+            else if (later->rows[p] >= 0 && later->rows[p] < m_.NumRows())
+                __builtin_prefetch(&rowElements_[later->rows[p]], 1);
+        }
         m_.cols_.names.prefetch(later->columnHash);
     }
     if (const ColumnsLineDigest* later = columnsAhead_->peek(kNamesAhead))
-        for (size_t p = 0; 1 + 2 * p < later->tokens; ++p)
+        for (size_t p = 0; 1 + 2 * p < later->tokens && !later->rowsFound; ++p)
             m_.rows_.names.prefetchName(later->rowHashes[p]);
     return true;
 }
@@ -405,7 +415,8 @@ MpsReader::LineEnd MpsReader::columnsLine()
     if (!columnValues(values))
         return notNumeric();
     for (size_t p = 0; p < pairs; ++p) {
-        std::int32_t row = m_.rows_.names.find(t[1 + 2 * p], rowHashes[p]);
+        const std::int32_t row = digest_ && digest_->rowsFound ? digest_->rows[p]
+                                                               : m_.rows_.names.find(t[1 + 2 * p], rowHashes[p]);
         if (row == NameTable::kNotFound)
             return lineError(std::string(kRead) + "no match for row name (line ");
         if (values[p] == 0.0)

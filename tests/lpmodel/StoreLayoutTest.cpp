@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sstream>
+#include <thread>
 
 #include <random>
 #include <string>
@@ -134,9 +135,9 @@ struct LargeColumns {
     Plain columns;
 };
 
-LargeColumns largeColumns(const std::string& lineEnd, bool goBack)
+LargeColumns largeColumns(const std::string& lineEnd, bool goBack, int numRows = 1000)
 {
-    const int numRows = 1000, numColumns = 30000;
+    const int numColumns = 30000;
     LargeColumns model;
     model.rows.resize(numRows);
     model.columns.resize(numColumns);
@@ -198,14 +199,21 @@ namespace {
 
 // The large COLUMNS section with lines the reader reads in its own way: names in lower case,
 // integer markers, values that are no numbers, rows that are not there, a wrong number of
-// fields.
+// fields; halfway, a second ROWS section, whose row later lines use. Enough rows that the
+// thread ahead looks them up.
 std::string oddLargeColumns()
 {
-    std::istringstream in(largeColumns("\n", false).text);
+    std::istringstream in(largeColumns("\n", false, 70000).text);
     std::string out, line;
-    bool columns = false;
-    for (int i = 0; std::getline(in, line); ++i) {
+    bool columns = false, late = false;
+    for (int i = 0, columnLines = 0; std::getline(in, line); ++i) {
         columns = columns ? line[0] == ' ' : line == "COLUMNS";
+        if (columns && ++columnLines == 30000) {
+            out += "ROWS\n L  LATE\nCOLUMNS\n";
+            late = true;
+        }
+        if (columns && line[0] == ' ' && late && i % 50 == 0)
+            line.replace(line.find("  R") + 2, line.find(' ', line.find("  R") + 2) - line.find("  R") - 2, "LATE");
         if (columns && line[0] == ' ') {
             if (i % 997 == 0)
                 for (char& c : line)
@@ -248,7 +256,12 @@ ReadOutcome readOn(const std::string& text, bool oneProcessor)
     testing_support::GoOnPrompts prompts;
     LPModel m;
     ReadOutcome o;
-    o.end = readText(m, text);
+    // A reader that reports slowly falls behind the thread ahead, which then reads ahead as
+    // far as it may.
+    struct SlowProgress : FakeProgress {
+        void report(std::int64_t, std::int64_t) override { std::this_thread::sleep_for(std::chrono::microseconds(200)); }
+    } slow;
+    o.end = readText(m, text, &slow);
     sched_setaffinity(0, sizeof all, &all);
     o.asked = prompts.asked;
     for (int r = 0; r < m.NumberOfRows(); ++r) {

@@ -350,7 +350,7 @@ void MpsReader::addRow(std::string_view name, char type, double lower, double up
 std::int32_t MpsReader::findColumn(std::string_view name, const std::uint64_t* hash)
 {
     // Lines of one column usually follow each other.
-    if (lastColumn_ >= 0 && m_.colName(lastColumn_) == name)
+    if (lastColumn_ >= 0 && m_.cols_.names.is(lastColumn_, name))
         return lastColumn_;
     std::int32_t c = hash ? m_.cols_.names.find(name, *hash) : m_.cols_.names.find(name);
     if (c != NameTable::kNotFound)

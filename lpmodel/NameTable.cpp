@@ -145,6 +145,12 @@ void NameTable::keepOnly(const std::vector<bool>& keep)
     index(end_.size());
 }
 
+bool NameTable::is(std::int32_t i, std::string_view name) const
+{
+    const std::uint32_t begin = i == 0 ? 0 : end_[i - 1];
+    return end_[i] - begin == name.size() && sameName(std::string_view(text_.data() + begin, name.size()), name);
+}
+
 std::int32_t NameTable::find(std::string_view name, std::uint64_t hash) const
 {
     if (slots_.empty())

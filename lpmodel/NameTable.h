@@ -37,6 +37,8 @@ public:
     void keepOnly(const std::vector<bool>& keep);
 
     std::int32_t find(std::string_view name) const { return find(name, hashOf(name)); }
+    // Whether name i is `name` (compared in words, without a call).
+    bool is(std::int32_t i, std::string_view name) const;
     bool contains(std::string_view name) const { return find(name) != kNotFound; }
 
     // A look-up in two steps, so that its slot can be fetched while the caller does other

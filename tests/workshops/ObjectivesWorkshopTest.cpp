@@ -415,9 +415,11 @@ TEST_F(ObjectivesWorkshopTest, SwitchingBeforeAnySamplingChangesOnlyTheSense)
     w.cmdAction_Click();
     EXPECT_EQ(Objs[2].BoundType, c_Maximize);
     EXPECT_TRUE(BestFoundPoints[2].Defined);
-    for (std::size_t i = 0; i < Objs.size(); ++i)
-        if (i != 2)
+    for (std::size_t i = 0; i < Objs.size(); ++i) {
+        if (i != 2) {
             EXPECT_EQ(Objs[i].BoundType, before[i].BoundType);
+        }
+    }
     EXPECT_EQ(w.CellText(3, 2), "Maximize");
 }
 

@@ -143,7 +143,8 @@ public:
         if ((spare_ + moved_) * 8 > index_.size() - spare_ && (spare_ > 0 || moved_ > 0))
             compact();
     }
-    void compact()
+    // Out of line: the members that tidy before they read stay small.
+    [[gnu::noinline]] void compact()
     {
         std::vector<bool> all(count_.size(), true);
         filter(

@@ -13,31 +13,46 @@ namespace quillet {
 namespace {
 const char* const kSource = "LPModel";
 constexpr std::int16_t kMathError = 0;
+
+// Out of line, so that the members that may raise it stay small.
+[[noreturn, gnu::noinline, gnu::cold]] void raiseOutside()
+{
+    platform::raiseSubscriptError(kSource);
+}
+
+// A row's value at a point shorter than the model's columns, which fails only when the row
+// uses a column beyond it (Answer is then the sum so far).
+[[gnu::noinline]] double shortPointValue(std::span<const std::int32_t> columns, std::span<const double> values,
+                                         std::span<const double> point, double& answer)
+{
+    double sum = 0;
+    for (size_t k = 0; k < columns.size(); ++k) {
+        if (static_cast<size_t>(columns[k]) >= point.size()) {
+            answer = sum;
+            raiseOutside();
+        }
+        sum = values[k] * point[columns[k]] + sum;
+    }
+    return sum;
+}
 } // namespace
 
 std::int16_t LPModel::RowBodyValue(std::int32_t RowNum, std::span<const double> Point, double& Answer)
 {
     Answer = 0;
     if (rowOutside(RowNum))
-        platform::raiseSubscriptError(kSource);
+        raiseOutside();
     rowLists_.tidy();
     const auto columns = rowLists_.index(RowNum);
     const auto values = rowLists_.payload(RowNum);
-    const size_t n = columns.size();
     double sum = 0;
     if (Point.size() >= static_cast<size_t>(NumCols())) {
         const double* x = Point.data();
+        const size_t n = columns.size();
         for (size_t k = 0; k < n; ++k)
             sum = values[k] * x[columns[k]] + sum;
     } else {
-        // A short point fails only when the row uses a column beyond it.
-        for (size_t k = 0; k < n; ++k) {
-            if (static_cast<size_t>(columns[k]) >= Point.size()) {
-                Answer = sum;
-                platform::raiseSubscriptError(kSource);
-            }
-            sum = values[k] * Point[columns[k]] + sum;
-        }
+        sum = shortPointValue(columns, values, Point, Answer);
     }
     if (!std::isfinite(sum))
         return kMathError;

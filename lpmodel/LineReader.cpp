@@ -65,13 +65,20 @@ LineReader::~LineReader()
 
 bool LineReader::rewind(std::int64_t offset)
 {
-    if (!file_ || fseeko(file_, static_cast<off_t>(offset), SEEK_SET) != 0)
+    if (!file_)
+        return false;
+    peekBegin_ = SIZE_MAX;
+    skipLf_ = tooLong_ = false;
+    length_ = 0;
+    if (offset >= bufferStart_ && offset <= bufferStart_ + static_cast<std::int64_t>(end_)) {
+        begin_ = static_cast<size_t>(offset - bufferStart_); // still in the buffer: nothing is read again
+        return true;
+    }
+    if (fseeko(file_, static_cast<off_t>(offset), SEEK_SET) != 0)
         return false;
     bufferStart_ = offset;
     begin_ = end_ = 0;
-    peekBegin_ = SIZE_MAX;
-    eof_ = skipLf_ = tooLong_ = false;
-    length_ = 0;
+    eof_ = false;
     return true;
 }
 
@@ -79,16 +86,20 @@ bool LineReader::refill()
 {
     if (eof_)
         return false;
-    // Keep the unread tail (less than kMaxLine) at the front and fill the rest.
-    size_t tail = end_ - begin_;
-    bufferStart_ += static_cast<std::int64_t>(begin_);
-    peekBegin_ = SIZE_MAX;
-    if (begin_ > 0 && tail > 0)
-        std::memmove(buffer_.data(), buffer_.data() + begin_, tail);
-    begin_ = 0;
-    end_ = tail;
-    if (end_ == capacity())
-        buffer_.resize(capacity() * 2 + kPadding, ' ');
+    // A full buffer keeps its unread tail (less than kMaxLine) at the front and fills the rest;
+    // one with room left fills that, so that a file shorter than the buffer stays whole in it
+    // (and a rewind reads nothing again).
+    if (end_ == capacity()) {
+        const size_t tail = end_ - begin_;
+        bufferStart_ += static_cast<std::int64_t>(begin_);
+        peekBegin_ = SIZE_MAX;
+        if (begin_ > 0 && tail > 0)
+            std::memmove(buffer_.data(), buffer_.data() + begin_, tail);
+        begin_ = 0;
+        end_ = tail;
+        if (end_ == capacity())
+            buffer_.resize(capacity() * 2 + kPadding, ' ');
+    }
     size_t got = std::fread(buffer_.data() + end_, 1, capacity() - end_, file_);
     if (got == 0) {
         eof_ = true;

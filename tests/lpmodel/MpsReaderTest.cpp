@@ -376,6 +376,33 @@ TEST(SplitUpper, AgreesWithThePlainSplitOnLinesOfAnyLength)
     }
 }
 
+TEST(LineReader, RewindGivesTheLinesAgainFromWhereverTheyAre)
+{
+    // A small file stays whole in the buffer; a large one is read again from the file.
+    for (size_t lines : {5u, 40000u}) {
+        SCOPED_TRACE(lines);
+        std::string text;
+        for (size_t i = 0; i < lines; ++i)
+            text += "line " + std::to_string(i) + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
+        const TextFile file(text);
+        quillet::LineReader reader(file.path());
+        std::vector<std::pair<std::int64_t, std::string>> first;
+        std::string_view line;
+        while (reader.next(line))
+            first.emplace_back(reader.lineStart(), std::string(line));
+        ASSERT_EQ(first.size(), lines);
+        for (size_t from : {size_t(0), lines / 2, lines - 1}) {
+            ASSERT_TRUE(reader.rewind(first[from].first));
+            for (size_t i = from; i < lines; ++i) {
+                ASSERT_TRUE(reader.next(line));
+                ASSERT_EQ(line, first[i].second);
+                ASSERT_EQ(reader.lineStart(), first[i].first);
+            }
+            EXPECT_FALSE(reader.next(line));
+        }
+    }
+}
+
 TEST(CountMpsFile, StretchesCountWhatOnePassCountsWhereverTheCutsFall)
 {
     // Cuts fall inside names, between CR and LF, on blank lines, in the ROWS and the COLUMNS

@@ -208,7 +208,7 @@ ReadEnd MpsReader::readLines(LineReader& file)
             lineHasLower_ = ahead_.hasLower;
             rowHashes_[0] = ahead_.rowHashes[0];
             rowHashes_[1] = ahead_.rowHashes[1];
-            rowsHashed_ = true;
+            rowsHashed_ = ahead_.rowsHashed;
             columnHashed_ = ahead_.columnHashed;
             columnHash_ = ahead_.columnHash;
         } else if (!takeDigest(file)) {
@@ -239,14 +239,18 @@ ReadEnd MpsReader::readLines(LineReader& file)
                 cuts_[cutsReached_++].offset = file.lineStart();
             if (!columnsAhead_)
                 lookAhead(file);
+        } else if (section_ != Section::kNone) {
+            lookAhead(file);
         }
         if (dataLine() == LineEnd::Refused)
             return ReadEnd::Refused;
         if (ahead_.line.data() != nullptr) {
-            // The next line's rows' slots are at hand by now: fetch their names too.
+            // The next line's slots are at hand by now: fetch the names in them too.
             const size_t pairs = ahead_.tokens.size() == 5 ? 2 : 1;
-            for (size_t p = 0; p < pairs; ++p)
+            for (size_t p = 0; p < pairs && ahead_.rowsHashed; ++p)
                 m_.rows_.names.prefetchName(ahead_.rowHashes[p]);
+            if (ahead_.columnHashed)
+                m_.cols_.names.prefetchName(ahead_.columnHash);
         }
     }
     return ReadEnd::Normal;
@@ -294,17 +298,45 @@ void MpsReader::lookAhead(const LineReader& file)
         return;
     ahead_.hasLower = splitUpper(next, ahead_.upper, ahead_.tokens);
     const auto& t = ahead_.tokens;
-    if (t.size() != 3 && t.size() != 5)
-        return;
-    for (size_t p = 0; 1 + 2 * p < t.size(); ++p) {
-        ahead_.rowHashes[p] = NameTable::hashOf(t[1 + 2 * p]);
-        m_.rows_.names.prefetch(ahead_.rowHashes[p]);
-    }
-    // A line that begins another column: that name's slot too.
-    ahead_.columnHashed = !tokens_.empty() && t[0] != tokens_[0];
-    if (ahead_.columnHashed) {
-        ahead_.columnHash = NameTable::hashOf(t[0]);
+    ahead_.rowsHashed = ahead_.columnHashed = false;
+    // The names the line looks up, by section: its rows, or its column.
+    auto hashRows = [&](size_t first, size_t step) {
+        for (size_t p = 0; first + step * p < t.size() && p < 2; ++p) {
+            ahead_.rowHashes[p] = NameTable::hashOf(t[first + step * p]);
+            m_.rows_.names.prefetch(ahead_.rowHashes[p]);
+        }
+        ahead_.rowsHashed = true;
+    };
+    auto hashColumn = [&](std::string_view name) {
+        ahead_.columnHash = NameTable::hashOf(name);
         m_.cols_.names.prefetch(ahead_.columnHash);
+        ahead_.columnHashed = true;
+    };
+    switch (section_) {
+    case Section::kColumns:
+        if (t.size() != 3 && t.size() != 5)
+            return;
+        hashRows(1, 2);
+        if (!tokens_.empty() && t[0] != tokens_[0]) // a line that begins another column
+            hashColumn(t[0]);
+        break;
+    case Section::kRhs:
+    case Section::kRanges:
+        if (t.size() != 3 && t.size() != 5)
+            return;
+        hashRows(1, 2);
+        break;
+    case Section::kRows:
+        if (t.size() != 2)
+            return;
+        hashRows(1, 2);
+        break;
+    case Section::kBounds:
+        if (t.size() < 3)
+            return;
+        hashColumn(t[2]);
+        break;
+    case Section::kNone: return;
     }
     ahead_.line = next;
 }
@@ -330,7 +362,7 @@ MpsReader::LineEnd MpsReader::rowsLine()
     std::string_view type = t[0];
     if (type != "E" && type != "G" && type != "L" && type != "N")
         return lineError(std::string(kRead) + "improper row type (line ");
-    if (findRow(t[1]) != NameTable::kNotFound)
+    if ((rowsHashed_ ? m_.rows_.names.find(t[1], rowHashes_[0]) : findRow(t[1])) != NameTable::kNotFound)
         return lineError(std::string(kRead) + "row name appears for a second time (");
     switch (type[0]) {
     case 'G': addRow(t[1], 'G', 0, InfiniteBound); break;
@@ -467,7 +499,7 @@ MpsReader::LineEnd MpsReader::rhsOrRangesLine()
     if (!pairValues(values, pairs))
         return notNumeric();
     for (size_t p = 0; p < pairs; ++p) {
-        std::int32_t r = findRow(t[1 + 2 * p]);
+        std::int32_t r = rowsHashed_ ? m_.rows_.names.find(t[1 + 2 * p], rowHashes_[p]) : findRow(t[1 + 2 * p]);
         if (r == NameTable::kNotFound)
             return lineError(std::string(kRead) + "no match for row name (line ");
         double& lower = m_.rows_.lower[r];
@@ -519,7 +551,7 @@ MpsReader::LineEnd MpsReader::boundsLine()
         if (!platform::ParseNumber(t[3], value))
             return notNumeric();
     }
-    std::int32_t c = findColumn(t[2]);
+    std::int32_t c = findColumn(t[2], columnHashed_ ? &columnHash_ : nullptr);
     if (c == NameTable::kNotFound)
         return lineError(std::string(kRead) + "no match for variable name (line ");
     double& lower = m_.cols_.lower[c];

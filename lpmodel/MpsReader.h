@@ -208,8 +208,9 @@ private:
         bool hasLower = false;
         std::string upper;
         std::vector<std::string_view> tokens;
+        bool rowsHashed = false; // the hashes of the rows it looks up are here
         std::uint64_t rowHashes[2] = {0, 0};
-        bool columnHashed = false; // it begins another column, whose name's hash is here
+        bool columnHashed = false; // so is the hash of the column it looks up (in COLUMNS: begins)
         std::uint64_t columnHash = 0;
     } ahead_;
     void lookAhead(const LineReader& file);

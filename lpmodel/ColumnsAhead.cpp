@@ -70,7 +70,12 @@ void ColumnsAhead::run(const std::string& path)
                 }
                 continue;
             }
-            if (section != Section::kColumns || !digest(line, tokens, upper, d))
+            if (section != Section::kColumns)
+                continue;
+            const std::int64_t readerAt = readerAt_.load(std::memory_order_relaxed);
+            if (readerAt >= 0 && file.lineStart() < readerAt + kLeadBytes)
+                continue; // the reader is here already: get ahead of it
+            if (!digest(line, tokens, upper, d))
                 continue;
             d.start = file.lineStart();
             d.size = static_cast<std::uint32_t>(line.size());
@@ -158,6 +163,7 @@ const ColumnsLineDigest* ColumnsAhead::take(std::int64_t start)
         return &ring_[taken_++ % kRing];
     }
     consumed_.store(taken_, std::memory_order_release);
+    readerAt_.store(start, std::memory_order_relaxed);
     return nullptr;
 }
 

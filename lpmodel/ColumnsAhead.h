@@ -66,6 +66,10 @@ private:
     alignas(64) std::atomic<size_t> consumed_{0}; // the ring's places below this are free again
     std::atomic<bool> quit_{false};
     std::atomic<bool> rowsRead_{false};
+    // Where the reader found no digest (-1: nowhere yet): it reads those lines itself, and the
+    // thread goes on some way past that point rather than digest lines the reader has passed.
+    alignas(64) std::atomic<std::int64_t> readerAt_{-1};
+    static constexpr std::int64_t kLeadBytes = 1 << 12;
     const NameTable& rows_;
     // The thread's own: digests put, and the free places it saw last.
     alignas(64) size_t put_ = 0;

@@ -89,14 +89,29 @@ void settle(const std::string& path)
     ::close(fd);
 }
 
-void compare(const char* title, const std::vector<std::string>& files, int repeat)
+// Keeps the shorter time of two runs, and the higher peak.
+void keepBest(Measure& best, const Measure& run)
+{
+    if (run.seconds >= 0 && (best.seconds < 0 || run.seconds < best.seconds))
+        best.seconds = run.seconds;
+    best.peakKiB = std::max(best.peakKiB, run.peakKiB);
+}
+
+// Quillet and CoinUtils take turns `rounds` times (the machine may be shared: the best of
+// each is kept, with its highest peak); GLPK, much slower, runs once.
+void compare(const char* title, const std::vector<std::string>& files, int repeat, int rounds = 3)
 {
     for (const std::string& f : files)
         settle(f);
     Measure q = readAll(quilletRead, files, repeat);
     Measure g = readAll(glpkRead, files, repeat);
     Measure c = readAll(coinRead, files, repeat);
-    std::printf("\n%s (%zu file(s), %d time(s) each)\n", title, files.size(), repeat);
+    for (int r = 1; r < rounds; ++r) {
+        keepBest(q, readAll(quilletRead, files, repeat));
+        keepBest(c, readAll(coinRead, files, repeat));
+    }
+    std::printf("\n%s (%zu file(s), %d time(s) each; Quillet and CoinUtils best of %d)\n", title, files.size(), repeat,
+                rounds);
     std::printf("  %-10s %10s %14s %18s\n", "reader", "seconds", "peak [MiB]", "time / Quillet's");
     auto row = [&](const char* name, const Measure& m) {
         if (m.seconds < 0)
@@ -110,7 +125,7 @@ void compare(const char* title, const std::vector<std::string>& files, int repea
 }
 
 // Every row's value at one point: through RowBodyValue, and through a plain compressed-row
-// loop over a copy of the same coefficients. The two passes alternate, best of five each.
+// loop over a copy of the same coefficients. The two passes alternate, best of nine each.
 void evaluateRows(const char* title, quillet::LPModel& m)
 {
     const std::int32_t rows = m.NumberOfRows(), cols = m.NumberOfColumns();
@@ -130,7 +145,7 @@ void evaluateRows(const char* title, quillet::LPModel& m)
     for (double& x : point)
         x = any(gen);
     double best[2] = {1e9, 1e9}, sums[2] = {0, 0};
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < 9; ++round) {
         auto t0 = Clock::now();
         double sum = 0;
         for (std::int32_t r = 0; r < rows; ++r) {
@@ -198,7 +213,7 @@ int main(int argc, char* argv[])
     {
         const std::string huge = (scratch / "generated_1e7.mps").string();
         writeMpsModel(huge, 1000000, 2000000, 10000000);
-        compare("generated: 1e6 rows, 2e6 columns, 1e7 nonzeros", {huge}, 1);
+        compare("generated: 1e6 rows, 2e6 columns, 1e7 nonzeros", {huge}, 1, 1);
         std::filesystem::remove(huge);
     }
     for (const BenchModel& model : largePublicModels((data / "mps-large").string(), scratch.string()))

@@ -63,20 +63,14 @@ MpsReader::LineEnd MpsReader::lineError(const std::string& textBeforeLine, const
     return goOn(textBeforeLine + std::to_string(lineNumber_) + after) ? LineEnd::Done : LineEnd::Refused;
 }
 
-bool MpsReader::pairValues(double (&values)[2], size_t& pairs) const
-{
-    pairs = tokens_.size() == 5 ? 2 : 1;
-    for (size_t p = 0; p < pairs; ++p)
-        if (!platform::ParseNumber(tokens_[2 + 2 * p], values[p]))
-            return false;
-    return true;
-}
-
-bool MpsReader::columnValues(double (&values)[2]) const
+bool MpsReader::lineValues(double (&values)[2]) const
 {
     if (!digest_) {
-        size_t pairs = 0;
-        return pairValues(values, pairs);
+        const size_t pairs = tokens_.size() == 5 ? 2 : 1;
+        for (size_t p = 0; p < pairs; ++p)
+            if (!platform::ParseNumber(tokens_[2 + 2 * p], values[p]))
+                return false;
+        return true;
     }
     values[0] = digest_->values[0];
     values[1] = digest_->values[1];
@@ -133,7 +127,7 @@ void MpsReader::start(const std::string& path, LineReader& file)
         cuts_.push_back({counts.columnLines * part / parts, -1});
     if (parts > 1) {
         try {
-            columnsAhead_ = std::make_unique<ColumnsAhead>(path, m_.rows_.names);
+            readAhead_ = std::make_unique<ReadAhead>(path, m_.rows_.names);
         } catch (const std::system_error&) {
             // No thread to be had: every line is read here.
         }
@@ -156,7 +150,7 @@ ReadEnd MpsReader::read(const std::string& path)
         }
         start(path, file);
         end = readLines(file);
-        columnsAhead_.reset();
+        readAhead_.reset();
     }
     if (end == ReadEnd::Stopped)
         return end;
@@ -226,22 +220,18 @@ ReadEnd MpsReader::readLines(LineReader& file)
             // Many rows are looked up faster by the thread ahead, which has the time to fetch
             // them from memory; a few are at hand in the cache here.
             constexpr std::int32_t kManyRows = 1 << 16;
-            if (section_ == Section::kColumns && columnsAhead_ && m_.NumRows() >= kManyRows)
-                columnsAhead_->rowsAreRead();
+            if (section_ == Section::kColumns && readAhead_ && m_.NumRows() >= kManyRows)
+                readAhead_->rowsAreRead();
             continue;
         }
         if (kind.kind == LineKind::EndData)
             break;
         if (line[0] != ' ' && tokens_[0] == "NAME" && tokens_.size() > 1)
             m_.mModelName = std::string(tokens_[1]);
-        if (section_ == Section::kColumns) {
-            if (cutsReached_ < cuts_.size() && stored_.size() == cuts_[cutsReached_].line)
-                cuts_[cutsReached_++].offset = file.lineStart();
-            if (!columnsAhead_)
-                lookAhead(file);
-        } else if (section_ != Section::kNone) {
+        if (section_ == Section::kColumns && cutsReached_ < cuts_.size() && stored_.size() == cuts_[cutsReached_].line)
+            cuts_[cutsReached_++].offset = file.lineStart();
+        if (section_ != Section::kNone && !readAhead_)
             lookAhead(file);
-        }
         if (dataLine() == LineEnd::Refused)
             return ReadEnd::Refused;
         if (ahead_.line.data() != nullptr) {
@@ -256,12 +246,33 @@ ReadEnd MpsReader::readLines(LineReader& file)
     return ReadEnd::Normal;
 }
 
+namespace {
+
+// How many rows, and whether a column, a digested line of its section looks up.
+size_t rowsLookedUp(const LineDigest& d)
+{
+    switch (d.section) {
+    case Section::kRows: return 1;
+    case Section::kColumns:
+    case Section::kRhs:
+    case Section::kRanges: return d.tokens == 5 ? 2 : 1;
+    default: return 0;
+    }
+}
+
+bool columnLookedUp(const LineDigest& d)
+{
+    return d.section == Section::kColumns || d.section == Section::kBounds;
+}
+
+} // namespace
+
 bool MpsReader::takeDigest(const LineReader& file)
 {
-    if (!columnsAhead_ || section_ != Section::kColumns || line_[0] != ' ')
+    if (!readAhead_ || section_ == Section::kNone || line_[0] != ' ')
         return false;
-    const ColumnsLineDigest* d = columnsAhead_->take(file.lineStart());
-    if (!d || d->size != line_.size())
+    const LineDigest* d = readAhead_->take(file.lineStart());
+    if (!d || d->size != line_.size() || d->section != section_)
         return false;
     digest_ = d;
     tokens_.resize(d->tokens);
@@ -270,25 +281,34 @@ bool MpsReader::takeDigest(const LineReader& file)
     lineHasLower_ = false;
     rowHashes_[0] = d->rowHashes[0];
     rowHashes_[1] = d->rowHashes[1];
-    rowsHashed_ = true;
+    rowsHashed_ = rowsLookedUp(*d) > 0;
     columnHash_ = d->columnHash;
-    columnHashed_ = true;
-    // The slots of the rows a few lines on, and the names in the slots fetched before.
+    columnHashed_ = columnLookedUp(*d);
+    prefetchAhead();
+    return true;
+}
+
+void MpsReader::prefetchAhead()
+{
+    // The slots of the names of a few lines on (of rows the thread found: their counters of
+    // elements), and the names in the slots fetched before.
     constexpr size_t kSlotsAhead = 8, kNamesAhead = 4;
-    // (Rows the thread found: their counters of elements.)
-    if (const ColumnsLineDigest* later = columnsAhead_->peek(kSlotsAhead)) {
-        for (size_t p = 0; 1 + 2 * p < later->tokens; ++p) {
+    if (const LineDigest* later = readAhead_->peek(kSlotsAhead)) {
+        for (size_t p = 0; p < rowsLookedUp(*later); ++p) {
             if (!later->rowsFound)
                 m_.rows_.names.prefetch(later->rowHashes[p]);
             else if (later->rows[p] >= 0 && later->rows[p] < m_.NumRows())
                 __builtin_prefetch(&rowElements_[later->rows[p]], 1);
         }
-        m_.cols_.names.prefetch(later->columnHash);
+        if (columnLookedUp(*later))
+            m_.cols_.names.prefetch(later->columnHash);
     }
-    if (const ColumnsLineDigest* later = columnsAhead_->peek(kNamesAhead))
-        for (size_t p = 0; 1 + 2 * p < later->tokens && !later->rowsFound; ++p)
+    if (const LineDigest* later = readAhead_->peek(kNamesAhead)) {
+        for (size_t p = 0; p < rowsLookedUp(*later) && !later->rowsFound; ++p)
             m_.rows_.names.prefetchName(later->rowHashes[p]);
-    return true;
+        if (later->section == Section::kBounds)
+            m_.cols_.names.prefetchName(later->columnHash);
+    }
 }
 
 void MpsReader::lookAhead(const LineReader& file)
@@ -444,7 +464,7 @@ MpsReader::LineEnd MpsReader::columnsLine()
             m_.rows_.names.prefetch(rowHashes[p]);
         }
     double values[2] = {0, 0};
-    if (!columnValues(values))
+    if (!lineValues(values))
         return notNumeric();
     for (size_t p = 0; p < pairs; ++p) {
         const std::int32_t row = digest_ && digest_->rowsFound ? digest_->rows[p]
@@ -495,8 +515,8 @@ MpsReader::LineEnd MpsReader::rhsOrRangesLine()
         return LineEnd::Done; // only the first vector of the file is read
     }
     double values[2] = {0, 0};
-    size_t pairs = 0;
-    if (!pairValues(values, pairs))
+    const size_t pairs = t.size() == 5 ? 2 : 1;
+    if (!lineValues(values))
         return notNumeric();
     for (size_t p = 0; p < pairs; ++p) {
         std::int32_t r = rowsHashed_ ? m_.rows_.names.find(t[1 + 2 * p], rowHashes_[p]) : findRow(t[1 + 2 * p]);
@@ -548,8 +568,10 @@ MpsReader::LineEnd MpsReader::boundsLine()
     if (takesValue) {
         if (t.size() != 4)
             return lineError("MPS file error: too few tokens (line ");
-        if (!platform::ParseNumber(t[3], value))
+        if (digest_ ? !digest_->numeric : !platform::ParseNumber(t[3], value))
             return notNumeric();
+        if (digest_)
+            value = digest_->values[0];
     }
     std::int32_t c = findColumn(t[2], columnHashed_ ? &columnHash_ : nullptr);
     if (c == NameTable::kNotFound)

@@ -9,8 +9,9 @@
 // every question; and a last pass that puts each coefficient in its place in its row's list
 // (a large COLUMNS section in parts side by side; a small model's values are kept by the
 // reading proper, and the last pass does not read the file).
-#include "lpmodel/ColumnsAhead.h"
 #include "lpmodel/LPModel.h"
+#include "lpmodel/MpsSection.h"
+#include "lpmodel/ReadAhead.h"
 #include "lpmodel/ReadPump.h"
 
 #include <cstdint>
@@ -56,7 +57,6 @@ private:
 // Splits a line at blanks; runs of blanks count as one; a tab belongs to its token.
 void SplitTokens(std::string_view line, std::vector<std::string_view>& tokens);
 
-enum class Section { kNone = 1, kRows, kColumns, kRhs, kRanges, kBounds };
 
 // How the passes over the file see a line. A header starts in column 1: its first token
 // begins with the line's first character.
@@ -155,10 +155,9 @@ private:
     // Asks about a column whose lines begin under a name written otherwise (only by case)
     // than the earlier column's; true when the user ends the read.
     bool spellingDiffers(std::int32_t col, std::string_view written);
-    // The values of the line's (row, value) pairs, one or two; false when one is no number.
-    bool pairValues(double (&values)[2], size_t& pairs) const;
-    // The same for a COLUMNS line, from its digest when the thread ahead read it.
-    bool columnValues(double (&values)[2]) const;
+    // The values of the line's (row, value) pairs, one or two, from its digest when the thread
+    // ahead read it; false when one is no number.
+    bool lineValues(double (&values)[2]) const;
 
     std::int32_t findRow(std::string_view name) const { return m_.rows_.names.find(name); }
     // `hash`: the name's, when it is at hand.
@@ -215,11 +214,12 @@ private:
     } ahead_;
     void lookAhead(const LineReader& file);
     // A large COLUMNS section is read ahead by a thread of its own (when one can be had).
-    std::unique_ptr<ColumnsAhead> columnsAhead_;
-    const ColumnsLineDigest* digest_ = nullptr; // the current line's, when the thread read it
+    std::unique_ptr<ReadAhead> readAhead_;
+    const LineDigest* digest_ = nullptr; // the current line's, when the thread read it
     // Takes the current line's digest, when there is one, and fetches the slots of the names
     // of the lines after it.
     bool takeDigest(const LineReader& file);
+    void prefetchAhead();
     bool rowsHashed_ = false;              // rowHashes_ hold the current line's rows' hashes
     std::uint64_t rowHashes_[2] = {0, 0};
     bool columnHashed_ = false;            // columnHash_ holds the current line's column's hash

@@ -200,7 +200,8 @@ namespace {
 // The large COLUMNS section with lines the reader reads in its own way: names in lower case,
 // integer markers, values that are no numbers, rows that are not there, a wrong number of
 // fields; halfway, a second ROWS section, whose row later lines use. Enough rows that the
-// thread ahead looks them up.
+// thread ahead looks them up. Then RHS, RANGES and BOUNDS sections with lines of the same
+// kinds, and a second vector of each, which is not read.
 std::string oddLargeColumns()
 {
     std::istringstream in(largeColumns("\n", false, 70000).text);
@@ -229,9 +230,37 @@ std::string oddLargeColumns()
             else if (i % 2003 == 7)
                 out += "    MARKER  'MARKER'  'INTEND'\n";
         }
+        if (line == "RHS")
+            break;
         out += line + "\n";
+        if (!columns && line.rfind(" L R", 0) == 0 && i % 5000 == 0)
+            out += " G  R" + std::to_string(i / 2) + "\n"; // a row named a second time
     }
-    return out;
+    const char* const odd[] = {"", "", "", "", "lower", "nosuch", "3.x", "fields", "other"};
+    auto oddOne = [&](int i) { return std::string(odd[i % 9]); };
+    for (const char* section : {"RHS", "RANGES"}) {
+        out += std::string(section) + "\n";
+        for (int i = 0; i < 3000; ++i) {
+            const std::string kind = oddOne(i);
+            std::string row = kind == "nosuch" ? "NOSUCH" : "R" + std::to_string((i * 37) % 70000);
+            std::string value = kind == "3.x" ? "3.5.1" : std::to_string(i % 11 - 5) + ".5";
+            if (kind == "lower")
+                row[0] = 'r';
+            out += "    " + std::string(kind == "other" ? "SET2" : "SET1") + "  " + row + "  " + value;
+            out += kind == "fields" ? "  R1\n" : "  R" + std::to_string((i * 53) % 70000) + "  " + value + "\n";
+        }
+    }
+    out += "BOUNDS\n";
+    const char* const codes[] = {"UP", "LO", "FX", "FR", "MI", "PL", "XX"};
+    for (int i = 0; i < 6000; ++i) {
+        const std::string kind = oddOne(i);
+        std::string column = kind == "nosuch" ? "NOSUCH" : "C" + std::to_string((i * 31) % 30000);
+        if (kind == "lower")
+            column[0] = 'c';
+        out += std::string(" ") + codes[i % 7] + " " + (kind == "other" ? "BND2" : "BND1") + "  " + column;
+        out += kind == "fields" ? "\n" : "  " + (kind == "3.x" ? std::string("3.5.1") : std::to_string(i % 13)) + "\n";
+    }
+    return out + "ENDATA\n";
 }
 
 struct ReadOutcome {
@@ -266,14 +295,14 @@ ReadOutcome readOn(const std::string& text, bool oneProcessor)
     o.asked = prompts.asked;
     for (int r = 0; r < m.NumberOfRows(); ++r) {
         std::ostringstream row;
-        row << m.RowName(r) << m.RowType(r);
+        row << m.RowName(r) << m.RowType(r) << " [" << m.RowLowerBound(r) << ", " << m.RowUpperBound(r) << "]";
         for (int k = 0; k < m.RowNumberElements(r); ++k)
             row << " " << m.RowElementCol(r, k) << ":" << m.RowElementValue(r, k);
         o.rows.push_back(row.str());
     }
     for (int j = 0; j < m.NumberOfColumns(); ++j) {
         std::ostringstream column;
-        column << m.ColName(j) << m.ColType(j);
+        column << m.ColName(j) << m.ColType(j) << " [" << m.ColLowerBound(j) << ", " << m.ColUpperBound(j) << "]";
         o.integers += m.ColType(j) == "I" ? 1 : 0;
         for (int k = 0; k < m.ColNumberElements(j); ++k)
             column << " " << m.ColElementrow(j, k) << ":" << m.ColElementvalue(j, k);

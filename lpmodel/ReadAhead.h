@@ -1,9 +1,12 @@
 #pragma once
-// While the reading proper goes through a large COLUMNS section, a thread of its own goes ahead
-// of it through the same file: it splits each COLUMNS line, reads its values and hashes its
-// names, and hands that over through a ring. The reading proper takes a line's digest when it
-// is there and does the work itself when it is not (the thread fell behind, or the line has a
-// lower-case letter or an unusual number of fields); nothing it shows or asks changes.
+// While the reading proper goes through a model with a large COLUMNS section, a thread of its
+// own goes ahead of it through the same file: it splits each data line, reads its values and
+// hashes its names, and hands that over through a ring. The reading proper takes a line's
+// digest when it is there and does the work itself when it is not (the thread fell behind, or
+// the line has a lower-case letter or an unusual number of fields); nothing it shows or asks
+// changes.
+#include "lpmodel/MpsSection.h"
+
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -14,13 +17,16 @@
 
 namespace quillet {
 
-// What the thread ahead read of one COLUMNS line: a column's name and one or two (row, value)
-// pairs, all in upper case already; with rowsFound, the rows' numbers too (kNotFound: none of
-// that name).
-struct ColumnsLineDigest {
+// What the thread ahead read of one data line of its section, its fields in upper case
+// already: the hashes of the names the line looks up (ROWS: its row; COLUMNS: its column
+// and rows; RHS, RANGES: its rows; BOUNDS: its column) and its values (COLUMNS, RHS, RANGES:
+// one a pair; BOUNDS: the fourth field's). With rowsFound (COLUMNS), the rows' numbers too
+// (kNotFound: none of that name).
+struct LineDigest {
     std::int64_t start = -1; // where the line starts in the file
     std::uint32_t size = 0;  // the line's length
-    std::uint8_t tokens = 0; // 3 or 5
+    Section section = Section::kNone;
+    std::uint8_t tokens = 0;
     bool numeric = false;    // every value is a number: values hold them
     std::uint32_t tokenAt[5] = {}, tokenSize[5] = {};
     double values[2] = {0, 0};
@@ -31,21 +37,21 @@ struct ColumnsLineDigest {
 
 class NameTable;
 
-class ColumnsAhead {
+class ReadAhead {
 public:
     // Starts the thread on its own reader of `path`. It looks rows up in `rows` only once
     // rowsAreRead() was called, and no more after a ROWS section that follows a COLUMNS one.
-    ColumnsAhead(const std::string& path, const NameTable& rows);
+    ReadAhead(const std::string& path, const NameTable& rows);
     // Stops the thread and waits for it.
-    ~ColumnsAhead();
-    ColumnsAhead(const ColumnsAhead&) = delete;
-    ColumnsAhead& operator=(const ColumnsAhead&) = delete;
+    ~ReadAhead();
+    ReadAhead(const ReadAhead&) = delete;
+    ReadAhead& operator=(const ReadAhead&) = delete;
 
     // The digest of the line that starts at `start`, when the thread has it; digests of lines
     // before it are dropped. Valid until the next call.
-    const ColumnsLineDigest* take(std::int64_t start);
+    const LineDigest* take(std::int64_t start);
     // A digest `lines` further on than the last taken, when there is one already.
-    const ColumnsLineDigest* peek(size_t lines) const;
+    const LineDigest* peek(size_t lines) const;
     // The reader is through the rows that come before the first COLUMNS section: from now on,
     // until another ROWS section, nothing changes the rows' names.
     void rowsAreRead() { rowsRead_.store(true, std::memory_order_release); }
@@ -57,11 +63,11 @@ private:
     static constexpr size_t kBatch = 16;
     void run(const std::string& path);
     // Puts a digest of a line of `tokens` in the ring, when there is room or once there is.
-    bool put(const ColumnsLineDigest& digest, const std::vector<std::string_view>& tokens);
+    bool put(const LineDigest& digest, const std::vector<std::string_view>& tokens);
     // Looks up the rows of the digests put since the last publish(), and hands them over.
     void publish();
 
-    std::vector<ColumnsLineDigest> ring_;
+    std::vector<LineDigest> ring_;
     alignas(64) std::atomic<size_t> produced_{0}; // digests put in the ring
     alignas(64) std::atomic<size_t> consumed_{0}; // the ring's places below this are free again
     std::atomic<bool> quit_{false};

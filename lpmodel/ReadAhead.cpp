@@ -1,4 +1,4 @@
-#include "lpmodel/ColumnsAhead.h"
+#include "lpmodel/ReadAhead.h"
 
 #include "lpmodel/LineReader.h"
 #include "lpmodel/MpsReader.h"
@@ -10,47 +10,85 @@ namespace quillet {
 
 namespace {
 
-// The digest of a COLUMNS line, or false when the reading proper should read it itself.
-bool digest(std::string_view line, std::vector<std::string_view>& tokens, std::string& upper, ColumnsLineDigest& d)
+// The values and the rows of a line of (row, value) pairs after a first name: COLUMNS, RHS
+// and RANGES lines.
+void digestPairs(const std::vector<std::string_view>& tokens, LineDigest& d)
 {
-    if (splitUpper(line, upper, tokens) || (tokens.size() != 3 && tokens.size() != 5))
+    const size_t pairs = tokens.size() == 5 ? 2 : 1;
+    for (size_t p = 0; p < pairs && d.numeric; ++p)
+        d.numeric = platform::ParseNumber(tokens[2 + 2 * p], d.values[p]);
+    for (size_t p = 0; p < pairs; ++p)
+        d.rowHashes[p] = NameTable::hashOf(tokens[1 + 2 * p]);
+}
+
+// The digest of a data line of `section`, or false when the reading proper should read it
+// itself (a lower-case letter, or fields in a number the section does not take).
+bool digest(std::string_view line, Section section, std::vector<std::string_view>& tokens, std::string& upper,
+            LineDigest& d)
+{
+    if (splitUpper(line, upper, tokens))
         return false;
-    d.tokens = static_cast<std::uint8_t>(tokens.size());
-    for (size_t k = 0; k < tokens.size(); ++k) {
+    const size_t n = tokens.size();
+    const bool pairs = n == 3 || n == 5;
+    d.section = section;
+    d.numeric = true;
+    d.rowsFound = false;
+    switch (section) {
+    case Section::kRows:
+        if (n != 2)
+            return false;
+        d.rowHashes[0] = NameTable::hashOf(tokens[1]);
+        break;
+    case Section::kColumns:
+        if (!pairs)
+            return false;
+        digestPairs(tokens, d);
+        d.columnHash = NameTable::hashOf(tokens[0]);
+        break;
+    case Section::kRhs:
+    case Section::kRanges:
+        if (!pairs)
+            return false;
+        digestPairs(tokens, d);
+        break;
+    case Section::kBounds:
+        if (n < 3 || n > 5)
+            return false;
+        if (n == 4)
+            d.numeric = platform::ParseNumber(tokens[3], d.values[0]);
+        d.columnHash = NameTable::hashOf(tokens[2]);
+        break;
+    case Section::kNone: return false;
+    }
+    d.tokens = static_cast<std::uint8_t>(n);
+    for (size_t k = 0; k < n; ++k) {
         d.tokenAt[k] = static_cast<std::uint32_t>(tokens[k].data() - line.data());
         d.tokenSize[k] = static_cast<std::uint32_t>(tokens[k].size());
     }
-    const size_t pairs = tokens.size() == 5 ? 2 : 1;
-    d.numeric = true;
-    for (size_t p = 0; p < pairs && d.numeric; ++p)
-        d.numeric = platform::ParseNumber(tokens[2 + 2 * p], d.values[p]);
-    d.columnHash = NameTable::hashOf(tokens[0]);
-    for (size_t p = 0; p < pairs; ++p)
-        d.rowHashes[p] = NameTable::hashOf(tokens[1 + 2 * p]);
     return true;
 }
 
 } // namespace
 
-ColumnsAhead::ColumnsAhead(const std::string& path, const NameTable& rows) : ring_(kRing), rows_(rows)
+ReadAhead::ReadAhead(const std::string& path, const NameTable& rows) : ring_(kRing), rows_(rows)
 {
     thread_ = std::thread([this, path] { run(path); });
 }
 
-ColumnsAhead::~ColumnsAhead()
+ReadAhead::~ReadAhead()
 {
     quit_.store(true, std::memory_order_relaxed);
     thread_.join();
 }
 
-void ColumnsAhead::run(const std::string& path)
+void ReadAhead::run(const std::string& path)
 {
     try {
         LineReader file(path);
         Section section = Section::kNone;
         std::string upper;
         std::vector<std::string_view> tokens;
-        ColumnsLineDigest d;
+        LineDigest d;
         std::string_view line;
         // Rows are looked up from when the reader is through the first ROWS section until a
         // ROWS section after a COLUMNS one: the reader, behind this thread, adds no row between.
@@ -70,16 +108,16 @@ void ColumnsAhead::run(const std::string& path)
                 }
                 continue;
             }
-            if (section != Section::kColumns)
+            if (section == Section::kNone)
                 continue;
             const std::int64_t readerAt = readerAt_.load(std::memory_order_relaxed);
             if (readerAt >= 0 && file.lineStart() < readerAt + kLeadBytes)
                 continue; // the reader is here already: get ahead of it
-            if (!digest(line, tokens, upper, d))
+            if (!digest(line, section, tokens, upper, d))
                 continue;
             d.start = file.lineStart();
             d.size = static_cast<std::uint32_t>(line.size());
-            d.rowsFound = !rowsMayChange && rowsRead_.load(std::memory_order_acquire);
+            d.rowsFound = section == Section::kColumns && !rowsMayChange && rowsRead_.load(std::memory_order_acquire);
             if (d.rowsFound)
                 for (size_t p = 0; 1 + 2 * p < d.tokens; ++p)
                     rows_.prefetch(d.rowHashes[p]);
@@ -92,7 +130,7 @@ void ColumnsAhead::run(const std::string& path)
     publish();
 }
 
-bool ColumnsAhead::put(const ColumnsLineDigest& digest, const std::vector<std::string_view>& tokens)
+bool ReadAhead::put(const LineDigest& digest, const std::vector<std::string_view>& tokens)
 {
     while (put_ - freeBelow_ >= kRing) {
         publish();
@@ -115,19 +153,19 @@ bool ColumnsAhead::put(const ColumnsLineDigest& digest, const std::vector<std::s
     return true;
 }
 
-void ColumnsAhead::publish()
+void ReadAhead::publish()
 {
     // The rows' slots were fetched when the digests were put; now their names, then the look-ups.
     const size_t from = produced_.load(std::memory_order_relaxed);
     for (size_t at = from; at < put_; ++at) {
-        const ColumnsLineDigest& d = ring_[at % kRing];
+        const LineDigest& d = ring_[at % kRing];
         if (d.rowsFound)
             for (size_t p = 0; 1 + 2 * p < d.tokens; ++p)
                 rows_.prefetchName(d.rowHashes[p]);
     }
     size_t name = 0;
     for (size_t at = from; at < put_; ++at) {
-        ColumnsLineDigest& d = ring_[at % kRing];
+        LineDigest& d = ring_[at % kRing];
         if (!d.rowsFound)
             continue;
         for (size_t p = 0; 1 + 2 * p < d.tokens; ++p, ++name) {
@@ -144,7 +182,7 @@ void ColumnsAhead::publish()
     produced_.store(put_, std::memory_order_release);
 }
 
-const ColumnsLineDigest* ColumnsAhead::take(std::int64_t start)
+const LineDigest* ReadAhead::take(std::int64_t start)
 {
     // The digest held so far is given back to the ring with this call.
     for (;; ++taken_) {
@@ -153,7 +191,7 @@ const ColumnsLineDigest* ColumnsAhead::take(std::int64_t start)
             if (taken_ == seen_)
                 break;
         }
-        const ColumnsLineDigest& d = ring_[taken_ % kRing];
+        const LineDigest& d = ring_[taken_ % kRing];
         if (d.start < start)
             continue;
         if (d.start > start)
@@ -167,7 +205,7 @@ const ColumnsLineDigest* ColumnsAhead::take(std::int64_t start)
     return nullptr;
 }
 
-const ColumnsLineDigest* ColumnsAhead::peek(size_t lines) const
+const LineDigest* ReadAhead::peek(size_t lines) const
 {
     const size_t at = taken_ + lines - 1;
     return at < seen_ ? &ring_[at % kRing] : nullptr;

@@ -117,6 +117,7 @@ void MpsReader::start(const std::string& path, LineReader& file)
         keptValues_.reserve(counts.elements);
     upper_.reserve(64);
     ahead_.upper.reserve(64);
+    lookAhead_ = counts.rows + counts.columns >= (1u << 14);
     // A large section is placed in parts side by side; a small one is not worth a thread.
     constexpr size_t kSplitAtLines = 50000;
     constexpr size_t kMostParts = 4;
@@ -230,7 +231,7 @@ ReadEnd MpsReader::readLines(LineReader& file)
             m_.mModelName = std::string(tokens_[1]);
         if (section_ == Section::kColumns && cutsReached_ < cuts_.size() && stored_.size() == cuts_[cutsReached_].line)
             cuts_[cutsReached_++].offset = file.lineStart();
-        if (section_ != Section::kNone && !readAhead_)
+        if (section_ != Section::kNone && !readAhead_ && lookAhead_)
             lookAhead(file);
         if (dataLine() == LineEnd::Refused)
             return ReadEnd::Refused;

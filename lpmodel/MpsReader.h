@@ -213,6 +213,7 @@ private:
         std::uint64_t columnHash = 0;
     } ahead_;
     void lookAhead(const LineReader& file);
+    bool lookAhead_ = true; // worth it: the names' tables do not fit the processor's caches
     // A large COLUMNS section is read ahead by a thread of its own (when one can be had).
     std::unique_ptr<ReadAhead> readAhead_;
     const LineDigest* digest_ = nullptr; // the current line's, when the thread read it

@@ -6,6 +6,8 @@
 
 #include "platform/NumberFormat.h"
 
+#include <chrono>
+
 namespace quillet {
 
 namespace {
@@ -132,14 +134,19 @@ void ReadAhead::run(const std::string& path)
 
 bool ReadAhead::put(const LineDigest& digest, const std::vector<std::string_view>& tokens)
 {
-    while (put_ - freeBelow_ >= kRing) {
+    // The reader may be held up for long (a question waits for the user): after a few turns
+    // the thread sleeps between looks rather than keep a processor busy.
+    for (int turns = 0; put_ - freeBelow_ >= kRing; ++turns) {
         publish();
         freeBelow_ = consumed_.load(std::memory_order_acquire);
         if (put_ - freeBelow_ < kRing)
             break;
         if (quit_.load(std::memory_order_relaxed))
             return false;
-        std::this_thread::yield();
+        if (turns < 64)
+            std::this_thread::yield();
+        else
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     ring_[put_ % kRing] = digest;
     if (digest.rowsFound)

@@ -1,5 +1,5 @@
 #pragma once
-// Timing a benchmark: milliseconds since a moment, and the times of several runs of one figure
+// Timing a benchmark: milliseconds or seconds since a moment, and the times of several runs of one figure
 // with their best and median.
 #include <algorithm>
 #include <chrono>
@@ -12,6 +12,11 @@ using Clock = std::chrono::steady_clock;
 inline double msSince(Clock::time_point t0)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
+inline double since(Clock::time_point t0)
+{
+    return std::chrono::duration<double>(Clock::now() - t0).count();
 }
 
 struct RunFigures {

@@ -9,6 +9,7 @@
 //
 //   bench_ampl [MODEL.nl ...]   (default ../shared/data/nl/mccormck.nl beside the checkout)
 #include "bench/Scratch.h"
+#include "bench/RunFigures.h"
 #include "access/AmplReading.h"
 #include "bench/AslDirect.h"
 #include "access/Bridges.h"
@@ -34,10 +35,7 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-double since(Clock::time_point t0)
-{
-    return std::chrono::duration<double>(Clock::now() - t0).count();
-}
+using bench_timing::since;
 
 std::string names(const char* prefix, int n)
 {

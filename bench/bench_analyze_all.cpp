@@ -10,6 +10,8 @@
 #include "analysis/AnalysisSettings.h"
 #include "analysis/AnalyzeAll.h"
 #include "bench/GeneratedStore.h"
+#include "bench/RunFigures.h"
+#include "bench/ModelRows.h"
 #include "bench/QuietPrompts.h"
 #include "core/ModelStore.h"
 #include "lpmodel/LPModel.h"
@@ -28,10 +30,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace varnix;
 
-double since(Clock::time_point t0)
-{
-    return std::chrono::duration<double>(Clock::now() - t0).count();
-}
+using bench_timing::since;
 
 void load(const MpsModelOptions& options)
 {
@@ -39,27 +38,11 @@ void load(const MpsModelOptions& options)
 }
 
 // The functions' rows as flat coefficient lists, objectives first, as the analysis takes them.
-struct Rows {
-    std::vector<std::size_t> start{0};
-    std::vector<std::int32_t> cols;
-    std::vector<double> values;
-};
-
-Rows rowsOfFunctions()
+ModelRows rowsOfFunctions()
 {
-    Rows r;
-    auto add = [&r](const std::vector<std::int32_t>& rowMap) {
-        for (std::int32_t row : rowMap) {
-            const std::int32_t n = MpsModel->RowNumberElements(row);
-            for (std::int32_t k = 0; k < n; ++k) {
-                r.cols.push_back(MpsModel->RowElementCol(row, k));
-                r.values.push_back(MpsModel->RowElementValue(row, k));
-            }
-            r.start.push_back(r.cols.size());
-        }
-    };
-    add(ObjRowMap);
-    add(ConRowMap);
+    ModelRows r;
+    r.add(ObjRowMap);
+    r.add(ConRowMap);
     return r;
 }
 
@@ -67,7 +50,7 @@ Rows rowsOfFunctions()
 // over an interior point written first, as an evaluation at a point needs it.
 enum class Interior { Fused, Written };
 
-double bareLoop(const Rows& rows, std::int32_t segments, std::int32_t points, Interior interior)
+double bareLoop(const ModelRows& rows, std::int32_t segments, std::int32_t points, Interior interior)
 {
     const std::size_t n = Vars.size();
     std::vector<double> lower(n), range(n), a(n, 0.0), b(n, 0.0), p(n, 0.0);
@@ -139,7 +122,7 @@ int main(int argc, char* argv[])
     std::printf("%d segments of %d interior points per function\n\n", NumLineSegments, NumPtsPerLine);
 
     load({.boundEveryColumn = true});
-    const Rows rows = rowsOfFunctions();
+    const ModelRows rows = rowsOfFunctions();
     double bare[2] = {0, 0};
     const char* const bareNames[2] = {"bare loop, interior sums fused", "bare loop, interior points written"};
     for (Interior interior : {Interior::Fused, Interior::Written}) {

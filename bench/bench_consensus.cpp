@@ -9,6 +9,8 @@
 #include "analysis/BoxApproxFeasRegion.h"
 #include "analysis/ConstraintConsensus.h"
 #include "bench/GeneratedStore.h"
+#include "bench/RunFigures.h"
+#include "bench/ModelRows.h"
 #include "bench/QuietPrompts.h"
 #include "core/ModelStore.h"
 #include "platform/Random.h"
@@ -27,34 +29,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace varnix;
 
-double since(Clock::time_point t0)
-{
-    return std::chrono::duration<double>(Clock::now() - t0).count();
-}
+using bench_timing::since;
 
-// The constraint rows in compressed form.
-struct Rows {
-    std::vector<std::size_t> start{0};
-    std::vector<std::int32_t> cols;
-    std::vector<double> values;
-};
-
-Rows constraintRows()
-{
-    Rows r;
-    for (std::int32_t row : ConRowMap) {
-        const std::int32_t n = MpsModel->RowNumberElements(row);
-        for (std::int32_t k = 0; k < n; ++k) {
-            r.cols.push_back(MpsModel->RowElementCol(row, k));
-            r.values.push_back(MpsModel->RowElementValue(row, k));
-        }
-        r.start.push_back(r.cols.size());
-    }
-    return r;
-}
 
 // The search written plainly over the compressed rows; returns whether it succeeded.
-bool bareConsensus(const Rows& rows, std::vector<double>& x)
+bool bareConsensus(const ModelRows& rows, std::vector<double>& x)
 {
     const std::size_t n = x.size();
     std::vector<double> sums(n);
@@ -145,7 +124,8 @@ int main(int argc, char* argv[])
     std::vector<double> start(Vars.size());
     for (std::size_t v = 0; v < Vars.size(); ++v)
         start[v] = Vars[v].TempLwrBnd + platform::Rnd() * (Vars[v].TempUprBnd - Vars[v].TempLwrBnd);
-    const Rows rows = constraintRows();
+    ModelRows rows; // the constraint rows
+    rows.add(ConRowMap);
     const std::vector<bool> active(Cons.size(), true);
 
     double bare = 1e300, engine = 1e300;

@@ -2,6 +2,7 @@
 // first row is the objective, a row of 2e5 terms), offscreen: each step the user takes, its
 // paint included, beside a bare loop over every name and type and the objective's equation.
 #include "bench/Scratch.h"
+#include "bench/RunFigures.h"
 #include "bench/MpsGenerator.h"
 #include "lpmodel/LPModel.h"
 #include "lpmodel/editor/frmViewEquations.h"
@@ -29,10 +30,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using quillet::frmViewEquations;
 
-double since(Clock::time_point t0)
-{
-    return std::chrono::duration<double>(Clock::now() - t0).count();
-}
+using bench_timing::since;
 
 // The answers of the run: no simplification, no save; deletions confirmed; every new
 // coefficient 2.5. Any other question ends the run.

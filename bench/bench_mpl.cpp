@@ -5,6 +5,7 @@
 // the structure read less that of a model with the same columns and one constraint. The ratio
 // (pass / bare loop) is the figure; nothing is asserted.
 #include "bench/Scratch.h"
+#include "bench/RunFigures.h"
 #include "access/MplReading.h"
 #include "bench/MpsGenerator.h"
 #include "core/ModelStore.h"
@@ -21,10 +22,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int kRuns = 5;
 
-double since(Clock::time_point t0)
-{
-    return std::chrono::duration<double>(Clock::now() - t0).count();
-}
+using bench_timing::since;
 
 std::string scratchFile()
 {

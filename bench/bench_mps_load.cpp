@@ -1,6 +1,7 @@
 // Loading an MPS model into the model store, against reading the file itself, at two sizes:
 // the copy must grow linearly and cost less than the read.
 #include "bench/Scratch.h"
+#include "bench/RunFigures.h"
 #include "access/ModelDerivations.h"
 #include "access/MpsModelCopy.h"
 #include "bench/MpsGenerator.h"
@@ -17,10 +18,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double since(Clock::time_point t0)
-{
-    return std::chrono::duration<double>(Clock::now() - t0).count();
-}
+using bench_timing::since;
 
 } // namespace
 

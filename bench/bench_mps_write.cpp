@@ -2,6 +2,7 @@
 // each in a child process of its own; whether both of them read what Quillet wrote; and the
 // simplification of a model with 1e5 singleton rows against the read of that model.
 #include "bench/Scratch.h"
+#include "bench/RunFigures.h"
 #include "bench/ChildProcess.h"
 #include "bench/MpsGenerator.h"
 #include "bench/QuietPrompts.h"
@@ -21,10 +22,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 
-double since(Clock::time_point t0)
-{
-    return std::chrono::duration<double>(Clock::now() - t0).count();
-}
+using bench_timing::since;
 
 double quilletWrite(const std::string& from, const std::string& to)
 {

@@ -5,6 +5,7 @@
 // arrays) times them. Then the time until the chart has painted after a plot (no target).
 // Each figure: five runs by turns, best and median.
 #include "bench/GeneratedStore.h"
+#include "bench/ModelRows.h"
 #include "bench/OffscreenMainWindow.h"
 #include "core/ModelStore.h"
 #include "points/ProfileChart.h"
@@ -24,26 +25,8 @@ using namespace workshop_bench;
 
 namespace {
 
-// The objective's row as plain arrays.
-struct Row {
-    std::vector<std::int32_t> cols;
-    std::vector<double> values;
-};
-
-Row objectiveRow()
-{
-    Row r;
-    const std::int32_t row = ObjRowMap.at(0);
-    const std::int32_t n = MpsModel->RowNumberElements(row);
-    for (std::int32_t k = 0; k < n; ++k) {
-        r.cols.push_back(MpsModel->RowElementCol(row, k));
-        r.values.push_back(MpsModel->RowElementValue(row, k));
-    }
-    return r;
-}
-
 // The same points from the lower to the upper bounds written into one buffer, and the sums.
-double bareLoop(const Row& row, const std::vector<std::int32_t>& vars, int n, std::vector<double>& values)
+double bareLoop(const ModelRows& row, const std::vector<std::int32_t>& vars, int n, std::vector<double>& values)
 {
     std::vector<double> a(vars.size());
     std::vector<double> d(vars.size());
@@ -74,7 +57,8 @@ int main(int argc, char* argv[])
     const int cols = 200000;
     loadGeneratedModel(1000, cols, 2L * cols, {.boundEveryColumn = true});
     offscreen.window.EnableMenus();
-    const Row row = objectiveRow();
+    ModelRows row; // the objective's row as plain arrays
+    row.add(ObjRowMap.at(0));
     std::printf("Profiler, objective with %zu nonzeros over %d variables, offscreen; 5 runs by turns\n",
                 row.cols.size(), cols);
     frmProfile::Open(c_Obj, 0);

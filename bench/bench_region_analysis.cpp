@@ -14,6 +14,8 @@
 #include "analysis/AnalysisSettings.h"
 #include "analysis/RegionAnalysis.h"
 #include "bench/GeneratedStore.h"
+#include "bench/RunFigures.h"
+#include "bench/ModelRows.h"
 #include "bench/QuietPrompts.h"
 #include "core/ModelStore.h"
 #include "core/Progress.h"
@@ -32,53 +34,26 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace varnix;
 
-double since(Clock::time_point t0)
+using bench_timing::since;
+
+// Row r at P + t d, without building the point.
+double sumOnLine(const ModelRows& rows, std::size_t r, const std::vector<double>& P, double t,
+                 const std::vector<double>& d)
 {
-    return std::chrono::duration<double>(Clock::now() - t0).count();
+    double s = 0;
+    for (std::size_t e = rows.start[r]; e < rows.start[r + 1]; ++e) {
+        const auto v = static_cast<std::size_t>(rows.cols[e]);
+        s += rows.values[e] * (P[v] + t * d[v]);
+    }
+    return s;
 }
 
-// Rows in compressed form: the constraints, then the objectives.
-struct Rows {
-    std::vector<std::size_t> start{0};
-    std::vector<std::int32_t> cols;
-    std::vector<double> values;
-
-    void add(std::int32_t row)
-    {
-        const std::int32_t n = MpsModel->RowNumberElements(row);
-        for (std::int32_t k = 0; k < n; ++k) {
-            cols.push_back(MpsModel->RowElementCol(row, k));
-            values.push_back(MpsModel->RowElementValue(row, k));
-        }
-        start.push_back(cols.size());
-    }
-    std::size_t count() const { return start.size() - 1; }
-    double sum(std::size_t r, const std::vector<double>& x) const
-    {
-        double s = 0;
-        for (std::size_t e = start[r]; e < start[r + 1]; ++e)
-            s += values[e] * x[static_cast<std::size_t>(cols[e])];
-        return s;
-    }
-    // The row at P + t d, without building the point.
-    double sumOnLine(std::size_t r, const std::vector<double>& P, double t, const std::vector<double>& d) const
-    {
-        double s = 0;
-        for (std::size_t e = start[r]; e < start[r + 1]; ++e) {
-            const auto v = static_cast<std::size_t>(cols[e]);
-            s += values[e] * (P[v] + t * d[v]);
-        }
-        return s;
-    }
-};
-
-Rows listedRows()
+// The constraints, then the objectives.
+ModelRows listedRows()
 {
-    Rows r;
-    for (std::int32_t row : ConRowMap)
-        r.add(row);
-    for (std::int32_t row : ObjRowMap)
-        r.add(row);
+    ModelRows r;
+    r.add(ConRowMap);
+    r.add(ObjRowMap);
     return r;
 }
 
@@ -92,7 +67,7 @@ std::vector<double> boxCentre()
 
 // The first `count` inequality rows that hold at the centre become the enclosure (role 39);
 // every other constraint is analysed. Returns their indexes.
-std::vector<std::size_t> makeEnclosure(const Rows& rows, const std::vector<double>& centre, std::size_t count)
+std::vector<std::size_t> makeEnclosure(const ModelRows& rows, const std::vector<double>& centre, std::size_t count)
 {
     std::vector<std::size_t> enclosure;
     for (std::size_t c = 0; c < Cons.size(); ++c) {
@@ -145,7 +120,7 @@ double boxStep(const std::vector<double>& P, const std::vector<double>& d, doubl
 }
 
 // The bare passes; returns a checksum of the sums so that nothing is left out.
-double bareLoop(const Rows& rows, const std::vector<std::size_t>& enclosure, std::vector<double> P,
+double bareLoop(const ModelRows& rows, const std::vector<std::size_t>& enclosure, std::vector<double> P,
                 std::int64_t passes, std::int32_t interior)
 {
     const std::size_t n = P.size();
@@ -163,7 +138,7 @@ double bareLoop(const Rows& rows, const std::vector<std::size_t>& enclosure, std
         }
         const double stepF = boxStep(P, d, 1), stepB = -boxStep(P, d, -1);
         for (std::size_t c : enclosure)
-            checksum += rows.sumOnLine(c, P, stepF, d) + rows.sumOnLine(c, P, stepB, d);
+            checksum += sumOnLine(rows, c, P, stepF, d) + sumOnLine(rows, c, P, stepB, d);
         for (std::size_t v = 0; v < n; ++v) {
             a[v] = P[v] + stepF * d[v];
             b[v] = P[v] + stepB * d[v];
@@ -226,7 +201,7 @@ int main(int argc, char* argv[])
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     InitAnalysisSettings();
     loadGeneratedModel(100000, 200000, 1000000, {.boundEveryColumn = true});
-    const Rows rows = listedRows();
+    const ModelRows rows = listedRows();
     const std::vector<double> centre = boxCentre();
     const std::vector<std::size_t> enclosure = makeEnclosure(rows, centre, 250);
     const SamplingSettings settings = CurrentSamplingSettings();

@@ -383,7 +383,7 @@ MpsReader::LineEnd MpsReader::rowsLine()
     std::string_view type = t[0];
     if (type != "E" && type != "G" && type != "L" && type != "N")
         return lineError(std::string(kRead) + "improper row type (line ");
-    if ((rowsHashed_ ? m_.rows_.names.find(t[1], rowHashes_[0]) : findRow(t[1])) != NameTable::kNotFound)
+    if (findRow(t[1], 0) != NameTable::kNotFound)
         return lineError(std::string(kRead) + "row name appears for a second time (");
     switch (type[0]) {
     case 'G': addRow(t[1], 'G', 0, InfiniteBound); break;
@@ -520,7 +520,7 @@ MpsReader::LineEnd MpsReader::rhsOrRangesLine()
     if (!lineValues(values))
         return notNumeric();
     for (size_t p = 0; p < pairs; ++p) {
-        std::int32_t r = rowsHashed_ ? m_.rows_.names.find(t[1 + 2 * p], rowHashes_[p]) : findRow(t[1 + 2 * p]);
+        std::int32_t r = findRow(t[1 + 2 * p], p);
         if (r == NameTable::kNotFound)
             return lineError(std::string(kRead) + "no match for row name (line ");
         double& lower = m_.rows_.lower[r];

@@ -159,7 +159,11 @@ private:
     // ahead read it; false when one is no number.
     bool lineValues(double (&values)[2]) const;
 
-    std::int32_t findRow(std::string_view name) const { return m_.rows_.names.find(name); }
+    // The row of the line's `p`-th row name, with its hash when the line was hashed ahead.
+    std::int32_t findRow(std::string_view name, size_t p) const
+    {
+        return rowsHashed_ ? m_.rows_.names.find(name, rowHashes_[p]) : m_.rows_.names.find(name);
+    }
     // `hash`: the name's, when it is at hand.
     std::int32_t findColumn(std::string_view name, const std::uint64_t* hash = nullptr);
     std::int32_t addColumn(std::string_view name);

@@ -218,7 +218,8 @@ private:
     } ahead_;
     void lookAhead(const LineReader& file);
     bool lookAhead_ = true; // worth it: the names' tables do not fit the processor's caches
-    // A large COLUMNS section is read ahead by a thread of its own (when one can be had).
+    // A model with a large COLUMNS section is read ahead by a thread of its own (when one can
+    // be had).
     std::unique_ptr<ReadAhead> readAhead_;
     const LineDigest* digest_ = nullptr; // the current line's, when the thread read it
     // Takes the current line's digest, when there is one, and fetches the slots of the names

@@ -3,6 +3,8 @@
 #include "core/ModelStore.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace varnix {
 
@@ -42,10 +44,6 @@ void countType(FuncData& f, std::int16_t type)
 
 void InitDerivedModelFields()
 {
-    const std::size_t numObjs = static_cast<std::size_t>(std::max(ModelStats.n_obj, 0));
-    if (numObjs > 0)
-        for (VarData& v : Vars)
-            v.BestPoint.assign(numObjs, 0.0);
     for (FuncData& c : Cons) {
         initEmpirical(c, c_EffConvex);
         c.StatText = "?";
@@ -56,7 +54,10 @@ void InitDerivedModelFields()
         o.StatText = "?";
         initEmpirical(o, c_GlobalOptPossible);
     }
+    const std::size_t numObjs = static_cast<std::size_t>(std::max(ModelStats.n_obj, 0));
     for (VarData& v : Vars) {
+        if (numObjs > 0)
+            v.BestPoint.assign(numObjs, 0.0);
         v.MinSampled = v.TempLwrBnd;
         v.MaxSampled = v.TempUprBnd;
         v.LwrBndRedund = c_Unknown;
@@ -64,37 +65,41 @@ void InitDerivedModelFields()
     }
 }
 
+void CountFunctionVariableTypes()
+{
+    std::vector<std::int16_t> types(Vars.size());
+    for (std::size_t v = 0; v < Vars.size(); ++v)
+        types[v] = Vars[v].VarType;
+    auto count = [&](FuncData& f) {
+        f.NumReal = f.NumInt = f.NumBin = 0;
+        forEachVariableNumber(f, [&](std::size_t v) { countType(f, types[v]); });
+    };
+    for (FuncData& c : Cons)
+        count(c);
+    for (FuncData& o : Objs)
+        count(o);
+}
+
 void BuildVariableFunctionLinks()
 {
     // The links are gathered in one flat array, variable by variable, then each variable's
     // list is filled from its own run of it: the large records are visited in order, once.
-    std::vector<std::int16_t> types(Vars.size());
-    for (std::size_t v = 0; v < Vars.size(); ++v)
-        types[v] = Vars[v].VarType;
-    std::vector<std::size_t> start(Vars.size() + 1, 0);
+    // The places are 32-bit: they are read and written at random, so the smaller they are,
+    // the more of them stay in the caches.
+    std::vector<std::uint32_t> start(Vars.size() + 1, 0);
     for (const FuncData& c : Cons)
         forEachVariableNumber(c, [&](std::size_t v) { ++start[v + 1]; });
     for (std::size_t v = 0; v < Vars.size(); ++v)
         start[v + 1] += start[v];
     std::vector<std::int32_t> links(start.back());
-    std::vector<std::size_t> next(start.begin(), start.end() - 1);
-    for (std::size_t j = 0; j < Cons.size(); ++j) {
-        FuncData& c = Cons[j];
-        c.NumReal = c.NumInt = c.NumBin = 0;
-        forEachVariableNumber(c, [&](std::size_t v) {
-            links[next[v]++] = static_cast<std::int32_t>(j);
-            countType(c, types[v]);
-        });
-    }
-    for (FuncData& o : Objs) {
-        o.NumReal = o.NumInt = o.NumBin = 0;
-        forEachVariableNumber(o, [&](std::size_t v) { countType(o, types[v]); });
-    }
+    std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
+    for (std::size_t j = 0; j < Cons.size(); ++j)
+        forEachVariableNumber(Cons[j], [&](std::size_t v) { links[next[v]++] = static_cast<std::int32_t>(j); });
     for (std::size_t v = 0; v < Vars.size(); ++v) {
-        Vars[v].ConList.assign(links.begin() + static_cast<std::ptrdiff_t>(start[v]),
-                               links.begin() + static_cast<std::ptrdiff_t>(start[v + 1]));
+        Vars[v].ConList.assign(links.begin() + start[v], links.begin() + start[v + 1]);
         Vars[v].NumCons = static_cast<std::int32_t>(Vars[v].ConList.size());
     }
+    CountFunctionVariableTypes();
 }
 
 bool ClampOriginalBounds(VarData& v)

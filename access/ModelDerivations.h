@@ -10,6 +10,7 @@
 //   BuildVariableFunctionLinks()  every variable's NumCons and ConList (constraints only, in
 //                                 increasing order, one entry per occurrence in a VarList) and
 //                                 every function's NumReal, NumInt, NumBin, from the VarLists.
+//   CountFunctionVariableTypes()  every function's NumReal, NumInt, NumBin alone.
 //   ClampOriginalBounds(v)        an OrigLwrBnd of -1E+10 or less becomes -1E+10, an OrigUprBnd
 //                                 of 1E+10 or more 1E+10; TempLwrBnd and TempUprBnd become
 //                                 copies of the original bounds. True when the variable is
@@ -20,6 +21,7 @@ struct VarData;
 
 void InitDerivedModelFields();
 void BuildVariableFunctionLinks();
+void CountFunctionVariableTypes();
 bool ClampOriginalBounds(VarData& v);
 
 } // namespace varnix

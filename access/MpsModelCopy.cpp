@@ -3,6 +3,7 @@
 #include "access/ModelDerivations.h"
 #include "core/ModelStore.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,15 @@ std::int32_t buildRowMap(std::vector<std::int32_t>& map, bool objectives)
         if ((MpsModel->RowType(r) == "N") == objectives)
             map.push_back(r);
     return static_cast<std::int32_t>(map.size());
+}
+
+// An empty array with room for `count` records: each record is then made where it is filled,
+// so the large arrays are written once, not cleared first and filled after.
+template <typename Record>
+void makeRoom(std::vector<Record>& records, std::int32_t count)
+{
+    records = std::vector<Record>();
+    records.reserve(static_cast<size_t>(count));
 }
 
 void fillVars(FuncData& f, std::int32_t row)
@@ -39,10 +49,9 @@ std::int32_t countNonzeros(const std::vector<std::int32_t>& map)
     return count;
 }
 
-// Copies column j into Vars(j); says whether an original bound is infinite.
-bool copyVariable(std::int32_t j)
+// Copies column j into `v`; says whether an original bound is infinite.
+bool copyVariable(VarData& v, std::int32_t j)
 {
-    VarData& v = Vars[static_cast<size_t>(j)];
     v.Name = MpsModel->ColName(j);
     v.TempLwrBnd = v.OrigLwrBnd = MpsModel->ColLowerBound(j);
     v.TempUprBnd = v.OrigUprBnd = MpsModel->ColUpperBound(j);
@@ -57,6 +66,30 @@ bool copyVariable(std::int32_t j)
         unbounded = true;
     }
     return unbounded;
+}
+
+// Every variable's NumCons and ConList from its column in the library, which holds the model
+// column-wise already: the lists BuildVariableFunctionLinks would gather from the VarLists,
+// without turning every row around through memory at random.
+void linkVariablesFromColumns()
+{
+    std::vector<std::int32_t> conOfRow(static_cast<size_t>(MpsModel->NumberOfRows()), -1);
+    for (std::size_t i = 0; i < ConRowMap.size(); ++i)
+        conOfRow[static_cast<size_t>(ConRowMap[i])] = static_cast<std::int32_t>(i);
+    for (std::int32_t j = 0; j < ModelStats.n_var; ++j) {
+        std::vector<std::int32_t>& list = Vars[static_cast<size_t>(j)].ConList;
+        const std::int32_t count = MpsModel->ColNumberElements(j);
+        list.clear();
+        list.reserve(static_cast<size_t>(count));
+        for (std::int32_t k = 0; k < count; ++k) {
+            const std::int32_t con = conOfRow[static_cast<size_t>(MpsModel->ColElementrow(j, k))];
+            if (con >= 0)
+                list.push_back(con);
+        }
+        if (!std::is_sorted(list.begin(), list.end()))
+            std::sort(list.begin(), list.end());
+        Vars[static_cast<size_t>(j)].NumCons = static_cast<std::int32_t>(list.size());
+    }
 }
 
 } // namespace
@@ -122,15 +155,15 @@ bool CopyMpsModel()
     ModelStats.n_var = MpsModel->NumberOfColumns();
     ModelStats.n_con = BuildConRowMap();
     ModelStats.n_obj = BuildObjRowMap();
-    Vars.assign(static_cast<size_t>(ModelStats.n_var), VarData{});
-    Cons.assign(static_cast<size_t>(ModelStats.n_con), FuncData{});
-    Objs.assign(static_cast<size_t>(ModelStats.n_obj), FuncData{});
+    makeRoom(Vars, ModelStats.n_var);
+    makeRoom(Cons, ModelStats.n_con);
+    makeRoom(Objs, ModelStats.n_obj);
 
     bool unbounded = false;
     for (std::int32_t j = 0; j < ModelStats.n_var; ++j)
-        unbounded = copyVariable(j) || unbounded;
+        unbounded = copyVariable(Vars.emplace_back(), j) || unbounded;
     for (std::int32_t i = 0; i < ModelStats.n_con; ++i) {
-        FuncData& c = Cons[static_cast<size_t>(i)];
+        FuncData& c = Cons.emplace_back();
         const std::int32_t r = ConRowMap[static_cast<size_t>(i)];
         c.Name = MpsModel->RowName(r);
         c.BoundType = MpsRowTypeCode(r);
@@ -140,7 +173,7 @@ bool CopyMpsModel()
         c.AlgShape = c_Linear;
     }
     for (std::int32_t k = 0; k < ModelStats.n_obj; ++k) {
-        FuncData& o = Objs[static_cast<size_t>(k)];
+        FuncData& o = Objs.emplace_back();
         const std::int32_t r = ObjRowMap[static_cast<size_t>(k)];
         o.Name = MpsModel->RowName(r);
         o.BoundType = c_Minimize;
@@ -157,7 +190,8 @@ void FinishMpsModelCopy()
     ModelStats.nzo = CountObjNonzeros();
     ModelStats.nzc = CountConNonzeros();
     InitDerivedModelFields();
-    BuildVariableFunctionLinks();
+    linkVariablesFromColumns();
+    CountFunctionVariableTypes();
 }
 
 void ReleaseMpsModel()

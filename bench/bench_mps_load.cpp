@@ -2,7 +2,6 @@
 // the copy must grow linearly and cost less than the read.
 #include "bench/Scratch.h"
 #include "bench/RunFigures.h"
-#include "access/ModelDerivations.h"
 #include "access/MpsModelCopy.h"
 #include "bench/MpsGenerator.h"
 #include "bench/QuietPrompts.h"
@@ -36,30 +35,34 @@ int main(int argc, char* argv[])
     for (const auto& s : sizes) {
         std::string path = (benchScratch("varnix_bench_load") += ".mps").string();
         writeMpsModel(path, s.rows, s.cols, s.nnz);
-        auto model = std::make_shared<quillet::LPModel>();
-        model->put_strMPSFile(path);
-        auto t0 = Clock::now();
-        model->StartFileReding();
-        double read = since(t0);
+        settleFile(path);
+        // Best of three turns, each from a fresh model and an empty store: the machine may be
+        // shared, and the ratio of two single runs would swing with its load.
+        double read = -1, load = -1, copy = 0;
+        for (int turn = 0; turn < 3; ++turn) {
+            varnix::ResetModelStore();
+            auto model = std::make_shared<quillet::LPModel>();
+            model->put_strMPSFile(path);
+            auto t0 = Clock::now();
+            model->StartFileReding();
+            const double readTurn = since(t0);
+            varnix::MpsModel = model;
+            model.reset();
+            t0 = Clock::now();
+            varnix::CopyMpsModel();
+            const double copyTurn = since(t0);
+            varnix::FinishMpsModelCopy();
+            const double loadTurn = since(t0);
+            if (read < 0 || readTurn < read)
+                read = readTurn;
+            if (load < 0 || loadTurn < load) {
+                load = loadTurn;
+                copy = copyTurn;
+            }
+        }
         std::filesystem::remove(path);
-
-        varnix::ResetModelStore();
-        varnix::MpsModel = model;
-        double step[4];
-        t0 = Clock::now();
-        varnix::CopyMpsModel();
-        step[0] = since(t0);
-        varnix::ModelStats.nzo = varnix::CountObjNonzeros();
-        varnix::ModelStats.nzc = varnix::CountConNonzeros();
-        step[1] = since(t0);
-        varnix::InitDerivedModelFields();
-        step[2] = since(t0);
-        varnix::BuildVariableFunctionLinks();
-        step[3] = since(t0);
-        const double load = step[3];
-        std::printf("%-10d %-10d %-10ld %10.3f %10.3f %12.2f   (copy %.3f, counts %.3f, fields %.3f, links %.3f)\n",
-                    s.rows, s.cols, s.nnz, read, load, load / read, step[0], step[1] - step[0], step[2] - step[1],
-                    step[3] - step[2]);
+        std::printf("%-10d %-10d %-10ld %10.3f %10.3f %12.2f   (copy %.3f; counts, derived fields and links %.3f)\n",
+                    s.rows, s.cols, s.nnz, read, load, load / read, copy, load - copy);
     }
     return 0;
 }

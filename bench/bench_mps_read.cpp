@@ -75,20 +75,6 @@ Measure readAll(const std::function<double(const std::string&)>& reader, const s
     });
 }
 
-// Writes a file just made out to the disk and reads it through once, so that no reader pays
-// for its write-back or finds it colder than the next.
-void settle(const std::string& path)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    std::vector<char> chunk(1 << 20);
-    while (::read(fd, chunk.data(), chunk.size()) > 0) {
-    }
-    ::close(fd);
-}
-
 // Keeps the shorter time of two runs, and the higher peak.
 void keepBest(Measure& best, const Measure& run)
 {
@@ -102,7 +88,7 @@ void keepBest(Measure& best, const Measure& run)
 void compare(const char* title, const std::vector<std::string>& files, int repeat, int rounds = 3)
 {
     for (const std::string& f : files)
-        settle(f);
+        settleFile(f);
     Measure q = readAll(quilletRead, files, repeat);
     Measure g = readAll(glpkRead, files, repeat);
     Measure c = readAll(coinRead, files, repeat);

@@ -1,4 +1,5 @@
 // Copying an MPS model from the library into the model store.
+#include "access/ModelDerivations.h"
 #include "access/MpsModelCopy.h"
 #include "core/ModelStore.h"
 #include "lpmodel/LPModel.h"
@@ -120,4 +121,37 @@ TEST(MpsModelCopy, BoundedModelAndMissingFunctionKinds)
     EXPECT_EQ(CountConNonzeros(), 0);
     ReleaseMpsModel();
     EXPECT_EQ(MpsModel, nullptr);
+}
+
+TEST(MpsModelCopy, LinksFromTheColumnsAgreeWithLinksFromTheRows)
+{
+    engine_test::FreshStore store;
+    auto m = twoObjectives();
+    m->AddElement(4, 0, 2);  // X's column now lists rows 0, 1, 2, 5, 4: out of order
+    m->AddElement(1, 1, 7);  // CAP holds Y twice
+    MpsModel = m;
+    CopyMpsModel();
+    FinishMpsModelCopy();
+    EXPECT_EQ(Vars[0].ConList, (std::vector<std::int32_t>{0, 1, 2, 3}));
+    EXPECT_EQ(Vars[1].ConList, (std::vector<std::int32_t>{0, 0, 3}));
+    EXPECT_EQ(Vars[2].ConList, (std::vector<std::int32_t>{1, 2}));
+
+    std::vector<std::vector<std::int32_t>> fromColumns;
+    std::vector<std::int32_t> counts;
+    for (const VarData& v : Vars) {
+        fromColumns.push_back(v.ConList);
+        counts.push_back(v.NumCons);
+    }
+    std::vector<std::int32_t> types;
+    for (const FuncData& f : Cons)
+        types.insert(types.end(), {f.NumReal, f.NumInt, f.NumBin});
+    for (const FuncData& f : Objs)
+        types.insert(types.end(), {f.NumReal, f.NumInt, f.NumBin});
+    EXPECT_EQ(types, (std::vector<std::int32_t>{1, 2, 0, 2, 0, 0, 2, 0, 0, 1, 1, 0, 2, 0, 0, 0, 1, 0}));
+
+    BuildVariableFunctionLinks();
+    for (std::size_t v = 0; v < Vars.size(); ++v) {
+        EXPECT_EQ(Vars[v].ConList, fromColumns[v]) << Vars[v].Name;
+        EXPECT_EQ(Vars[v].NumCons, counts[v]) << Vars[v].Name;
+    }
 }

@@ -19,23 +19,6 @@ namespace {
 constexpr std::int64_t kProgressEvery = 100;
 constexpr std::int64_t kStretchBytes = std::int64_t(1) << 21; // a smaller file is one stretch
 constexpr int kMostStretches = 4;
-constexpr std::int64_t kSmallFile = std::int64_t(1) << 18; // sized from its lines alone
-
-// Bounds for a small file from the number of its lines: no more rows, columns or COLUMNS lines
-// than lines, no more elements than two a line, no more name characters than characters.
-MpsFileCounts boundsFromLines(LineReader& file)
-{
-    size_t lines = 0;
-    std::string_view line;
-    while (file.next(line))
-        ++lines;
-    const size_t bytes = static_cast<size_t>(file.size());
-    MpsFileCounts bounds;
-    bounds.rows = bounds.columns = bounds.columnLines = lines;
-    bounds.elements = 2 * lines;
-    bounds.rowNameBytes = bounds.columnNameBytes = bytes;
-    return bounds;
-}
 
 void addTo(MpsFileCounts& total, const MpsFileCounts& more)
 {
@@ -170,11 +153,6 @@ MpsFileCounts putTogether(const std::vector<Stretch>& stretches)
 
 MpsFileCounts CountMpsFile(LineReader& file, const std::string& path, const ReadPump& pump)
 {
-    if (file.size() <= kSmallFile) {
-        const MpsFileCounts bounds = boundsFromLines(file);
-        file.rewind();
-        return bounds;
-    }
     const std::int64_t bySize = file.size() / kStretchBytes;
     return CountMpsFile(file, path,
                         static_cast<int>(std::max<std::int64_t>(

@@ -43,6 +43,10 @@ std::uint64_t mix(std::uint64_t h)
 }
 
 // Equal names, compared in words; most names are short.
+// A table of this many names or fewer is at most half full (it fits the caches either way, and
+// a miss ends sooner); a larger one at most three quarters, to keep its memory small.
+constexpr size_t kRoomyUpTo = 65536;
+
 bool sameName(std::string_view a, std::string_view b)
 {
     const size_t n = a.size();
@@ -84,7 +88,7 @@ void NameTable::reserve(size_t names, size_t bytes)
 
 void NameTable::index(size_t capacity)
 {
-    const size_t slots = std::max<size_t>(16, (capacity * 4 + 4 + 2) / 3);
+    const size_t slots = std::max<size_t>(16, capacity <= kRoomyUpTo ? 2 * capacity + 2 : (capacity * 4 + 4 + 2) / 3);
     slots_.assign(slots, 0);
     // Numbers up to the table's capacity (three quarters of its slots) need these bits; the
     // rest hold a tag.

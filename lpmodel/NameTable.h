@@ -72,7 +72,8 @@ private:
 
     LargeText text_;
     LargeVector<std::uint32_t> end_;   // where each name ends in text_
-    // 0 empty, else (start in text_ << 32) | tag | (record + 1); at most 3/4 full
+    // 0 empty, else (start in text_ << 32) | tag | (record + 1); a small table at most half
+    // full, a large one at most three quarters
     LargeVector<std::uint64_t> slots_;
     std::uint32_t indexMask_ = 0;      // the bits of a slot that hold the record's number
 };

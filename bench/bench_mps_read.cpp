@@ -85,7 +85,7 @@ void keepBest(Measure& best, const Measure& run)
 
 // Quillet and CoinUtils take turns `rounds` times (the machine may be shared: the best of
 // each is kept, with its highest peak); GLPK, much slower, runs once.
-void compare(const char* title, const std::vector<std::string>& files, int repeat, int rounds = 3)
+void compare(const char* title, const std::vector<std::string>& files, int repeat, int rounds = 5)
 {
     for (const std::string& f : files)
         settleFile(f);
@@ -111,7 +111,8 @@ void compare(const char* title, const std::vector<std::string>& files, int repea
 }
 
 // Every row's value at one point: through RowBodyValue, and through a plain compressed-row
-// loop over a copy of the same coefficients. The two passes alternate, best of nine each.
+// loop over a copy of the same coefficients. The two passes alternate, best of 51 each: a pass
+// takes milliseconds, and on a shared machine only the best of many is the code's own time.
 void evaluateRows(const char* title, quillet::LPModel& m)
 {
     const std::int32_t rows = m.NumberOfRows(), cols = m.NumberOfColumns();
@@ -131,7 +132,7 @@ void evaluateRows(const char* title, quillet::LPModel& m)
     for (double& x : point)
         x = any(gen);
     double best[2] = {1e9, 1e9}, sums[2] = {0, 0};
-    for (int round = 0; round < 9; ++round) {
+    for (int round = 0; round < 51; ++round) {
         auto t0 = Clock::now();
         double sum = 0;
         for (std::int32_t r = 0; r < rows; ++r) {

@@ -140,7 +140,7 @@ public:
     // behind or the elements out of order are as many as an eighth of the elements.
     void tidy()
     {
-        if ((spare_ + moved_) * 8 > index_.size() - spare_ && (spare_ > 0 || moved_ > 0))
+        if ((spare_ | moved_) != 0 && (spare_ + moved_) * 8 > index_.size() - spare_)
             compact();
     }
     // Out of line: the members that tidy before they read stay small.

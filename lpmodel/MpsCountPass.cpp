@@ -6,6 +6,7 @@
 #include "lpmodel/MpsReader.h"
 #include "lpmodel/Parallel.h"
 #include "lpmodel/ReadPump.h"
+#include "lpmodel/Words.h"
 
 
 #include <algorithm>
@@ -51,7 +52,7 @@ void countColumnLine(std::string_view first, size_t tokens, MpsFileCounts& count
 {
     ++counts.columnLines;
     counts.elements += tokens >= 5 ? 2 : 1;
-    if (first != previous) {
+    if (!sameName(first, previous)) {
         ++counts.columns;
         counts.columnNameBytes += first.size();
         previous.assign(first);

@@ -71,6 +71,27 @@ void classify(const char* text, size_t n, std::uint64_t& nonBlank, std::uint64_t
 #endif
 }
 
+// Which of up to 64 characters are not blanks, as classify() finds them, without the letters.
+std::uint64_t nonBlanks(const char* text, size_t n)
+{
+    const std::uint64_t inLine = n >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << n) - 1;
+#if defined(__SSE2__)
+    std::uint64_t blanks = 0;
+    for (unsigned b = 0; b < 64; b += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + b));
+        blanks |= static_cast<std::uint64_t>(static_cast<unsigned>(
+                      _mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(' ')))))
+                  << b;
+    }
+    return ~blanks & inLine;
+#else
+    std::uint64_t nonBlank, lower;
+    classify(text, n, nonBlank, lower);
+    (void)inLine;
+    return nonBlank;
+#endif
+}
+
 // Finds the tokens of `text`, 64 characters at a time: a token starts at a non-blank after a
 // blank and ends at a blank after a non-blank, so the k-th start of a chunk pairs with its
 // k-th end (a token left open at a chunk's end is closed by the next chunk's first end). Says
@@ -123,8 +144,7 @@ bool firstToken(std::string_view line, std::string_view& first, size_t& tokens)
 {
     if (line.size() >= 64)
         return false;
-    std::uint64_t nonBlank, lower;
-    classify(line.data(), line.size(), nonBlank, lower);
+    const std::uint64_t nonBlank = nonBlanks(line.data(), line.size());
     std::uint64_t starts = nonBlank & ~(nonBlank << 1);
     const std::uint64_t ends = ~nonBlank & (nonBlank << 1); // past the line, the characters are blanks
     tokens = 0;

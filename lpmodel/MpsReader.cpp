@@ -105,7 +105,10 @@ void MpsReader::start(const std::string& path, LineReader& file)
     m_.mModelDescription.clear();
     m_.mFileLocation = path; // from here on the object holds this file's model
 
-    const MpsFileCounts counts = CountMpsFile(file, path, pump_);
+    // A small file is not counted: its arrays grow as it is read, which costs less than a
+    // pass over its lines (a large one is sized once, so that nothing moves).
+    constexpr std::int64_t kCountFrom = std::int64_t(1) << 18; // 256 KiB
+    const MpsFileCounts counts = file.size() < kCountFrom ? MpsFileCounts{} : CountMpsFile(file, path, pump_);
     m_.rows_.reserve(counts.rows, counts.rowNameBytes);
     m_.cols_.reserve(counts.columns, counts.columnNameBytes);
     m_.colLists_.reserve(counts.columns, counts.elements);

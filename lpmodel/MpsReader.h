@@ -82,11 +82,9 @@ struct MpsFileCounts {
     size_t elements = 0, columnLines = 0;
 };
 // Counts what `file` (opened on `path`) holds and rewinds it, pumping events through `pump`. A
-// large file is counted in stretches side by side; a small one in one stretch (bounds from its
-// lines alone would size the store many times larger than the model, and the memory a read
-// takes and gives back costs more than counting). The second form counts, in `stretches`,
-// whatever the file's size. The columns of a file cut into stretches may be counted up to
-// once more per cut.
+// large file is counted in stretches side by side, a smaller one in one. The second form
+// counts, in `stretches`, whatever the file's size. The columns of a file cut into stretches
+// may be counted up to once more per cut.
 MpsFileCounts CountMpsFile(LineReader& file, const std::string& path, const ReadPump& pump);
 MpsFileCounts CountMpsFile(LineReader& file, const std::string& path, int stretches, const ReadPump* pump = nullptr);
 

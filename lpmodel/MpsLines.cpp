@@ -101,10 +101,6 @@ bool findTokens(const char* text, size_t n, std::vector<std::string_view>& token
     std::uint64_t anyLower = 0;
     std::uint64_t before = 0; // 1 when the character before the chunk is not a blank
     size_t openStart = 0;     // where the token left open by the chunk before starts
-    struct Span {
-        const char* text;
-        size_t size;
-    } found[33]; // the tokens that end in a chunk (at most 32, and one left open); not cleared
     for (size_t base = 0; base < n; base += 64) {
         const size_t length = std::min<size_t>(64, n - base);
         std::uint64_t nonBlank, lower;
@@ -113,25 +109,20 @@ bool findTokens(const char* text, size_t n, std::vector<std::string_view>& token
         const std::uint64_t shifted = (nonBlank << 1) | before;
         std::uint64_t starts = nonBlank & ~shifted;
         std::uint64_t ends = ~nonBlank & shifted; // past the line, the characters are blanks
-        size_t k = 0;
         if (before != 0 && ends != 0) {
-            found[k++] = {text + openStart, base + static_cast<size_t>(__builtin_ctzll(ends)) - openStart};
+            tokens.emplace_back(text + openStart, base + static_cast<size_t>(__builtin_ctzll(ends)) - openStart);
             ends &= ends - 1;
         }
         while (ends != 0) {
             const unsigned s = static_cast<unsigned>(__builtin_ctzll(starts));
             const unsigned e = static_cast<unsigned>(__builtin_ctzll(ends));
-            found[k++] = {text + base + s, e - s};
+            tokens.emplace_back(text + base + s, e - s);
             starts &= starts - 1;
             ends &= ends - 1;
         }
         if (starts != 0)
             openStart = base + static_cast<size_t>(__builtin_ctzll(starts));
         before = length == 64 ? nonBlank >> 63 : 0;
-        const size_t first = tokens.size();
-        tokens.resize(first + k);
-        for (size_t i = 0; i < k; ++i)
-            tokens[first + i] = std::string_view(found[i].text, found[i].size);
     }
     if (before != 0)
         tokens.emplace_back(text + openStart, n - openStart); // the line ends inside a token

@@ -209,7 +209,7 @@ ReadEnd MpsReader::readLines(LineReader& file)
             rowsHashed_ = ahead_.rowsHashed;
             columnHashed_ = ahead_.columnHashed;
             columnHash_ = ahead_.columnHash;
-        } else if (!takeDigest(file)) {
+        } else if (!readAhead_ || !takeDigest(file)) {
             lineHasLower_ = splitUpper(line, upper_, tokens_);
             rowsHashed_ = columnHashed_ = false;
         }

@@ -116,9 +116,10 @@ void MpsReader::placeValue(PlaceCursor& cursor, PlaceState& state, double value)
     m_.rowLists_.indexData()[at] = col;
     m_.rowLists_.payloadData()[at] = value;
     // The writes land all over the rows' lists: while the elements come in file order, the
-    // places of those a few lines on are fetched now.
-    constexpr size_t kAhead = 16;
-    if (state.next.empty() && e + kAhead < elements && rowOf[e + kAhead] < m_.NumRows()) {
+    // places of those a few lines on are fetched now (the lists of a small model are in the
+    // cache already).
+    constexpr size_t kAhead = 16, kFetchFrom = size_t(1) << 16;
+    if (elements >= kFetchFrom && state.next.empty() && e + kAhead < elements && rowOf[e + kAhead] < m_.NumRows()) {
         const size_t later = m_.rowLists_.at(rowOf[e + kAhead], placeOf[e + kAhead]);
         __builtin_prefetch(m_.rowLists_.indexData() + later, 1);
         __builtin_prefetch(m_.rowLists_.payloadData() + later, 1);

@@ -140,9 +140,10 @@ public:
     // behind or the elements out of order are as many as an eighth of the elements.
     void tidy()
     {
-        if ((spare_ | moved_) != 0 && (spare_ + moved_) * 8 > index_.size() - spare_)
+        if (untidy())
             compact();
     }
+    bool untidy() const { return (spare_ | moved_) != 0 && (spare_ + moved_) * 8 > index_.size() - spare_; }
     // Out of line: the members that tidy before they read stay small.
     [[gnu::noinline]] void compact()
     {

@@ -212,6 +212,9 @@ public:
 private:
     friend class MpsReader;
 
+    // RowBodyValue for any call: a row out of range, lists to put in order, a short point.
+    [[gnu::noinline]] std::int16_t rowBodyValueAnyCall(std::int32_t RowNum, std::span<const double> Point,
+                                                       double& Answer);
     bool rowOutside(std::int32_t i) const { return i < 0 || i >= NumRows(); }
     bool colOutside(std::int32_t j) const { return j < 0 || j >= NumCols(); }
     void checkRow(std::int32_t i) const;

@@ -39,21 +39,33 @@ constexpr std::int16_t kMathError = 0;
 
 std::int16_t LPModel::RowBodyValue(std::int32_t RowNum, std::span<const double> Point, double& Answer)
 {
+    // The usual call (a row in range, lists in order, a point as long as the model is wide)
+    // calls nothing, so it needs no frame; any other goes the long way.
+    if (rowOutside(RowNum) || rowLists_.untidy() || Point.size() < static_cast<size_t>(NumCols()))
+        return rowBodyValueAnyCall(RowNum, Point, Answer);
+    Answer = 0;
+    const auto columns = rowLists_.index(RowNum);
+    const auto values = rowLists_.payload(RowNum);
+    const double* x = Point.data();
+    const size_t n = columns.size();
+    double sum = 0;
+    for (size_t k = 0; k < n; ++k)
+        sum = values[k] * x[columns[k]] + sum;
+    if (!std::isfinite(sum))
+        return kMathError;
+    Answer = sum;
+    return kStatusOK;
+}
+
+std::int16_t LPModel::rowBodyValueAnyCall(std::int32_t RowNum, std::span<const double> Point, double& Answer)
+{
     Answer = 0;
     if (rowOutside(RowNum))
         raiseOutside();
     rowLists_.tidy();
-    const auto columns = rowLists_.index(RowNum);
-    const auto values = rowLists_.payload(RowNum);
-    double sum = 0;
-    if (Point.size() >= static_cast<size_t>(NumCols())) {
-        const double* x = Point.data();
-        const size_t n = columns.size();
-        for (size_t k = 0; k < n; ++k)
-            sum = values[k] * x[columns[k]] + sum;
-    } else {
-        sum = shortPointValue(columns, values, Point, Answer);
-    }
+    if (Point.size() >= static_cast<size_t>(NumCols()))
+        return LPModel::RowBodyValue(RowNum, Point, Answer); // in order now: the usual way
+    const double sum = shortPointValue(rowLists_.index(RowNum), rowLists_.payload(RowNum), Point, Answer);
     if (!std::isfinite(sum))
         return kMathError;
     Answer = sum;

@@ -39,18 +39,18 @@ size_t lineEnd(const char* text, size_t n)
 
 LineReader::LineReader(const std::string& path)
 {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
-        error_ = std::strerror(errno);
-        return;
-    }
-    if (S_ISDIR(st.st_mode)) {
-        error_ = "it is a folder, not a file";
-        return;
-    }
+    // The file opened is the file measured: its size is asked of the open file.
     file_ = std::fopen(path.c_str(), "rb");
     if (!file_) {
         error_ = std::strerror(errno);
+        return;
+    }
+    struct stat st {};
+    const bool measured = ::fstat(fileno(file_), &st) == 0;
+    if (!measured || S_ISDIR(st.st_mode)) {
+        error_ = measured ? "it is a folder, not a file" : std::strerror(errno);
+        std::fclose(file_);
+        file_ = nullptr;
         return;
     }
     size_ = static_cast<std::int64_t>(st.st_size);

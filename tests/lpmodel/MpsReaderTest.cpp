@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 #include <cctype>
+#include <cerrno>
+#include <filesystem>
+#include <cstring>
 #include <random>
 
 using namespace quillet_test;
@@ -400,6 +403,25 @@ TEST(LineReader, RewindGivesTheLinesAgainFromWhereverTheyAre)
             }
             EXPECT_FALSE(reader.next(line));
         }
+    }
+}
+
+TEST(LineReader, OpensAFileAndSaysWhyNotAFolderOrAMissingFile)
+{
+    const TextFile file("NAME  X\n");
+    const std::string folder = std::filesystem::path(file.path()).parent_path().string();
+    const struct {
+        std::string path;
+        bool ok;
+        std::string error;
+    } cases[] = {{file.path(), true, ""},
+                 {folder, false, "it is a folder, not a file"},
+                 {file.path() + ".missing", false, std::strerror(ENOENT)}};
+    for (const auto& c : cases) {
+        const quillet::LineReader reader(c.path);
+        EXPECT_EQ(reader.ok(), c.ok) << c.path;
+        EXPECT_EQ(reader.error(), c.error) << c.path;
+        EXPECT_EQ(reader.size(), c.ok ? 8 : 0) << c.path;
     }
 }
 

@@ -232,7 +232,9 @@ std::string oddLargeColumns()
         }
         if (line == "RHS")
             break;
-        out += line + "\n";
+        // Lines end in every way a line may: the thread ahead and the reading proper must agree
+        // on where each line ends.
+        out += line + (i % 4 == 1 ? "\r\n" : i % 4 == 3 ? "\r" : "\n");
         if (!columns && line.rfind(" L R", 0) == 0 && i % 5000 == 0)
             out += " G  R" + std::to_string(i / 2) + "\n"; // a row named a second time
     }

@@ -147,6 +147,30 @@ bool LineReader::next(std::string_view& line)
     }
 }
 
+std::int64_t LineReader::nextStart() const
+{
+    size_t begin = begin_;
+    if (skipLf_ && begin < end_ && buffer_[begin] == '\n')
+        ++begin;
+    return begin < end_ ? bufferStart_ + static_cast<std::int64_t>(begin) : -1;
+}
+
+bool LineReader::nextOfLength(size_t length, std::string_view& line)
+{
+    size_t begin = begin_;
+    if (skipLf_ && begin < end_ && buffer_[begin] == '\n')
+        ++begin;
+    if (!file_ || begin >= end_ || length >= end_ - begin
+        || (buffer_[begin + length] != '\r' && buffer_[begin + length] != '\n'))
+        return next(line);
+    const char* start = buffer_.data() + begin;
+    lineStart_ = bufferStart_ + static_cast<std::int64_t>(begin);
+    line = std::string_view(start, length);
+    begin_ = begin + length + 1;
+    skipLf_ = start[length] == '\r';
+    return finish(line, 0);
+}
+
 bool LineReader::peek(std::string_view& line) const
 {
     size_t begin = begin_;

@@ -32,6 +32,12 @@ public:
 
     // The next line, valid until the next call; false at the end of the file.
     bool next(std::string_view& line);
+    // Where the next line starts, when the buffer shows it already; -1 when it does not.
+    std::int64_t nextStart() const;
+    // next() for a line known to be `length` characters long (another reader of the same file
+    // found it so): when the buffer holds it whole with its end right after it, it is taken
+    // without looking for its end.
+    bool nextOfLength(size_t length, std::string_view& line);
     // The next line, when it is whole in the buffer already; it stays valid through the next
     // call of next(), which gives it again. False when it is not (nothing is read to see it).
     bool peek(std::string_view& line) const;

@@ -38,6 +38,7 @@ struct Stretch {
     MpsFileCounts counts;          // the lines once the section is known
     MpsFileCounts asRows, asColumns; // the lines before that, counted both ways
     bool endData = false;
+    MpsFileLayout layout;          // the headers (and ENDATA) of the stretch
 };
 
 void countRowLine(size_t nameBytes, MpsFileCounts& counts)
@@ -100,11 +101,13 @@ void countStretch(LineReader& file, Stretch& s, const ReadPump* pump)
         const LineKind kind = kindOf(line, tokens);
         if (kind.kind == LineKind::EndData) {
             s.endData = true;
+            s.layout.endData = file.lineStart();
             return;
         }
         if (kind.kind == LineKind::Header) {
             s.sectionKnown = true;
             s.section = kind.section;
+            s.layout.headers.emplace_back(file.lineStart(), kind.section);
             continue;
         }
         if (!s.sectionKnown) {
@@ -132,7 +135,7 @@ void countLaterStretch(const std::string& path, Stretch& s)
     countStretch(file, s, nullptr);
 }
 
-MpsFileCounts putTogether(const std::vector<Stretch>& stretches)
+MpsFileCounts putTogether(const std::vector<Stretch>& stretches, MpsFileLayout* layout)
 {
     MpsFileCounts total;
     Section section = Section::kNone;
@@ -144,6 +147,10 @@ MpsFileCounts putTogether(const std::vector<Stretch>& stretches)
         if (s.sectionKnown)
             section = s.section;
         addTo(total, s.counts);
+        if (layout) {
+            layout->headers.insert(layout->headers.end(), s.layout.headers.begin(), s.layout.headers.end());
+            layout->endData = s.layout.endData;
+        }
         if (s.endData)
             break;
     }
@@ -152,16 +159,17 @@ MpsFileCounts putTogether(const std::vector<Stretch>& stretches)
 
 } // namespace
 
-MpsFileCounts CountMpsFile(LineReader& file, const std::string& path, const ReadPump& pump)
+MpsFileCounts CountMpsFile(LineReader& file, const std::string& path, const ReadPump& pump, MpsFileLayout* layout)
 {
     const std::int64_t bySize = file.size() / kStretchBytes;
     return CountMpsFile(file, path,
                         static_cast<int>(std::max<std::int64_t>(
                             1, std::min<std::int64_t>({bySize, UsableProcessors(), kMostStretches}))),
-                        &pump);
+                        &pump, layout);
 }
 
-MpsFileCounts CountMpsFile(LineReader& file, const std::string& path, int stretches, const ReadPump* pump)
+MpsFileCounts CountMpsFile(LineReader& file, const std::string& path, int stretches, const ReadPump* pump,
+                           MpsFileLayout* layout)
 {
     std::vector<Stretch> parts(static_cast<size_t>(std::max(stretches, 1)));
     const std::int64_t n = static_cast<std::int64_t>(parts.size());
@@ -175,7 +183,7 @@ MpsFileCounts CountMpsFile(LineReader& file, const std::string& path, int stretc
         jobs.emplace_back([&, i] { countLaterStretch(path, parts[i]); });
     RunSideBySide(jobs);
     file.rewind();
-    return putTogether(parts);
+    return putTogether(parts, layout);
 }
 
 } // namespace quillet

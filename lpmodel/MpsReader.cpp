@@ -108,7 +108,9 @@ void MpsReader::start(const std::string& path, LineReader& file)
     // A small file is not counted: its arrays grow as it is read, which costs less than a
     // pass over its lines (a large one is sized once, so that nothing moves).
     constexpr std::int64_t kCountFrom = std::int64_t(1) << 18; // 256 KiB
-    const MpsFileCounts counts = file.size() < kCountFrom ? MpsFileCounts{} : CountMpsFile(file, path, pump_);
+    MpsFileLayout layout;
+    const MpsFileCounts counts =
+        file.size() < kCountFrom ? MpsFileCounts{} : CountMpsFile(file, path, pump_, &layout);
     m_.rows_.reserve(counts.rows, counts.rowNameBytes);
     m_.cols_.reserve(counts.columns, counts.columnNameBytes);
     m_.colLists_.reserve(counts.columns, counts.elements);
@@ -129,13 +131,27 @@ void MpsReader::start(const std::string& path, LineReader& file)
     cuts_.clear();
     for (size_t part = 1; part < parts; ++part)
         cuts_.push_back({counts.columnLines * part / parts, -1});
-    if (parts > 1) {
+    if (parts > 1)
+        startReadAhead(path, layout);
+}
+
+void MpsReader::startReadAhead(const std::string& path, const MpsFileLayout& layout)
+{
+    // Two threads ahead, on alternate blocks, when a processor is left for each; else one.
+    const int lanes = UsableProcessors() >= 3 ? 2 : 1;
+    for (int tries = lanes; tries >= 1 && readAheads_.empty(); --tries) {
         try {
-            readAhead_ = std::make_unique<ReadAhead>(path, m_.rows_.names);
+            for (int lane = 0; lane < tries; ++lane)
+                readAheads_.push_back(std::make_unique<ReadAhead>(path, m_.rows_.names, layout, lane, tries));
         } catch (const std::system_error&) {
-            // No thread to be had: every line is read here.
+            readAheads_.clear(); // fewer threads, or none: every line is read here
         }
     }
+}
+
+ReadAhead& MpsReader::readAheadOf(std::int64_t start)
+{
+    return *readAheads_[static_cast<size_t>(ReadAhead::laneOf(start, static_cast<int>(readAheads_.size())))];
 }
 
 ReadEnd MpsReader::read(const std::string& path)
@@ -154,7 +170,7 @@ ReadEnd MpsReader::read(const std::string& path)
         }
         start(path, file);
         end = readLines(file);
-        readAhead_.reset();
+        readAheads_.clear();
     }
     if (end == ReadEnd::Stopped)
         return end;
@@ -171,7 +187,7 @@ ReadEnd MpsReader::readLines(LineReader& file)
 {
     std::int64_t charsRead = 0;
     std::string_view line;
-    while (file.next(line)) {
+    while (nextLine(file, line)) {
         const bool splitAhead = !line.empty() && line.data() == ahead_.line.data() && line.size() == ahead_.line.size();
         ahead_.line = {};
         digest_ = nullptr;
@@ -209,7 +225,7 @@ ReadEnd MpsReader::readLines(LineReader& file)
             rowsHashed_ = ahead_.rowsHashed;
             columnHashed_ = ahead_.columnHashed;
             columnHash_ = ahead_.columnHash;
-        } else if (!readAhead_ || !takeDigest(file)) {
+        } else if (readAheads_.empty() || !takeDigest(file)) {
             lineHasLower_ = splitUpper(line, upper_, tokens_);
             rowsHashed_ = columnHashed_ = false;
         }
@@ -224,8 +240,9 @@ ReadEnd MpsReader::readLines(LineReader& file)
             // Many rows are looked up faster by the thread ahead, which has the time to fetch
             // them from memory; a few are at hand in the cache here.
             constexpr std::int32_t kManyRows = 1 << 16;
-            if (section_ == Section::kColumns && readAhead_ && m_.NumRows() >= kManyRows)
-                readAhead_->rowsAreRead();
+            if (section_ == Section::kColumns && m_.NumRows() >= kManyRows)
+                for (auto& ahead : readAheads_)
+                    ahead->rowsAreRead();
             continue;
         }
         if (kind.kind == LineKind::EndData)
@@ -234,7 +251,7 @@ ReadEnd MpsReader::readLines(LineReader& file)
             m_.mModelName = std::string(tokens_[1]);
         if (section_ == Section::kColumns && cutsReached_ < cuts_.size() && stored_.size() == cuts_[cutsReached_].line)
             cuts_[cutsReached_++].offset = file.lineStart();
-        if (section_ != Section::kNone && !readAhead_ && lookAhead_)
+        if (section_ != Section::kNone && readAheads_.empty() && lookAhead_)
             lookAhead(file);
         if (dataLine() == LineEnd::Refused)
             return ReadEnd::Refused;
@@ -271,12 +288,31 @@ bool columnLookedUp(const LineDigest& d)
 
 } // namespace
 
+bool MpsReader::nextLine(LineReader& file, std::string_view& line)
+{
+    // With threads ahead, the digest of the next line says where the line ends.
+    nextDigest_ = nullptr;
+    if (!readAheads_.empty()) {
+        const std::int64_t start = file.nextStart();
+        if (start >= 0)
+            nextDigest_ = readAheadOf(start).take(start);
+    }
+    return nextDigest_ ? file.nextOfLength(nextDigest_->size, line) : file.next(line);
+}
+
 bool MpsReader::takeDigest(const LineReader& file)
 {
-    if (!readAhead_ || section_ == Section::kNone || line_[0] != ' ')
+    if (section_ == Section::kNone || line_[0] != ' ')
         return false;
-    const LineDigest* d = readAhead_->take(file.lineStart());
-    if (!d || d->size != line_.size() || d->section != section_)
+    // The line's digest, taken before the line was read; or, when the buffer did not show
+    // where the line starts then, asked for now.
+    ReadAhead& ahead = readAheadOf(file.lineStart());
+    const LineDigest* d = nextDigest_ ? nextDigest_ : ahead.take(file.lineStart());
+    if (!d) {
+        ahead.missed(file.lineStart());
+        return false;
+    }
+    if (d->start != file.lineStart() || d->size != line_.size() || d->section != section_)
         return false;
     digest_ = d;
     tokens_.resize(d->tokens);
@@ -288,16 +324,16 @@ bool MpsReader::takeDigest(const LineReader& file)
     rowsHashed_ = rowsLookedUp(*d) > 0;
     columnHash_ = d->columnHash;
     columnHashed_ = columnLookedUp(*d);
-    prefetchAhead();
+    prefetchAhead(ahead);
     return true;
 }
 
-void MpsReader::prefetchAhead()
+void MpsReader::prefetchAhead(const ReadAhead& ahead)
 {
     // The slots of the names of a few lines on (of rows the thread found: their counters of
     // elements), and the names in the slots fetched before.
     constexpr size_t kSlotsAhead = 8, kNamesAhead = 4;
-    if (const LineDigest* later = readAhead_->peek(kSlotsAhead)) {
+    if (const LineDigest* later = ahead.peek(kSlotsAhead)) {
         for (size_t p = 0; p < rowsLookedUp(*later); ++p) {
             if (!later->rowsFound)
                 m_.rows_.names.prefetch(later->rowHashes[p]);
@@ -307,7 +343,7 @@ void MpsReader::prefetchAhead()
         if (columnLookedUp(*later))
             m_.cols_.names.prefetch(later->columnHash);
     }
-    if (const LineDigest* later = readAhead_->peek(kNamesAhead)) {
+    if (const LineDigest* later = ahead.peek(kNamesAhead)) {
         for (size_t p = 0; p < rowsLookedUp(*later) && !later->rowsFound; ++p)
             m_.rows_.names.prefetchName(later->rowHashes[p]);
         if (later->section == Section::kBounds)

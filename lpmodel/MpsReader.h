@@ -81,12 +81,15 @@ struct MpsFileCounts {
     size_t columns = 0, columnNameBytes = 0;
     size_t elements = 0, columnLines = 0;
 };
+
 // Counts what `file` (opened on `path`) holds and rewinds it, pumping events through `pump`. A
 // large file is counted in stretches side by side, a smaller one in one. The second form
 // counts, in `stretches`, whatever the file's size. The columns of a file cut into stretches
 // may be counted up to once more per cut.
-MpsFileCounts CountMpsFile(LineReader& file, const std::string& path, const ReadPump& pump);
-MpsFileCounts CountMpsFile(LineReader& file, const std::string& path, int stretches, const ReadPump* pump = nullptr);
+MpsFileCounts CountMpsFile(LineReader& file, const std::string& path, const ReadPump& pump,
+                           MpsFileLayout* layout = nullptr);
+MpsFileCounts CountMpsFile(LineReader& file, const std::string& path, int stretches, const ReadPump* pump = nullptr,
+                           MpsFileLayout* layout = nullptr);
 
 class MpsReader {
 public:
@@ -220,12 +223,18 @@ private:
     bool lookAhead_ = true; // worth it: the names' tables do not fit the processor's caches
     // A model with a large COLUMNS section is read ahead by a thread of its own (when one can
     // be had).
-    std::unique_ptr<ReadAhead> readAhead_;
+    std::vector<std::unique_ptr<ReadAhead>> readAheads_; // the threads ahead, one a lane
     const LineDigest* digest_ = nullptr; // the current line's, when the thread read it
+    const LineDigest* nextDigest_ = nullptr; // the digest taken with the current line, if any
     // Takes the current line's digest, when there is one, and fetches the slots of the names
     // of the lines after it.
+    // The next line, taken with its digest when a thread ahead has one.
+    bool nextLine(LineReader& file, std::string_view& line);
     bool takeDigest(const LineReader& file);
-    void prefetchAhead();
+    void prefetchAhead(const ReadAhead& ahead);
+    void startReadAhead(const std::string& path, const MpsFileLayout& layout);
+    // The thread ahead that digests the line starting at `start`.
+    ReadAhead& readAheadOf(std::int64_t start);
     bool rowsHashed_ = false;              // rowHashes_ hold the current line's rows' hashes
     std::uint64_t rowHashes_[2] = {0, 0};
     bool columnHashed_ = false;            // columnHash_ holds the current line's column's hash

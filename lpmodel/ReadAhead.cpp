@@ -70,9 +70,37 @@ bool digest(std::string_view line, Section section, std::vector<std::string_view
     return true;
 }
 
+// Whether the rows' names stay as they are once the first ROWS section is read: not when a
+// ROWS section follows a COLUMNS one, where the reading proper adds rows while threads ahead
+// may be reading the names.
+bool rowsStayAfterFirstRows(const MpsFileLayout& layout)
+{
+    bool columns = false;
+    for (const auto& [offset, section] : layout.headers) {
+        if (columns && section == Section::kRows)
+            return false;
+        columns = columns || section == Section::kColumns;
+    }
+    return true;
+}
+
+// The section a line at `offset` belongs to: the one of the last header before it.
+Section sectionAt(const MpsFileLayout& layout, std::int64_t offset)
+{
+    Section section = Section::kNone;
+    for (const auto& [at, header] : layout.headers) {
+        if (at >= offset)
+            break;
+        section = header;
+    }
+    return section;
+}
+
 } // namespace
 
-ReadAhead::ReadAhead(const std::string& path, const NameTable& rows) : ring_(kRing), rows_(rows)
+ReadAhead::ReadAhead(const std::string& path, const NameTable& rows, const MpsFileLayout& layout, int lane, int lanes)
+    : ring_(kRing), rows_(rows), layout_(layout), rowsStay_(rowsStayAfterFirstRows(layout)), lane_(lane),
+      lanes_(lanes)
 {
     thread_ = std::thread([this, path] { run(path); });
 }
@@ -83,53 +111,79 @@ ReadAhead::~ReadAhead()
     thread_.join();
 }
 
+int ReadAhead::laneOf(std::int64_t start, int lanes)
+{
+    return lanes == 1 ? 0 : static_cast<int>((start / kBlockBytes) % lanes);
+}
+
 void ReadAhead::run(const std::string& path)
 {
     try {
         LineReader file(path);
-        Section section = Section::kNone;
-        std::string upper;
-        std::vector<std::string_view> tokens;
-        LineDigest d;
-        std::string_view line;
-        // Rows are looked up from when the reader is through the first ROWS section until a
-        // ROWS section after a COLUMNS one: the reader, behind this thread, adds no row between.
-        bool columnsSeen = false, rowsMayChange = false;
-        while (!quit_.load(std::memory_order_relaxed) && file.next(line)) {
-            if (line.empty() || file.tooLong())
-                continue;
-            if (line[0] != ' ') {
-                splitUpper(line, upper, tokens);
-                const LineKind kind = kindOf(line, tokens);
-                if (kind.kind == LineKind::EndData)
+        Walk walk;
+        if (lanes_ == 1) {
+            digestLines(file, INT64_MAX, walk);
+        } else {
+            // Every lanes_-th block, from this lane's first: each starts at the first line that
+            // begins in it, in the section the file's headers say.
+            std::string_view line;
+            for (std::int64_t block = lane_;; block += lanes_) {
+                const std::int64_t from = block * kBlockBytes;
+                if (from >= file.size() || (layout_.endData >= 0 && from > layout_.endData))
                     break;
-                if (kind.kind == LineKind::Header) {
-                    section = kind.section;
-                    columnsSeen = columnsSeen || section == Section::kColumns;
-                    rowsMayChange = rowsMayChange || (columnsSeen && section == Section::kRows);
-                }
-                continue;
+                if (from + kBlockBytes <= readerAt_.load(std::memory_order_relaxed))
+                    continue; // the reader is past the whole block
+
+                if (from == 0 ? !file.rewind(0) : (!file.rewind(from - 1) || !file.next(line)))
+                    break;
+                walk.section = sectionAt(layout_, from);
+                if (!digestLines(file, from + kBlockBytes, walk))
+                    break;
             }
-            if (section == Section::kNone)
-                continue;
-            const std::int64_t readerAt = readerAt_.load(std::memory_order_relaxed);
-            if (readerAt >= 0 && file.lineStart() < readerAt + kLeadBytes)
-                continue; // the reader is here already: get ahead of it
-            if (!digest(line, section, tokens, upper, d))
-                continue;
-            d.start = file.lineStart();
-            d.size = static_cast<std::uint32_t>(line.size());
-            d.rowsFound = section == Section::kColumns && !rowsMayChange && rowsRead_.load(std::memory_order_acquire);
-            if (d.rowsFound)
-                for (size_t p = 0; 1 + 2 * p < d.tokens; ++p)
-                    rows_.prefetch(d.rowHashes[p]);
-            if (!put(d, tokens))
-                return;
         }
     } catch (...) {
         // Nothing more comes ahead: the reading proper reads the rest itself.
     }
     publish();
+}
+
+bool ReadAhead::digestLines(LineReader& file, std::int64_t to, Walk& walk)
+{
+    std::string_view line;
+    while (!quit_.load(std::memory_order_relaxed) && file.next(line)) {
+        if (file.lineStart() >= to)
+            return true;
+        if (line.empty() || file.tooLong())
+            continue;
+        if (line[0] != ' ') {
+            splitUpper(line, walk.upper, walk.tokens);
+            const LineKind kind = kindOf(line, walk.tokens);
+            if (kind.kind == LineKind::EndData)
+                return false;
+            if (kind.kind == LineKind::Header)
+                walk.section = kind.section;
+            continue;
+        }
+        if (walk.section == Section::kNone)
+            continue;
+        const std::int64_t readerAt = readerAt_.load(std::memory_order_relaxed);
+        if (readerAt >= to)
+            return true; // the reader is past the rest of the block
+        if (readerAt >= 0 && file.lineStart() < readerAt + kLeadBytes)
+            continue; // the reader is here already: get ahead of it
+        LineDigest& d = walk.digest;
+        if (!digest(line, walk.section, walk.tokens, walk.upper, d))
+            continue;
+        d.start = file.lineStart();
+        d.size = static_cast<std::uint32_t>(line.size());
+        d.rowsFound = walk.section == Section::kColumns && rowsStay_ && rowsRead_.load(std::memory_order_acquire);
+        if (d.rowsFound)
+            for (size_t p = 0; 1 + 2 * p < d.tokens; ++p)
+                rows_.prefetch(d.rowHashes[p]);
+        if (!put(d, walk.tokens))
+            return false;
+    }
+    return false;
 }
 
 bool ReadAhead::put(const LineDigest& digest, const std::vector<std::string_view>& tokens)
@@ -208,8 +262,12 @@ const LineDigest* ReadAhead::take(std::int64_t start)
         return &ring_[taken_++ % kRing];
     }
     consumed_.store(taken_, std::memory_order_release);
-    readerAt_.store(start, std::memory_order_relaxed);
     return nullptr;
+}
+
+void ReadAhead::missed(std::int64_t start)
+{
+    readerAt_.store(start, std::memory_order_relaxed);
 }
 
 const LineDigest* ReadAhead::peek(size_t lines) const

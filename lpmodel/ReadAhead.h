@@ -1,10 +1,11 @@
 #pragma once
-// While the reading proper goes through a model with a large COLUMNS section, a thread of its
-// own goes ahead of it through the same file: it splits each data line, reads its values and
-// hashes its names, and hands that over through a ring. The reading proper takes a line's
-// digest when it is there and does the work itself when it is not (the thread fell behind, or
-// the line has a lower-case letter or an unusual number of fields); nothing it shows or asks
-// changes.
+// While the reading proper goes through a model with a large COLUMNS section, threads of their
+// own go ahead of it through the same file, each through alternate blocks of it (one thread:
+// the whole file): a thread splits each data line, reads its values and hashes its names, and
+// hands that over through a ring of its own. The reading proper takes a line's digest, and
+// with it the line's length, when it is there, and does the work itself when it is not (the
+// thread fell behind, or the line has a lower-case letter or an unusual number of fields);
+// nothing it shows or asks changes.
 #include "lpmodel/MpsSection.h"
 
 #include <atomic>
@@ -35,13 +36,16 @@ struct LineDigest {
     std::int32_t rows[2] = {-1, -1};
 };
 
+class LineReader;
 class NameTable;
 
 class ReadAhead {
 public:
-    // Starts the thread on its own reader of `path`. It looks rows up in `rows` only once
-    // rowsAreRead() was called, and no more after a ROWS section that follows a COLUMNS one.
-    ReadAhead(const std::string& path, const NameTable& rows);
+    // Starts the thread on its own reader of `path`. Of `lanes` threads ahead, this one, the
+    // `lane`-th, digests the lines that start in every lanes-th block of kBlockBytes from its
+    // own (one lane: every line). It looks rows up in `rows` only once rowsAreRead() was
+    // called, and never in a file where a ROWS section follows a COLUMNS one.
+    ReadAhead(const std::string& path, const NameTable& rows, const MpsFileLayout& layout, int lane, int lanes);
     // Stops the thread and waits for it.
     ~ReadAhead();
     ReadAhead(const ReadAhead&) = delete;
@@ -50,14 +54,29 @@ public:
     // The digest of the line that starts at `start`, when the thread has it; digests of lines
     // before it are dropped. Valid until the next call.
     const LineDigest* take(std::int64_t start);
+    // The reader had to read the data line at `start` itself: the thread gets ahead of it.
+    void missed(std::int64_t start);
     // A digest `lines` further on than the last taken, when there is one already.
     const LineDigest* peek(size_t lines) const;
     // The reader is through the rows that come before the first COLUMNS section: from now on,
-    // until another ROWS section, nothing changes the rows' names.
+    // in a file with no ROWS section after a COLUMNS one, nothing changes the rows' names.
     void rowsAreRead() { rowsRead_.store(true, std::memory_order_release); }
+    // Which of `lanes` threads ahead digests the line that starts at `start`.
+    static int laneOf(std::int64_t start, int lanes);
+    static constexpr std::int64_t kBlockBytes = std::int64_t(1) << 15;
 
 private:
-    static constexpr size_t kRing = 1024;
+    // What a thread carries from line to line: the section, and its buffers.
+    struct Walk {
+        Section section = Section::kNone;
+        std::string upper;
+        std::vector<std::string_view> tokens;
+        LineDigest digest;
+    };
+    // Digests the lines from where `file` stands up to the first that starts at `to` or after;
+    // false at ENDATA, at the file's end, or when the thread is to stop.
+    bool digestLines(LineReader& file, std::int64_t to, Walk& walk);
+    static constexpr size_t kRing = 2048;
     // Each side tells the other how far it is every kBatch lines, so that the two counts do
     // not travel between the processors' caches on every line.
     static constexpr size_t kBatch = 16;
@@ -77,6 +96,9 @@ private:
     alignas(64) std::atomic<std::int64_t> readerAt_{-1};
     static constexpr std::int64_t kLeadBytes = 1 << 12;
     const NameTable& rows_;
+    const MpsFileLayout layout_;
+    const bool rowsStay_;     // rows may be looked up (no ROWS section after a COLUMNS one)
+    const int lane_, lanes_;
     // The thread's own: digests put, and the free places it saw last.
     alignas(64) size_t put_ = 0;
     size_t freeBelow_ = 0;

@@ -436,7 +436,16 @@ TEST(CountMpsFile, StretchesCountWhatOnePassCountsWhereverTheCutsFall)
                              "COLUMNS\n    Z  LATE  1\n";
     const TextFile file(text);
     quillet::LineReader once(file.path());
-    const quillet::MpsFileCounts whole = quillet::CountMpsFile(once, file.path(), 1);
+    quillet::MpsFileLayout wholeLayout;
+    const quillet::MpsFileCounts whole = quillet::CountMpsFile(once, file.path(), 1, nullptr, &wholeLayout);
+    // Where the headers and ENDATA stand; the sections after ENDATA are no part of the model.
+    const auto at = [&](const char* header) { return static_cast<std::int64_t>(text.find(header)); };
+    using quillet::Section;
+    EXPECT_EQ(wholeLayout.headers, (std::vector<std::pair<std::int64_t, Section>>{{at("ROWS"), Section::kRows},
+                                                                                 {at("COLUMNS"), Section::kColumns},
+                                                                                 {at("RHS"), Section::kRhs},
+                                                                                 {at("BOUNDS"), Section::kBounds}}));
+    EXPECT_EQ(wholeLayout.endData, at("ENDATA"));
     EXPECT_EQ(whole.rows, 5u);
     EXPECT_EQ(whole.columnLines, 6u);
     EXPECT_EQ(whole.elements, 8u);
@@ -444,7 +453,10 @@ TEST(CountMpsFile, StretchesCountWhatOnePassCountsWhereverTheCutsFall)
     for (int stretches = 2; stretches <= 60; ++stretches) {
         SCOPED_TRACE(stretches);
         quillet::LineReader cut(file.path());
-        const quillet::MpsFileCounts c = quillet::CountMpsFile(cut, file.path(), stretches);
+        quillet::MpsFileLayout layout;
+        const quillet::MpsFileCounts c = quillet::CountMpsFile(cut, file.path(), stretches, nullptr, &layout);
+        EXPECT_EQ(layout.headers, wholeLayout.headers);
+        EXPECT_EQ(layout.endData, wholeLayout.endData);
         EXPECT_EQ(c.rows, whole.rows);
         EXPECT_EQ(c.rowNameBytes, whole.rowNameBytes);
         EXPECT_EQ(c.columnLines, whole.columnLines);

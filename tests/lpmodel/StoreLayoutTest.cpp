@@ -199,17 +199,18 @@ namespace {
 
 // The large COLUMNS section with lines the reader reads in its own way: names in lower case,
 // integer markers, values that are no numbers, rows that are not there, a wrong number of
-// fields; halfway, a second ROWS section, whose row later lines use. Enough rows that the
-// thread ahead looks them up. Then RHS, RANGES and BOUNDS sections with lines of the same
-// kinds, and a second vector of each, which is not read.
-std::string oddLargeColumns()
+// fields; with lateRows, halfway, a second ROWS section, whose row later lines use. Enough
+// rows that the threads ahead look them up (not in a file with a second ROWS section). Then
+// RHS, RANGES and BOUNDS sections with lines of the same kinds, and a second vector of each,
+// which is not read.
+std::string oddLargeColumns(bool lateRows)
 {
     std::istringstream in(largeColumns("\n", false, 70000).text);
     std::string out, line;
     bool columns = false, late = false;
     for (int i = 0, columnLines = 0; std::getline(in, line); ++i) {
         columns = columns ? line[0] == ' ' : line == "COLUMNS";
-        if (columns && ++columnLines == 30000) {
+        if (lateRows && columns && ++columnLines == 30000) {
             out += "ROWS\n L  LATE\nCOLUMNS\n";
             late = true;
         }
@@ -317,12 +318,15 @@ ReadOutcome readOn(const std::string& text, bool oneProcessor)
 
 TEST(StoreLayout, ALargeColumnsSectionReadsTheSameOnOneProcessorAndOnSeveral)
 {
-    const std::string text = oddLargeColumns();
-    const ReadOutcome one = readOn(text, true), several = readOn(text, false);
-    EXPECT_EQ(several.end, one.end);
-    EXPECT_EQ(several.asked, one.asked);
-    EXPECT_GT(one.asked.size(), 100u);
-    EXPECT_EQ(several.rows, one.rows);
-    EXPECT_EQ(several.columns, one.columns);
-    EXPECT_GT(one.integers, 0);
+    for (bool lateRows : {false, true}) {
+        SCOPED_TRACE(lateRows ? "with a second ROWS section" : "one ROWS section");
+        const std::string text = oddLargeColumns(lateRows);
+        const ReadOutcome one = readOn(text, true), several = readOn(text, false);
+        EXPECT_EQ(several.end, one.end);
+        EXPECT_EQ(several.asked, one.asked);
+        EXPECT_GT(one.asked.size(), 100u);
+        EXPECT_EQ(several.rows, one.rows);
+        EXPECT_EQ(several.columns, one.columns);
+        EXPECT_GT(one.integers, 0);
+    }
 }

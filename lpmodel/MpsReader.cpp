@@ -237,10 +237,8 @@ ReadEnd MpsReader::readLines(LineReader& file)
         const LineKind kind = kindOf(line, tokens_);
         if (kind.kind == LineKind::Header) {
             section_ = kind.section;
-            // Many rows are looked up faster by the thread ahead, which has the time to fetch
-            // them from memory; a few are at hand in the cache here.
-            constexpr std::int32_t kManyRows = 1 << 16;
-            if (section_ == Section::kColumns && m_.NumRows() >= kManyRows)
+            // The rows of COLUMNS lines are looked up by the threads ahead, which have the time.
+            if (section_ == Section::kColumns)
                 for (auto& ahead : readAheads_)
                     ahead->rowsAreRead();
             continue;

@@ -20,8 +20,6 @@
 #include <random>
 #include <string>
 #include <vector>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 

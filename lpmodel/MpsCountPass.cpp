@@ -8,7 +8,6 @@
 #include "lpmodel/ReadPump.h"
 #include "lpmodel/Words.h"
 
-
 #include <algorithm>
 #include <functional>
 #include <stdexcept>

@@ -42,9 +42,10 @@ void SplitTokens(std::string_view line, std::vector<std::string_view>& tokens)
 
 namespace {
 
-// Per character of a chunk of up to 64: which are not blanks, and which are lower-case
-// letters, as bit masks (bit i for character i). Characters past `n` count as blanks; the
-// whole 64 characters are read.
+// Per character of a chunk of up to 64: which are not blanks, and (with Letters) which are
+// lower-case letters, as bit masks (bit i for character i). Characters past `n` count as
+// blanks; the whole 64 characters are read.
+template <bool Letters>
 void classify(const char* text, size_t n, std::uint64_t& nonBlank, std::uint64_t& lower)
 {
     const std::uint64_t inLine = n >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << n) - 1;
@@ -55,9 +56,11 @@ void classify(const char* text, size_t n, std::uint64_t& nonBlank, std::uint64_t
         blanks |= static_cast<std::uint64_t>(static_cast<unsigned>(
                       _mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(' ')))))
                   << b;
-        letters |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(
-                       _mm_cmpgt_epi8(block, _mm_set1_epi8('a' - 1)), _mm_cmplt_epi8(block, _mm_set1_epi8('z' + 1))))))
-                   << b;
+        if constexpr (Letters)
+            letters |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(
+                           _mm_and_si128(_mm_cmpgt_epi8(block, _mm_set1_epi8('a' - 1)),
+                                         _mm_cmplt_epi8(block, _mm_set1_epi8('z' + 1))))))
+                       << b;
     }
     nonBlank = ~blanks & inLine;
     lower = letters & inLine;
@@ -65,30 +68,10 @@ void classify(const char* text, size_t n, std::uint64_t& nonBlank, std::uint64_t
     nonBlank = lower = 0;
     for (size_t i = 0; i < std::min<size_t>(n, 64); ++i) {
         nonBlank |= static_cast<std::uint64_t>(text[i] != ' ') << i;
-        lower |= static_cast<std::uint64_t>(static_cast<unsigned char>(text[i] - 'a') < 26) << i;
+        if constexpr (Letters)
+            lower |= static_cast<std::uint64_t>(static_cast<unsigned char>(text[i] - 'a') < 26) << i;
     }
     (void)inLine;
-#endif
-}
-
-// Which of up to 64 characters are not blanks, as classify() finds them, without the letters.
-std::uint64_t nonBlanks(const char* text, size_t n)
-{
-    const std::uint64_t inLine = n >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << n) - 1;
-#if defined(__SSE2__)
-    std::uint64_t blanks = 0;
-    for (unsigned b = 0; b < 64; b += 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + b));
-        blanks |= static_cast<std::uint64_t>(static_cast<unsigned>(
-                      _mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(' ')))))
-                  << b;
-    }
-    return ~blanks & inLine;
-#else
-    std::uint64_t nonBlank, lower;
-    classify(text, n, nonBlank, lower);
-    (void)inLine;
-    return nonBlank;
 #endif
 }
 
@@ -104,7 +87,7 @@ bool findTokens(const char* text, size_t n, std::vector<std::string_view>& token
     for (size_t base = 0; base < n; base += 64) {
         const size_t length = std::min<size_t>(64, n - base);
         std::uint64_t nonBlank, lower;
-        classify(text + base, length, nonBlank, lower);
+        classify<true>(text + base, length, nonBlank, lower);
         anyLower |= lower;
         const std::uint64_t shifted = (nonBlank << 1) | before;
         std::uint64_t starts = nonBlank & ~shifted;
@@ -135,7 +118,8 @@ bool firstToken(std::string_view line, std::string_view& first, size_t& tokens)
 {
     if (line.size() >= 64)
         return false;
-    const std::uint64_t nonBlank = nonBlanks(line.data(), line.size());
+    std::uint64_t nonBlank, lower;
+    classify<false>(line.data(), line.size(), nonBlank, lower);
     std::uint64_t starts = nonBlank & ~(nonBlank << 1);
     const std::uint64_t ends = ~nonBlank & (nonBlank << 1); // past the line, the characters are blanks
     tokens = 0;

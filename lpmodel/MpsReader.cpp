@@ -310,7 +310,7 @@ bool MpsReader::takeDigest(const LineReader& file)
         ahead.missed(file.lineStart());
         return false;
     }
-    if (d->start != file.lineStart() || d->size != line_.size() || d->section != section_)
+    if (d->size != line_.size() || d->section != section_)
         return false;
     digest_ = d;
     tokens_.resize(d->tokens);

@@ -57,7 +57,6 @@ private:
 // Splits a line at blanks; runs of blanks count as one; a tab belongs to its token.
 void SplitTokens(std::string_view line, std::vector<std::string_view>& tokens);
 
-
 // How the passes over the file see a line. A header starts in column 1: its first token
 // begins with the line's first character.
 struct LineKind {
@@ -221,15 +220,15 @@ private:
     } ahead_;
     void lookAhead(const LineReader& file);
     bool lookAhead_ = true; // worth it: the names' tables do not fit the processor's caches
-    // A model with a large COLUMNS section is read ahead by a thread of its own (when one can
-    // be had).
+    // A model with a large COLUMNS section is read ahead by threads of their own (when they
+    // can be had).
     std::vector<std::unique_ptr<ReadAhead>> readAheads_; // the threads ahead, one a lane
-    const LineDigest* digest_ = nullptr; // the current line's, when the thread read it
+    const LineDigest* digest_ = nullptr; // the current line's, when a thread read it
     const LineDigest* nextDigest_ = nullptr; // the digest taken with the current line, if any
-    // Takes the current line's digest, when there is one, and fetches the slots of the names
-    // of the lines after it.
     // The next line, taken with its digest when a thread ahead has one.
     bool nextLine(LineReader& file, std::string_view& line);
+    // Takes the current line's digest, when there is one, and fetches the slots of the names
+    // of the lines after it.
     bool takeDigest(const LineReader& file);
     void prefetchAhead(const ReadAhead& ahead);
     void startReadAhead(const std::string& path, const MpsFileLayout& layout);

@@ -3,7 +3,6 @@
 #include "lpmodel/Words.h"
 
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
 
 namespace quillet {
@@ -53,8 +52,7 @@ void NameTable::index(size_t capacity)
 {
     const size_t slots = std::max<size_t>(16, capacity <= kRoomyUpTo ? 2 * capacity + 2 : (capacity * 4 + 4 + 2) / 3);
     slots_.assign(slots, 0);
-    // Numbers up to the table's capacity (three quarters of its slots) need these bits; the
-    // rest hold a tag.
+    // Numbers up to the table's capacity need these bits; the rest hold a tag.
     indexMask_ = 0;
     while (indexMask_ < slots && indexMask_ != 0xFFFFFFFFu)
         indexMask_ = indexMask_ * 2 + 1;

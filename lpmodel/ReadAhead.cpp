@@ -133,7 +133,6 @@ void ReadAhead::run(const std::string& path)
                     break;
                 if (from + kBlockBytes <= readerAt_.load(std::memory_order_relaxed))
                     continue; // the reader is past the whole block
-
                 if (from == 0 ? !file.rewind(0) : (!file.rewind(from - 1) || !file.next(line)))
                     break;
                 walk.section = sectionAt(layout_, from);

@@ -79,8 +79,10 @@ public:
     }
 
     // Builds the lists at once from their element counts: each gets exactly its room, in
-    // order; the elements are then written through at().
-    void layOut(LargeVector<std::int32_t> counts)
+    // order; the elements are then written through at(). With `payload`, the payloads are
+    // that array's (as many as the elements), to be put in their places by the caller.
+    void layOut(LargeVector<std::int32_t> counts) { layOut(std::move(counts), LargeVector<Payload>()); }
+    void layOut(LargeVector<std::int32_t> counts, LargeVector<Payload> payload)
     {
         count_ = std::move(counts);
         start_.resize(count_.size());
@@ -91,7 +93,8 @@ public:
         }
         checkSize(next);
         index_.assign(next, 0);
-        payload_.assign(next, Payload{});
+        payload_ = std::move(payload);
+        payload_.resize(next);
         room_.clear();
         spare_ = moved_ = 0;
     }

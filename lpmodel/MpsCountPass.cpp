@@ -46,8 +46,8 @@ void countRowLine(size_t nameBytes, MpsFileCounts& counts)
     counts.rowNameBytes += nameBytes;
 }
 
-// A COLUMNS line of `tokens` tokens (at least one) that begins with `first`. Names are not put
-// in upper case here: a column written in two ways is counted twice, which is an upper bound.
+// A COLUMNS line of `tokens` tokens (at least one) that begins with `first`. Names are compared
+// as written here: a column written in two ways is counted twice, which is an upper bound.
 void countColumnLine(std::string_view first, size_t tokens, MpsFileCounts& counts, std::string& previous)
 {
     ++counts.columnLines;
@@ -67,7 +67,7 @@ void countColumnLine(const std::vector<std::string_view>& tokens, MpsFileCounts&
 // Counts the lines of the stretch from where `file` stands; pumps events through `pump`, if any.
 void countStretch(LineReader& file, Stretch& s, const ReadPump* pump)
 {
-    std::string upper, previousColumn, previousEarlyColumn;
+    std::string previousColumn, previousEarlyColumn;
     std::vector<std::string_view> tokens;
     std::string_view line;
     std::int64_t lines = 0;
@@ -94,7 +94,7 @@ void countStretch(LineReader& file, Stretch& s, const ReadPump* pump)
                                 s.sectionKnown ? previousColumn : previousEarlyColumn);
             continue;
         }
-        splitUpper(line, upper, tokens);
+        SplitTokens(line, tokens);
         if (tokens.empty())
             continue;
         const LineKind kind = kindOf(line, tokens);
@@ -122,11 +122,11 @@ void countStretch(LineReader& file, Stretch& s, const ReadPump* pump)
 }
 
 // A stretch after the first, counted on a reader of its own.
-void countLaterStretch(const std::string& path, Stretch& s)
+void countLaterStretch(const std::shared_ptr<const OpenFile>& opened, Stretch& s)
 {
     if (s.from >= s.to)
         return;
-    LineReader file(path);
+    LineReader file(opened);
     // The line that holds the character before the stretch belongs to the stretch before.
     std::string_view line;
     if (!file.ok() || (s.from > 0 && (!file.rewind(s.from - 1) || !file.next(line))))
@@ -158,17 +158,16 @@ MpsFileCounts putTogether(const std::vector<Stretch>& stretches, MpsFileLayout* 
 
 } // namespace
 
-MpsFileCounts CountMpsFile(LineReader& file, const std::string& path, const ReadPump& pump, MpsFileLayout* layout)
+MpsFileCounts CountMpsFile(LineReader& file, const ReadPump& pump, MpsFileLayout* layout)
 {
     const std::int64_t bySize = file.size() / kStretchBytes;
-    return CountMpsFile(file, path,
+    return CountMpsFile(file,
                         static_cast<int>(std::max<std::int64_t>(
                             1, std::min<std::int64_t>({bySize, UsableProcessors(), kMostStretches}))),
                         &pump, layout);
 }
 
-MpsFileCounts CountMpsFile(LineReader& file, const std::string& path, int stretches, const ReadPump* pump,
-                           MpsFileLayout* layout)
+MpsFileCounts CountMpsFile(LineReader& file, int stretches, const ReadPump* pump, MpsFileLayout* layout)
 {
     std::vector<Stretch> parts(static_cast<size_t>(std::max(stretches, 1)));
     const std::int64_t n = static_cast<std::int64_t>(parts.size());
@@ -179,7 +178,7 @@ MpsFileCounts CountMpsFile(LineReader& file, const std::string& path, int stretc
     parts[0].sectionKnown = true;
     std::vector<std::function<void()>> jobs{[&] { countStretch(file, parts[0], pump); }};
     for (size_t i = 1; i < parts.size(); ++i)
-        jobs.emplace_back([&, i] { countLaterStretch(path, parts[i]); });
+        jobs.emplace_back([&, i] { countLaterStretch(file.file(), parts[i]); });
     RunSideBySide(jobs);
     file.rewind();
     return putTogether(parts, layout);

@@ -520,6 +520,35 @@ TEST(MpsReader, LineTooLongIsAnErrorOfItsOwn)
     }
 }
 
+TEST(MpsReader, ACommentLineOfAnyLengthIsPassedOverWithoutAQuestion)
+{
+    // Before the first section a line of 2 MiB that begins with "*" is a comment, too long to
+    // be kept in the description (after it, such a line is an error: LineTooLongIsAnErrorOfItsOwn).
+    const std::string longComment = "*" + std::string(2 << 20, 'c');
+    LPModel m;
+    ScriptedPrompts prompts;
+    ASSERT_EQ(readText(m, "* short\n" + longComment + "\nROWS\n N OBJ\nCOLUMNS\n X OBJ 1\n"), ReadEnd::Normal);
+    EXPECT_EQ(m.ModelDescription(), "short");
+    EXPECT_EQ(m.NumberOfElements(), 1);
+}
+
+TEST(MpsReader, ColumnNamesThatDifferOnlyInCaseAreAskedAboutOnceARead)
+{
+    // Two columns each written in two ways: one question; Yes stands for the rest of the
+    // file. The merged column holds both elements of R1, as a column that names a row twice.
+    const char* text = "ROWS\n N OBJ\n L R1\nCOLUMNS\n ab OBJ 1\n ab R1 2\n cd OBJ 1\n AB R1 3\n CD OBJ 4\nENDATA\n";
+    LPModel m;
+    ScriptedPrompts prompts;
+    prompts.answer(Answer::Yes, question("MPS file read error: the column name AB (line 8) differs only in case from "
+                                         "the earlier column ab; names are read in upper case, so both are read as "
+                                         "the one column AB"));
+    ASSERT_EQ(readText(m, text), ReadEnd::Normal);
+    EXPECT_EQ(colNames(m), (std::vector<std::string>{"AB", "CD"}));
+    EXPECT_EQ(entriesByRow(m), (std::vector<std::tuple<int, int, double>>{
+                                   {0, 0, 1}, {0, 1, 1}, {0, 1, 4}, {1, 0, 2}, {1, 0, 3}}));
+    EXPECT_EQ(m.NumberOfElements(), 5);
+}
+
 TEST(MpsReader, ColumnNamesThatDifferOnlyInCaseAreAskedAbout)
 {
     // x1 and X1 are two columns in the file; read in upper case they would be one.

@@ -106,6 +106,9 @@ public:
     size_t stored() const { return index_.size(); }
     Payload* payloadData() { return payload_.data(); }
     const Payload* payloadData() const { return payload_.data(); }
+    // The arrays themselves, for a caller that builds the lists' arrays in another's place.
+    LargeVector<std::int32_t>& indexArray() { return index_; }
+    LargeVector<Payload>& payloadArray() { return payload_; }
 
     // Keeps the lists whose `keep` entry is true, in order; `keepElement(list, k)` says which
     // elements of them stay, `renumber` gives a kept element its new other-side number and

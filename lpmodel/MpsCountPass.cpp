@@ -46,12 +46,13 @@ void countRowLine(size_t nameBytes, MpsFileCounts& counts)
     counts.rowNameBytes += nameBytes;
 }
 
-// A COLUMNS line of `tokens` tokens (at least one) that begins with `first`. Names are compared
-// as written here: a column written in two ways is counted twice, which is an upper bound.
-void countColumnLine(std::string_view first, size_t tokens, MpsFileCounts& counts, std::string& previous)
+// A COLUMNS line that begins with `first` (not empty), counted with two elements, which is an
+// upper bound. Names are compared as written here: a column written in two ways is counted
+// twice, which is an upper bound too.
+void countColumnLine(std::string_view first, MpsFileCounts& counts, std::string& previous)
 {
     ++counts.columnLines;
-    counts.elements += tokens >= 5 ? 2 : 1;
+    counts.elements += 2;
     if (!sameName(first, previous)) {
         ++counts.columns;
         counts.columnNameBytes += first.size();
@@ -59,9 +60,16 @@ void countColumnLine(std::string_view first, size_t tokens, MpsFileCounts& count
     }
 }
 
-void countColumnLine(const std::vector<std::string_view>& tokens, MpsFileCounts& counts, std::string& previous)
+// The first token of an indented line (empty when it holds only blanks).
+std::string_view firstOf(std::string_view line)
 {
-    countColumnLine(tokens[0], tokens.size(), counts, previous);
+    size_t from = 0;
+    while (from < line.size() && line[from] == ' ')
+        ++from;
+    size_t to = from;
+    while (to < line.size() && line[to] != ' ')
+        ++to;
+    return line.substr(from, to - from);
 }
 
 // Counts the lines of the stretch from where `file` stands; pumps events through `pump`, if any.
@@ -85,12 +93,11 @@ void countStretch(LineReader& file, Stretch& s, const ReadPump* pump)
         }
         if (indented && !s.sectionKnown)
             countRowLine(line.size(), s.asRows);
-        // An indented line is data: of a short one, only its first token and count matter.
-        std::string_view first;
-        size_t count = 0;
-        if (indented && firstToken(line, first, count)) {
-            if (count != 0)
-                countColumnLine(first, count, s.sectionKnown ? s.counts : s.asColumns,
+        // An indented line is data: only its first token matters.
+        if (indented) {
+            const std::string_view first = firstOf(line);
+            if (!first.empty())
+                countColumnLine(first, s.sectionKnown ? s.counts : s.asColumns,
                                 s.sectionKnown ? previousColumn : previousEarlyColumn);
             continue;
         }
@@ -112,11 +119,11 @@ void countStretch(LineReader& file, Stretch& s, const ReadPump* pump)
         if (!s.sectionKnown) {
             if (!indented)
                 countRowLine(tokens.back().size(), s.asRows);
-            countColumnLine(tokens, s.asColumns, previousEarlyColumn);
+            countColumnLine(tokens[0], s.asColumns, previousEarlyColumn);
         } else if (s.section == Section::kRows) {
             countRowLine(tokens.back().size(), s.counts);
         } else if (s.section == Section::kColumns) {
-            countColumnLine(tokens, s.counts, previousColumn);
+            countColumnLine(tokens[0], s.counts, previousColumn);
         }
     }
 }

@@ -107,23 +107,6 @@ void SplitTokens(std::string_view line, std::vector<std::string_view>& tokens)
         tokens.emplace_back(text + openStart, n - openStart); // the line ends inside a token
 }
 
-bool firstToken(std::string_view line, std::string_view& first, size_t& tokens)
-{
-    if (line.size() >= 64)
-        return false;
-    const std::uint64_t nonBlank = nonBlanks(line.data(), line.size());
-    std::uint64_t starts = nonBlank & ~(nonBlank << 1);
-    const std::uint64_t ends = ~nonBlank & (nonBlank << 1); // past the line, the characters are blanks
-    tokens = 0;
-    if (starts == 0)
-        return true;
-    const unsigned s = static_cast<unsigned>(__builtin_ctzll(starts));
-    first = line.substr(s, static_cast<unsigned>(__builtin_ctzll(ends)) - s);
-    for (; starts != 0 && tokens < 5; ++tokens)
-        starts &= starts - 1;
-    return true;
-}
-
 std::string_view upperName(std::string_view token, std::string& buffer)
 {
     size_t k = 0;

@@ -122,7 +122,9 @@ void MpsReader::start(const std::string& path, LineReader& file)
     rowElements_.reserve(counts.rows);
     stored_.reserve(counts.columnLines);
     values_.reserve(counts.elements);
-    lookAhead_ = counts.rows + counts.columns >= (1u << 14);
+    // Digesting lines ahead pays once the names' tables outgrow the processor's caches.
+    if (counts.rows + counts.columns >= (1u << 14))
+        digestAhead_.emplace(m_.rows_.names, m_.cols_.names);
     // A large COLUMNS section is read ahead by threads of their own; a small one is not worth it.
     constexpr size_t kReadAheadFrom = 50000; // lines
     if (counts.columnLines >= kReadAheadFrom && UsableProcessors() >= 2)
@@ -236,70 +238,30 @@ ReadEnd MpsReader::readLines(LineReader& file)
             break;
         if (line[0] != ' ' && isKeyword(tokens_[0], "NAME") && tokens_.size() > 1)
             m_.mModelName = std::string(upperName(tokens_[1], upperName_));
-        if (section_ != Section::kNone && readAheads_.empty() && lookAhead_)
-            lookAhead(file);
         if (dataLine() == LineEnd::Refused)
             return ReadEnd::Refused;
-        if (ahead_.line.data() != nullptr) {
-            // The next line's slots are at hand by now: fetch the names in them too.
-            const size_t pairs = ahead_.tokens.size() == 5 ? 2 : 1;
-            for (size_t p = 0; p < pairs && ahead_.rowsHashed; ++p)
-                m_.rows_.names.prefetchName(ahead_.rowHashes[p]);
-            if (ahead_.columnHashed)
-                m_.cols_.names.prefetchName(ahead_.columnHash);
-        }
     }
     return ReadEnd::Normal;
 }
 
 void MpsReader::takeTokens(const LineReader& file, std::string_view line)
 {
-    const bool splitAhead = line.data() == ahead_.line.data() && line.size() == ahead_.line.size();
-    ahead_.line = {};
     digest_ = nullptr;
-    if (splitAhead) {
-        tokens_.swap(ahead_.tokens);
-        rowHashes_[0] = ahead_.rowHashes[0];
-        rowHashes_[1] = ahead_.rowHashes[1];
-        rowsHashed_ = ahead_.rowsHashed;
-        columnHashed_ = ahead_.columnHashed;
-        columnHash_ = ahead_.columnHash;
-    } else if (readAheads_.empty() || !takeDigest(file)) {
+    if (!takeDigest(file)) {
         SplitTokens(line, tokens_);
         rowsHashed_ = columnHashed_ = false;
     }
 }
 
-namespace {
-
-// How many rows, and whether a column, a digested line of its section looks up.
-size_t rowsLookedUp(const LineDigest& d)
-{
-    switch (d.section) {
-    case Section::kRows: return 1;
-    case Section::kColumns:
-    case Section::kRhs:
-    case Section::kRanges: return d.tokens == 5 ? 2 : 1;
-    default: return 0;
-    }
-}
-
-bool columnLookedUp(const LineDigest& d)
-{
-    return d.section == Section::kColumns || d.section == Section::kBounds;
-}
-
-} // namespace
-
 bool MpsReader::nextLine(LineReader& file, std::string_view& line)
 {
-    // With threads ahead, the digest of the next line says where the line ends.
+    // With a digest of the next line, made ahead, the reader knows where the line ends.
     nextDigest_ = nullptr;
-    if (!readAheads_.empty()) {
-        const std::int64_t start = file.nextStart();
-        if (start >= 0)
-            nextDigest_ = readAheadOf(start).take(start);
-    }
+    const std::int64_t start = file.nextStart();
+    if (start >= 0 && !readAheads_.empty())
+        nextDigest_ = readAheadOf(start).take(start);
+    else if (start >= 0 && digestAhead_)
+        nextDigest_ = digestAhead_->take(file, start, section_);
     return nextDigest_ ? file.nextOfLength(nextDigest_->size, line) : file.next(line);
 }
 
@@ -308,14 +270,15 @@ bool MpsReader::takeDigest(const LineReader& file)
     if (section_ == Section::kNone || line_[0] != ' ')
         return false;
     // The line's digest, taken before the line was read; or, when the buffer did not show
-    // where the line starts then, asked for now.
-    ReadAhead& ahead = readAheadOf(file.lineStart());
-    const LineDigest* d = nextDigest_ ? nextDigest_ : ahead.take(file.lineStart());
-    if (!d) {
-        ahead.missed(file.lineStart());
-        return false;
+    // where the line starts then, asked of the thread ahead now.
+    const LineDigest* d = nextDigest_;
+    if (!d && !readAheads_.empty()) {
+        ReadAhead& ahead = readAheadOf(file.lineStart());
+        d = ahead.take(file.lineStart());
+        if (!d)
+            ahead.missed(file.lineStart());
     }
-    if (d->size != line_.size() || d->section != section_)
+    if (!d || d->size != line_.size() || d->section != section_)
         return false;
     digest_ = d;
     tokens_.resize(d->tokens);
@@ -323,10 +286,11 @@ bool MpsReader::takeDigest(const LineReader& file)
         tokens_[k] = line_.substr(d->tokenAt[k], d->tokenSize[k]);
     rowHashes_[0] = d->rowHashes[0];
     rowHashes_[1] = d->rowHashes[1];
-    rowsHashed_ = rowsLookedUp(*d) > 0;
+    rowsHashed_ = RowsLookedUp(*d) > 0;
     columnHash_ = d->columnHash;
-    columnHashed_ = columnLookedUp(*d);
-    prefetchAhead(ahead);
+    columnHashed_ = ColumnLookedUp(*d);
+    if (!readAheads_.empty())
+        prefetchAhead(readAheadOf(file.lineStart()));
     return true;
 }
 
@@ -336,71 +300,21 @@ void MpsReader::prefetchAhead(const ReadAhead& ahead)
     // elements), and the names in the slots fetched before.
     constexpr size_t kSlotsAhead = 8, kNamesAhead = 4;
     if (const LineDigest* later = ahead.peek(kSlotsAhead)) {
-        for (size_t p = 0; p < rowsLookedUp(*later); ++p) {
+        for (size_t p = 0; p < RowsLookedUp(*later); ++p) {
             if (!later->rowsFound)
                 m_.rows_.names.prefetch(later->rowHashes[p]);
             else if (later->rows[p] >= 0 && later->rows[p] < m_.NumRows())
                 __builtin_prefetch(&rowElements_[later->rows[p]], 1);
         }
-        if (columnLookedUp(*later))
+        if (ColumnLookedUp(*later))
             m_.cols_.names.prefetch(later->columnHash);
     }
     if (const LineDigest* later = ahead.peek(kNamesAhead)) {
-        for (size_t p = 0; p < rowsLookedUp(*later) && !later->rowsFound; ++p)
+        for (size_t p = 0; p < RowsLookedUp(*later) && !later->rowsFound; ++p)
             m_.rows_.names.prefetchName(later->rowHashes[p]);
         if (later->section == Section::kBounds)
             m_.cols_.names.prefetchName(later->columnHash);
     }
-}
-
-void MpsReader::lookAhead(const LineReader& file)
-{
-    std::string_view next;
-    if (!file.peek(next) || next.empty() || next[0] != ' ')
-        return;
-    SplitTokens(next, ahead_.tokens);
-    const auto& t = ahead_.tokens;
-    ahead_.rowsHashed = ahead_.columnHashed = false;
-    // The names the line looks up, by section: its rows, or its column.
-    auto hashRows = [&](size_t first, size_t step) {
-        for (size_t p = 0; first + step * p < t.size() && p < 2; ++p) {
-            ahead_.rowHashes[p] = NameTable::hashOf(t[first + step * p]);
-            m_.rows_.names.prefetch(ahead_.rowHashes[p]);
-        }
-        ahead_.rowsHashed = true;
-    };
-    auto hashColumn = [&](std::string_view name) {
-        ahead_.columnHash = NameTable::hashOf(name);
-        m_.cols_.names.prefetch(ahead_.columnHash);
-        ahead_.columnHashed = true;
-    };
-    switch (section_) {
-    case Section::kColumns:
-        if (t.size() != 3 && t.size() != 5)
-            return;
-        hashRows(1, 2);
-        if (t[0] != tokens_[0]) // a line that begins another column
-            hashColumn(t[0]);
-        break;
-    case Section::kRhs:
-    case Section::kRanges:
-        if (t.size() != 3 && t.size() != 5)
-            return;
-        hashRows(1, 2);
-        break;
-    case Section::kRows:
-        if (t.size() != 2)
-            return;
-        hashRows(1, 2);
-        break;
-    case Section::kBounds:
-        if (t.size() < 3)
-            return;
-        hashColumn(t[2]);
-        break;
-    case Section::kNone: return;
-    }
-    ahead_.line = next;
 }
 
 MpsReader::LineEnd MpsReader::dataLine()

@@ -8,6 +8,7 @@
 // builds the columns' lists, keeps the coefficients in the order of the file and asks every
 // question. The coefficients are then put in their places in the rows' lists. A small file is
 // not counted: its arrays grow as it is read.
+#include "lpmodel/DigestAhead.h"
 #include "lpmodel/LPModel.h"
 #include "lpmodel/MpsSection.h"
 #include "lpmodel/ReadAhead.h"
@@ -16,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,9 +83,6 @@ struct LineKind {
 };
 LineKind kindOf(std::string_view line, const std::vector<std::string_view>& tokens);
 
-// The first token of a line shorter than 64 characters, as written, and the number of its
-// tokens up to five; false for a longer line. Up to 63 characters after the line are read.
-bool firstToken(std::string_view line, std::string_view& first, size_t& tokens);
 
 // Upper bounds of what an MPS file holds, from a quick pass over it.
 struct MpsFileCounts {
@@ -188,29 +187,18 @@ private:
     std::vector<std::pair<size_t, std::int32_t>> earlierColumns_;
     // The coefficients of the elements, in file order.
     LargeVector<double> values_;
-    // While data lines are read on one processor, the next line is split ahead and its names'
-    // slots fetched from memory while the current line is read; the next line then takes its
-    // tokens from here.
-    struct {
-        std::string_view line;
-        std::vector<std::string_view> tokens;
-        bool rowsHashed = false; // the hashes of the rows it looks up are here
-        std::uint64_t rowHashes[2] = {0, 0};
-        bool columnHashed = false; // so is the hash of the column it looks up (in COLUMNS: begins)
-        std::uint64_t columnHash = 0;
-    } ahead_;
-    void lookAhead(const LineReader& file);
-    bool lookAhead_ = true; // worth it: the names' tables do not fit the processor's caches
+    // On one processor, the lines a little ahead are digested by the reading proper itself.
+    std::optional<DigestAhead> digestAhead_;
     // A model with a large COLUMNS section is read ahead by threads of their own (when they
     // can be had).
     std::vector<std::unique_ptr<ReadAhead>> readAheads_; // the threads ahead, one a lane
     bool rowsLookedUpAhead_ = false; // the threads ahead were told they may look rows up
     const LineDigest* digest_ = nullptr; // the current line's, when a thread read it
     const LineDigest* nextDigest_ = nullptr; // the digest taken with the current line, if any
-    // The next line, taken with its digest when a thread ahead has one.
+    // The next line, taken with its digest when there is one.
     bool nextLine(LineReader& file, std::string_view& line);
-    // Takes the current line's digest, when there is one, and fetches the slots of the names
-    // of the lines after it.
+    // Takes the current line's digest, when there is one, and (from a thread ahead) fetches the
+    // slots of the names of the lines after it.
     bool takeDigest(const LineReader& file);
     void prefetchAhead(const ReadAhead& ahead);
     void startReadAhead(const LineReader& file, const MpsFileLayout& layout);

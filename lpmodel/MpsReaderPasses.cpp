@@ -26,22 +26,27 @@ void MpsReader::placeCoefficients()
 void MpsReader::placeInPlace()
 {
     // No column was gone back to: the columns' lists hold the elements in file order, and
-    // values_ their coefficients in that order. Moving each coefficient to its place in its
-    // row's list, in place, turns values_ into the rows' coefficients without a second array
-    // of them. The rows' column numbers hold each coefficient's place meanwhile.
+    // values_ their coefficients in that order. Each coefficient moves to its place in its
+    // row's list, in place, and its column with it, so that no array is held twice: values_
+    // becomes the rows' coefficients; the rows' column numbers hold each element's place
+    // meanwhile, and the columns' places in the rows hold its column.
     stored_ = {};
     const size_t n = values_.size();
     m_.rowLists_.layOut(std::move(rowElements_), std::move(values_));
     rowElements_ = {};
     const std::int32_t* rowOf = m_.colLists_.indexData();
-    const std::int32_t* placeOf = m_.colLists_.payloadData();
-    auto destination = [&](size_t e) { return static_cast<std::uint32_t>(m_.rowLists_.at(rowOf[e], placeOf[e])); };
-    double* value = m_.rowLists_.payloadData();
+    std::int32_t* column = m_.colLists_.payloadData();
     std::uint32_t* place = reinterpret_cast<std::uint32_t*>(m_.rowLists_.indexData());
-    for (size_t e = 0; e < n; ++e)
-        place[e] = destination(e);
-    // First each coefficient into its block of places (a block fits the processor's cache,
-    // and the blocks fill from their fronts), then into its place inside the block.
+    double* value = m_.rowLists_.payloadData();
+    for (std::int32_t c = 0; c < m_.NumCols(); ++c) {
+        const size_t first = m_.colLists_.at(c, 0);
+        for (size_t e = first; e < first + static_cast<size_t>(m_.colLists_.count(c)); ++e) {
+            place[e] = static_cast<std::uint32_t>(m_.rowLists_.at(rowOf[e], column[e]));
+            column[e] = c;
+        }
+    }
+    // First each element into its block of places (a block fits the processor's cache, and
+    // the blocks fill from their fronts), then into its place inside the block.
     constexpr unsigned kBlockBits = 15;
     const size_t blocks = (n >> kBlockBits) + 1;
     std::vector<size_t> front(blocks);
@@ -50,6 +55,7 @@ void MpsReader::placeInPlace()
     auto swapElements = [&](size_t i, size_t j) {
         std::swap(value[i], value[j]);
         std::swap(place[i], place[j]);
+        std::swap(column[i], column[j]);
     };
     for (size_t b = 0; b < blocks; ++b) {
         const size_t end = std::min(n, (b + 1) << kBlockBits);
@@ -65,15 +71,13 @@ void MpsReader::placeInPlace()
                 swapElements(i, place[i]);
         pump_();
     }
-    // Each element's column, in its place.
-    std::int32_t* columnAt = m_.rowLists_.indexData();
-    for (std::int32_t c = 0; c < m_.NumCols(); ++c) {
-        const size_t first = m_.colLists_.at(c, 0);
-        for (size_t e = first; e < first + static_cast<size_t>(m_.colLists_.count(c)); ++e)
-            columnAt[destination(e)] = c;
-        if (c % kPumpEvery == 0)
-            pump_();
-    }
+    // The columns, in the rows' order now, are the rows' column numbers; each element's place
+    // in its row is counted again, in file order.
+    std::swap(m_.rowLists_.indexArray(), m_.colLists_.payloadArray());
+    std::int32_t* placeInRow = m_.colLists_.payloadData();
+    LargeVector<std::int32_t> next(static_cast<size_t>(m_.NumRows()), 0);
+    for (size_t e = 0; e < n; ++e)
+        placeInRow[e] = next[rowOf[e]]++;
 }
 
 void MpsReader::placeGoneBack()

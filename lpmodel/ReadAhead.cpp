@@ -23,9 +23,9 @@ void digestPairs(const std::vector<std::string_view>& tokens, LineDigest& d)
         d.rowHashes[p] = NameTable::hashOf(tokens[1 + 2 * p]);
 }
 
-// The digest of a data line of `section`, or false when the reading proper should read it
-// itself (fields in a number the section does not take).
-bool digest(std::string_view line, Section section, std::vector<std::string_view>& tokens, LineDigest& d)
+} // namespace
+
+bool DigestLine(std::string_view line, Section section, std::vector<std::string_view>& tokens, LineDigest& d)
 {
     SplitTokens(line, tokens);
     const size_t n = tokens.size();
@@ -67,6 +67,8 @@ bool digest(std::string_view line, Section section, std::vector<std::string_view
     }
     return true;
 }
+
+namespace {
 
 // Whether the rows' names stay as they are once the first ROWS section is read: not when a
 // ROWS section follows a COLUMNS one, where the reading proper adds rows while threads ahead
@@ -170,7 +172,7 @@ bool ReadAhead::digestLines(LineReader& file, std::int64_t to, Walk& walk)
         if (readerAt >= 0 && file.lineStart() < readerAt + kLeadBytes)
             continue; // the reader is here already: get ahead of it
         LineDigest& d = walk.digest;
-        if (!digest(line, walk.section, walk.tokens, d))
+        if (!DigestLine(line, walk.section, walk.tokens, d))
             continue;
         d.start = file.lineStart();
         d.size = static_cast<std::uint32_t>(line.size());

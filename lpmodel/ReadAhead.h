@@ -39,6 +39,28 @@ class LineReader;
 class NameTable;
 class OpenFile;
 
+// How many rows, and whether a column, a digested line of its section looks up.
+inline size_t RowsLookedUp(const LineDigest& d)
+{
+    switch (d.section) {
+    case Section::kRows: return 1;
+    case Section::kColumns:
+    case Section::kRhs:
+    case Section::kRanges: return d.tokens == 5 ? 2 : 1;
+    default: return 0;
+    }
+}
+
+inline bool ColumnLookedUp(const LineDigest& d)
+{
+    return d.section == Section::kColumns || d.section == Section::kBounds;
+}
+
+// The digest of a data line of `section` (its tokens into `tokens`), or false when the reading
+// proper should read it itself (fields in a number the section does not take). Leaves start
+// and size, and the rows' numbers, to the caller.
+bool DigestLine(std::string_view line, Section section, std::vector<std::string_view>& tokens, LineDigest& d);
+
 class ReadAhead {
 public:
     // Starts the thread on its own reader of `file`. Of `lanes` threads ahead, this one, the

@@ -1,6 +1,9 @@
 // Builds a model through AddRow, AddColumn and AddElement, then evaluates every row at
-// one point with RowBodyValue; at several sizes, to show that both grow linearly.
+// one point with RowBodyValue; at several sizes, to show that both grow linearly. Then renames
+// every column of a model of 1e5 columns, one by one, against as many look-ups of their names.
+#include "bench/RunFigures.h"
 #include "lpmodel/LPModelFactory.h"
+#include "lpmodel/NameTable.h"
 
 #include <chrono>
 #include <cstdio>
@@ -54,6 +57,38 @@ Times run(int rows, int cols, long nonzeros)
     return Times{build, secondsSince(t0), sum};
 }
 
+// Renames every column of a model of `cols` columns through SetColName, and looks every
+// column's name up in an index of the same names, by turns: seconds of each, per round.
+void renames(int cols, int rounds)
+{
+    auto model = quillet::CreateObject(quillet::kLPModelClassId);
+    model->MakeNewModel();
+    quillet::NameTable index;
+    std::vector<std::string> names;
+    for (int j = 0; j < cols; ++j) {
+        names.push_back("C" + std::to_string(j));
+        model->AddColumn(names.back());
+        index.add(names.back());
+    }
+    bench_timing::RunFigures renaming, looking;
+    std::int64_t found = 0;
+    for (int round = 0; round < rounds; ++round) {
+        auto t0 = Clock::now();
+        for (int j = 0; j < cols; ++j)
+            model->SetColName(j, (round % 2 == 0 ? "N" : "C") + std::to_string(j));
+        renaming.runs.push_back(secondsSince(t0));
+        t0 = Clock::now();
+        for (int j = 0; j < cols; ++j)
+            found += index.find(names[static_cast<size_t>(j)]) == j ? 1 : 0;
+        looking.runs.push_back(secondsSince(t0));
+    }
+    std::printf("\nRenaming every one of %d columns (%d rounds, by turns with as many look-ups):\n", cols, rounds);
+    std::printf("  renames %.4f s (best %.4f), look-ups %.4f s (best %.4f): %.2fx medians, %.2fx bests%s\n",
+                renaming.median(), renaming.best(), looking.median(), looking.best(),
+                renaming.median() / looking.median(), renaming.best() / looking.best(),
+                found == static_cast<std::int64_t>(cols) * rounds ? "" : "  (look-ups failed!)");
+}
+
 } // namespace
 
 int main()
@@ -69,5 +104,6 @@ int main()
         std::printf("%-10d %-10d %-12ld %12.4f %14.6f %18.1f   (checksum %.3g)\n", size.rows, size.cols, size.nnz,
                     t.build, t.evaluate, (t.build + t.evaluate) / size.nnz * 1e9, t.checksum);
     }
+    renames(100000, 9);
     return 0;
 }

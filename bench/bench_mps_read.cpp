@@ -1,6 +1,7 @@
 // Reading MPS files: Quillet against two established readers, each in a child process of
 // its own so that its peak memory is its own; Quillet and CoinUtils on three processors and
-// pinned to one. Run: bench_mps_read [folder-of-mps-files]
+// pinned to one. Run: bench_mps_read [folder-of-mps-files [read|evaluation]] (both parts when
+// neither is named).
 #include "bench/Scratch.h"
 #include "bench/ChildProcess.h"
 #include "bench/LargeModels.h"
@@ -211,23 +212,13 @@ void evaluationAsReadAndAsBuilt(const std::string& path)
     evaluateRows("built through AddElement:", m);
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+// Every reader on every file.
+void compareReaders(const std::filesystem::path& data, const std::filesystem::path& scratch, const std::string& big)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QuietPrompts quiet;
-    const std::filesystem::path data = argc > 1 ? argv[1] : "../shared/data";
-    const std::filesystem::path scratch = benchScratch("varnix_bench_read");
-    std::filesystem::create_directories(scratch);
-
     idlePeakKiB = inChild([] { return 0.0; }).peakKiB;
     std::printf("a process that reads nothing: peak %.1f MiB; peaks below are above it\n", idlePeakKiB / 1024.0);
     std::printf("this process may use %d processors\n", quillet::UsableProcessors());
 
-    const std::string big = (scratch / "generated_1e6.mps").string();
-    writeMpsModel(big, 100000, 200000, 1000000);
     compare("generated: 1e5 rows, 2e5 columns, 1e6 nonzeros", {big}, 1);
     {
         const std::string lower = (scratch / "generated_1e6_lower.mps").string();
@@ -254,7 +245,27 @@ int main(int argc, char* argv[])
     if (!small.empty())
         compare("small public models", small, 50);
 
-    evaluationAsReadAndAsBuilt(big);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QuietPrompts quiet;
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const std::filesystem::path data = argc > 1 ? argv[1] : "../shared/data";
+    const std::string only = argc > 2 ? argv[2] : "";
+    const std::filesystem::path scratch = benchScratch("varnix_bench_read");
+    std::filesystem::create_directories(scratch);
+    const std::string big = (scratch / "generated_1e6.mps").string();
+    writeMpsModel(big, 100000, 200000, 1000000);
+    if (only != "evaluation")
+        compareReaders(data, scratch, big);
+    if (only != "read")
+        evaluationAsReadAndAsBuilt(big);
     std::filesystem::remove_all(scratch);
     return 0;
 }
+

@@ -22,6 +22,18 @@ std::uint64_t mix(std::uint64_t h)
 // a miss ends sooner); a larger one at most three quarters, to keep its memory small.
 constexpr size_t kRoomyUpTo = 65536;
 
+// Appends a name to the arena: a short one a character at a time, which costs less than the
+// library's copy.
+void append(LargeText& text, std::string_view name)
+{
+    if (name.size() > 16) {
+        text += name;
+        return;
+    }
+    for (const char c : name)
+        text.push_back(c);
+}
+
 } // namespace
 
 std::uint64_t NameTable::hashOf(std::string_view name)
@@ -44,14 +56,15 @@ void NameTable::reserve(size_t names, size_t bytes)
 {
     text_.reserve(bytes);
     end_.reserve(names);
-    if (names * 4 + 4 > slots_.size() * 3)
+    if (crowded(names))
         index(names);
 }
 
 void NameTable::index(size_t capacity)
 {
     const size_t slots = std::max<size_t>(16, capacity <= kRoomyUpTo ? 2 * capacity + 2 : (capacity * 4 + 4 + 2) / 3);
-    slots_.assign(slots, 0);
+    slots_.assign(slots, kEmpty);
+    dead_ = 0;
     // Numbers up to the table's capacity need these bits; the rest hold a tag.
     indexMask_ = 0;
     while (indexMask_ < slots && indexMask_ != 0xFFFFFFFFu)
@@ -60,81 +73,120 @@ void NameTable::index(size_t capacity)
         place(hashOf(name(i)), i);
 }
 
+bool NameTable::crowded(size_t names) const
+{
+    return (names + dead_) * 4 + 4 > slots_.size() * 3;
+}
+
 void NameTable::place(std::uint64_t hash, std::int32_t i)
 {
     size_t s = home(hash);
-    while (slots_[s] != 0)
+    while (slots_[s] != kEmpty && slots_[s] != kDead)
         s = next(s);
+    fill(s, hash, i);
+}
+
+void NameTable::fill(size_t s, std::uint64_t hash, std::int32_t i)
+{
+    dead_ -= slots_[s] == kDead ? 1 : 0;
     slots_[s] = (std::uint64_t(start(i)) << 32) | tagOf(hash) | (static_cast<std::uint32_t>(i) + 1);
+    if (!slotOf_.empty())
+        slotOf_[i] = static_cast<std::uint32_t>(s);
 }
 
 void NameTable::add(std::string_view name)
 {
     if (text_.size() + name.size() > 0xFFFFFFFFull)
         throw std::length_error("names of more than 4294967295 characters");
-    if (!start_.empty())
+    if (!start_.empty()) {
         start_.push_back(static_cast<std::uint32_t>(text_.size()));
-    text_ += name;
+        slotOf_.push_back(0);
+    }
+    append(text_, name);
     end_.push_back(static_cast<std::uint32_t>(text_.size()));
-    if (end_.size() * 4 + 4 > slots_.size() * 3)
+    if (crowded(end_.size()))
         index(end_.size() * 2); // room for as many again
     else
         place(hashOf(name), size() - 1);
 }
 
-size_t NameTable::slotOf(std::int32_t i) const
+void NameTable::keepPlaces()
 {
-    const std::uint32_t number = static_cast<std::uint32_t>(i) + 1;
-    size_t s = home(hashOf(name(i)));
-    while ((static_cast<std::uint32_t>(slots_[s]) & indexMask_) != number)
-        s = next(s);
-    return s;
+    // Where each name starts and where its slot is, once one is renamed: a name renamed no
+    // longer starts where the one before ends, and its slot is found without its old name.
+    start_.resize(end_.size());
+    for (std::int32_t k = 0; k < size(); ++k)
+        start_[k] = k == 0 ? 0 : end_[k - 1];
+    slotOf_.resize(end_.size());
+    for (size_t s = 0; s < slots_.size(); ++s)
+        if (slots_[s] != kEmpty && slots_[s] != kDead)
+            slotOf_[(static_cast<std::uint32_t>(slots_[s]) & indexMask_) - 1] = static_cast<std::uint32_t>(s);
 }
 
-void NameTable::unplace(size_t s)
+bool NameTable::renameIfFree(std::int32_t i, std::string_view name)
 {
-    // A later slot of the run moves into the gap when its home does not lie after the gap
-    // (in the run's circular order): then the gap lies on its way from its home.
-    size_t gap = s;
-    for (size_t t = next(s); slots_[t] != 0; t = next(t)) {
-        const std::int32_t i = static_cast<std::int32_t>((static_cast<std::uint32_t>(slots_[t]) & indexMask_) - 1);
-        const size_t h = home(hashOf(name(i)));
-        const bool homeAfterGap = gap <= t ? (h > gap && h <= t) : (h > gap || h <= t);
-        if (!homeAfterGap) {
-            slots_[gap] = slots_[t];
-            gap = t;
+    // The old name's slot is fetched from memory meanwhile (once places are kept).
+    if (!slotOf_.empty())
+        __builtin_prefetch(&slots_[slotOf_[i]], 1);
+    // One walk along the new name's run tells whether the name is taken and, if not, where it
+    // goes: the first slot that is empty or whose name was renamed away.
+    const std::uint64_t hash = hashOf(name);
+    const std::uint32_t tag = tagOf(hash);
+    size_t free = SIZE_MAX;
+    for (size_t s = home(hash);; s = next(s)) {
+        const std::uint64_t slot = slots_[s];
+        if (slot == kDead && free == SIZE_MAX)
+            free = s;
+        if (slot == kEmpty) {
+            free = std::min(free, s);
+            break;
         }
+        if (holds<false>(slot, name, tag) != kNotFound)
+            return false;
     }
-    slots_[gap] = 0;
-}
-
-void NameTable::rename(std::int32_t i, std::string_view name)
-{
-    if (text_.size() + name.size() > 0xFFFFFFFFull)
-        pack();
     if (text_.size() + name.size() > 0xFFFFFFFFull)
         throw std::length_error("names of more than 4294967295 characters");
-    unplace(slotOf(i));
-    if (start_.empty()) {
-        start_.resize(end_.size());
-        for (std::int32_t k = 0; k < size(); ++k)
-            start_[k] = k == 0 ? 0 : end_[k - 1];
-    }
-    // The new name goes at the arena's end; the old text stays until there is as much of it
-    // as of names, and the names are then written again.
+    if (start_.empty())
+        keepPlaces();
+    // The new name goes at the arena's end, and the old text stays until there is four times
+    // as much of it as of names. Then the old name's slot is emptied when the slot after it is
+    // empty (no run goes through it), else marked, so that the runs through it stay whole.
+    const size_t old = slotOf_[i];
     dropped_ += end_[i] - start_[i];
     start_[i] = static_cast<std::uint32_t>(text_.size());
-    text_ += name;
+    append(text_, name);
     end_[i] = static_cast<std::uint32_t>(text_.size());
-    place(hashOf(name), i);
-    if (dropped_ * 2 > text_.size())
+    fill(free, hash, i);
+    if (slots_[next(old)] == kEmpty) {
+        slots_[old] = kEmpty;
+    } else {
+        slots_[old] = kDead;
+        ++dead_;
+    }
+    if (dropped_ > 4 * (text_.size() - dropped_))
         pack();
+    // Indexed again with room for twice the names, the marks of as many fit before the next
+    // time.
+    if (crowded(end_.size()))
+        index(2 * end_.size());
+    return true;
 }
 
 void NameTable::pack()
 {
-    std::vector<bool> all(end_.size(), true);
-    keepOnly(all);
+    // The names written again one after the other; the slots keep their places.
+    LargeText text;
+    text.reserve(text_.size() - dropped_);
+    for (std::int32_t k = 0; k < size(); ++k) {
+        const std::string_view n = name(k);
+        start_[k] = static_cast<std::uint32_t>(text.size());
+        append(text, n);
+        end_[k] = static_cast<std::uint32_t>(text.size());
+    }
+    text_ = std::move(text);
+    dropped_ = 0;
+    for (std::int32_t k = 0; k < size(); ++k)
+        slots_[slotOf_[k]] = (std::uint64_t(start_[k]) << 32) | static_cast<std::uint32_t>(slots_[slotOf_[k]]);
 }
 
 void NameTable::keepOnly(const std::vector<bool>& keep)
@@ -149,6 +201,7 @@ void NameTable::keepOnly(const std::vector<bool>& keep)
     text_ = std::move(text);
     end_ = std::move(end);
     start_ = {};
+    slotOf_ = {};
     dropped_ = 0;
     index(end_.size());
 }
@@ -160,27 +213,34 @@ bool NameTable::is(std::int32_t i, std::string_view name) const
 }
 
 template <bool AnyCase>
+std::int32_t NameTable::holds(std::uint64_t slot, std::string_view name, std::uint32_t tag) const
+{
+    const std::uint32_t low = static_cast<std::uint32_t>(slot);
+    if ((low & ~indexMask_) != tag || (low & indexMask_) == 0)
+        return kNotFound;
+    const std::int32_t i = static_cast<std::int32_t>((low & indexMask_) - 1);
+    const std::uint32_t start = static_cast<std::uint32_t>(slot >> 32);
+    // The text is read before the end is known: the two fetches overlap. A name runs at most
+    // to the arena's end, so reading n characters from its start stays inside it.
+    const size_t n = name.size();
+    if (end_[i] - start != n || start + n > text_.size())
+        return kNotFound;
+    const std::string_view here(text_.data() + start, n);
+    return (AnyCase ? sameNameAnyCase(here, name) : sameName(here, name)) ? i : kNotFound;
+}
+
+template <bool AnyCase>
 std::int32_t NameTable::find(std::string_view name, std::uint64_t hash) const
 {
     if (slots_.empty())
         return kNotFound;
     const std::uint32_t tag = tagOf(hash);
-    const size_t n = name.size();
     for (size_t s = home(hash);; s = next(s)) {
         const std::uint64_t slot = slots_[s];
-        if (slot == 0)
+        if (slot == kEmpty)
             return kNotFound;
-        const std::uint32_t low = static_cast<std::uint32_t>(slot);
-        if ((low & ~indexMask_) != tag)
-            continue;
-        const std::int32_t i = static_cast<std::int32_t>((low & indexMask_) - 1);
-        const std::uint32_t start = static_cast<std::uint32_t>(slot >> 32);
-        // The text is read before the end is known: the two fetches overlap. A name runs at
-        // most to the arena's end, so reading n characters from its start stays inside it.
-        if (end_[i] - start != n || start + n > text_.size())
-            continue;
-        const std::string_view here(text_.data() + start, n);
-        if (AnyCase ? sameNameAnyCase(here, name) : sameName(here, name))
+        const std::int32_t i = holds<AnyCase>(slot, name, tag);
+        if (i != kNotFound)
             return i;
     }
 }

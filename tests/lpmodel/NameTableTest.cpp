@@ -1,5 +1,6 @@
-// The names' index of the store: additions, renames (which take a name out of its run of
-// slots and put the run back together) and removals, against a plain list of the names.
+// The names' index of the store: additions, renames (which leave a mark in the old name's
+// slot, so that the runs through it stay whole) and removals, against a plain list of the
+// names.
 #include "lpmodel/NameTable.h"
 
 #include <gtest/gtest.h>
@@ -59,8 +60,10 @@ TEST(NameTable, RenamesAdditionsAndRemovalsKeepEveryNameFound)
             t.add(names.back());
         } else if (what < 9) {
             const std::int32_t i = static_cast<std::int32_t>(gen() % names.size());
+            const std::string& taken = names[gen() % names.size()];
+            ASSERT_FALSE(t.renameIfFree(i, taken)) << taken;
             names[i] = fresh();
-            t.rename(i, names[i]);
+            ASSERT_TRUE(t.renameIfFree(i, names[i]));
         } else {
             std::vector<bool> keep(names.size());
             std::vector<std::string> kept;
@@ -86,7 +89,7 @@ TEST(NameTable, RenamingOneNameManyTimesKeepsTheOthers)
         t.add(n);
     for (int k = 0; k < 1000; ++k) {
         names[1] = "RENAMED" + std::to_string(k);
-        t.rename(1, names[1]);
+        ASSERT_TRUE(t.renameIfFree(1, names[1]));
     }
     expectIndexes(t, names);
     t.add("D");

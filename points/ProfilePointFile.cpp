@@ -181,7 +181,7 @@ std::span<const std::string_view> ProfilePointNames::gather(std::span<const std:
 bool ReadProfilePointText(std::string_view text, ProfilePointNames& positions, bool pointB, std::vector<double>& point,
                           ProfilePointsGrid::PointCells& cells)
 {
-    FieldReader fields(text);
+    FieldReader fields(WithoutByteOrderMark(text));
     // Room for the texts of the values, about half of a written file.
     cells.text.reserve(cells.text.size() + text.size() / 2);
     bool warn = true;

@@ -8,6 +8,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <optional>
 #include <unistd.h>
 
 namespace quillet {
@@ -18,7 +20,34 @@ constexpr size_t kBufferSize = size_t(1) << 22;
 constexpr size_t kNameField = 10;
 constexpr size_t kNumberField = 12;
 
-// The written text of a number (see MpsNumberText), into `out` (kNumberTextRoom).
+bool readsBackAs(const char* text, size_t n, double x)
+{
+    double back = 0;
+    return platform::ParseNumber(std::string_view(text, n), back) && back == x;
+}
+
+// The shortest text that reads back as exactly x, into `out` (kNumberTextRoom): its plain
+// decimal digits ("0.30000000000000004") or its exponent text ("1E-11"), whichever is shorter;
+// when that is too long for the number field, a value below 1 may fit without the zero before
+// its point (".33333333333").
+size_t shortestExactText(double x, char* out)
+{
+    const size_t plain = static_cast<size_t>(
+        std::to_chars(out, out + platform::kNumberTextRoom, x, std::chars_format::fixed).ptr - out);
+    char exponent[32];
+    const size_t e = platform::ShortestExponentText(x, exponent);
+    const size_t sign = x < 0;
+    if (std::min(plain, e) > kNumberField && plain - 1 <= kNumberField && out[sign] == '0') {
+        std::memmove(out + sign, out + sign + 1, plain - sign - 1);
+        return plain - 1;
+    }
+    if (e >= plain)
+        return plain;
+    std::memcpy(out, exponent, e);
+    return e;
+}
+
+// The written text of a number (see MpsNumberText), into `out` (kNumberTextRoom characters).
 size_t numberText(double x, int decimals, char* out)
 {
     // Whole numbers, the usual coefficients, are exact as digits and a point.
@@ -27,25 +56,43 @@ size_t numberText(double x, int decimals, char* out)
         *end++ = '.';
         return static_cast<size_t>(end - out);
     }
-    size_t n = platform::FormatDecimals(x, decimals, out);
-    double back = 0;
-    if (platform::ParseNumber(std::string_view(out, n), back) && back == x)
-        return n;
-    char exponentText[32];
-    size_t m = platform::ShortestExponentText(x, exponentText);
-    // Significant digits each text keeps: the fixed one down to its last decimal; one of 12
-    // characters with this exponent, all but the point, the sign and the exponent part.
-    const char* e = static_cast<const char*>(std::memchr(exponentText, 'E', m));
-    int exponent = 0;
-    std::from_chars(e + 1, exponentText + m, exponent);
-    int fixedDigits = exponent + 1 + decimals;
-    int room = static_cast<int>(kNumberField) - (x < 0) - static_cast<int>(exponentText + m - e);
-    int exponentDigits = room >= 3 ? room - 1 : 1;
-    if (back == 0 || fixedDigits < exponentDigits) {
-        std::memcpy(out, exponentText, m);
-        return m;
+    const size_t n = platform::FormatDecimals(x, decimals, out);
+    return readsBackAs(out, n, x) ? n : shortestExactText(x, out);
+}
+
+// A range r for which `from` + `sign` x r is exactly `to`, as the reader computes a limit from
+// the other and the range: the difference of the two moved by a few units in its last place.
+std::optional<double> rangeGiving(double from, double to, double sign)
+{
+    double range = std::fabs(to - from);
+    for (int step = 0; step < 4; ++step) {
+        const double got = from + sign * range;
+        if (got == to)
+            return range;
+        const bool larger = (got < to) == (sign > 0);
+        range = std::nextafter(range, larger ? std::numeric_limits<double>::infinity() : 0.0);
     }
-    return n;
+    return std::nullopt;
+}
+
+// How a ranged row is written: as a "G" row with its lower limit as right-hand side and the
+// range up to its upper limit; or, when no range gives back the upper limit that way (a lower
+// limit much larger in magnitude than the upper one), as an "L" row with its upper limit and
+// the range down to its lower limit.
+struct RangedRow {
+    char type;
+    double rhs;
+    double range;
+};
+
+RangedRow rangedRow(const LPModel& m, std::int32_t r)
+{
+    const double lower = m.rowLower(r), upper = m.rowUpper(r);
+    if (std::optional<double> range = rangeGiving(lower, upper, 1))
+        return {'G', lower, *range};
+    if (std::optional<double> range = rangeGiving(upper, lower, -1))
+        return {'L', upper, *range};
+    return {'G', lower, upper - lower};
 }
 
 // A row's type as written: one that was never set is written as the type its limits give
@@ -141,7 +188,7 @@ void MpsWriter::rows()
         if (m_.rowCount(r) == 0)
             continue;
         char type = writtenType(m_, r);
-        const char head[4] = {' ', type == 'R' ? 'G' : type, ' ', ' '};
+        const char head[4] = {' ', type == 'R' ? rangedRow(m_, r).type : type, ' ', ' '};
         if (!rowFixed_[r]) {
             freeForm_ = true;
             if (!freeName("row", m_.rowName(r)))
@@ -222,7 +269,9 @@ void MpsWriter::rhs()
             continue;
         const char type = writtenType(m_, r);
         double value = 0;
-        if (type == 'E' || type == 'G' || type == 'R')
+        if (type == 'R')
+            value = rangedRow(m_, r).rhs;
+        else if (type == 'E' || type == 'G')
             value = m_.rowLower(r);
         else if (type == 'L')
             value = m_.rowUpper(r);
@@ -243,7 +292,7 @@ void MpsWriter::ranges()
             endLine();
             header = true;
         }
-        rowValueLine("    RANGE     ", r, m_.rowUpper(r) - m_.rowLower(r));
+        rowValueLine("    RANGE     ", r, rangedRow(m_, r).range);
     }
 }
 
@@ -291,6 +340,10 @@ void MpsWriter::bounds()
             if (lower == -InfiniteBound)
                 boundWithoutValue(" MI BOUND     ", c);
             bound(" UP BOUND     ", c, upper, true);
+        } else if (isInteger(m_, c)) {
+            // Some readers give an integer column the upper bound 1 unless a line says
+            // otherwise.
+            boundWithoutValue(" PL BOUND     ", c);
         }
     }
 }
@@ -310,8 +363,13 @@ void MpsWriter::bound(const char* prefix, std::int32_t c, double value, bool upp
         if (!freeName("column", name))
             return;
         blanks(2);
-        // Lower and fixed bounds in the free form take the general number text.
-        put(upper ? std::string(number, n) : platform::Text(value));
+        // Lower and fixed bounds in the free form take the general number text when it is
+        // exact.
+        const std::string general = platform::Text(value);
+        if (!upper && readsBackAs(general.data(), general.size(), value))
+            put(general);
+        else
+            put(number, n);
     }
     endLine();
 }

@@ -3,6 +3,10 @@
 // COLUMNS (integer columns between two marker lines), RHS, RANGES, BOUNDS, ENDATA; every line
 // ended by CR LF. Rows and columns without elements are left out. A name or number too long
 // for its fixed field puts its line into the free form; the caller learns whether any did.
+// Every number reads back as exactly the value written, and a ranged row (a "G" row with a
+// range, or an "L" row where only that gives back both limits) as exactly its limits wherever
+// some range can. An integer column without a finite upper bound gets a PL bound line: some
+// readers give an integer column the upper bound 1 unless a bound line says otherwise.
 #include "lpmodel/LPModel.h"
 
 #include <string>
@@ -64,9 +68,9 @@ private:
 
 // The text of a coefficient, right-hand side or range ("#########0.##########"), or of a
 // bound in the fixed form and an upper bound in the free form ("###########0.###########"),
-// with `decimals` 10 or 11. A value that text would lose (one written as zero, or one that
-// keeps fewer significant digits than an exponent text of 12 characters would) is written
-// as the shortest exponent text that reads back as exactly that value.
+// with `decimals` 10 or 11: that text when it reads back as exactly x; else the shortest text
+// that does and fits the 12-character number field ("1E-11", ".33333333333"); else the
+// shortest text that does, for a free-form line ("0.30000000000000004").
 std::string MpsNumberText(double x, int decimals);
 
 } // namespace quillet

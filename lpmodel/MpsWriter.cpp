@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <unistd.h>
 
 namespace quillet {
@@ -61,38 +62,37 @@ size_t numberText(double x, int decimals, char* out)
 }
 
 // A range r for which `from` + `sign` x r is exactly `to`, as the reader computes a limit from
-// the other and the range: the difference of the two moved by a few units in its last place.
+// the other and the range: the difference of the two rounded to as few digits as give that,
+// else the difference moved by a few units in its last place.
 std::optional<double> rangeGiving(double from, double to, double sign)
 {
-    double range = std::fabs(to - from);
-    for (int step = 0; step < 4; ++step) {
-        const double got = from + sign * range;
-        if (got == to)
+    const double difference = std::fabs(to - from);
+    char text[32];
+    for (int digits = 1; digits <= 17; ++digits) {
+        const char* end =
+            std::to_chars(text, text + sizeof text, difference, std::chars_format::scientific, digits - 1).ptr;
+        double range = 0;
+        std::from_chars(text, end, range);
+        if (from + sign * range == to)
             return range;
-        const bool larger = (got < to) == (sign > 0);
+    }
+    double range = difference;
+    for (int step = 0; step < 4; ++step) {
+        const bool larger = (from + sign * range < to) == (sign > 0);
         range = std::nextafter(range, larger ? std::numeric_limits<double>::infinity() : 0.0);
+        if (from + sign * range == to)
+            return range;
     }
     return std::nullopt;
 }
 
-// How a ranged row is written: as a "G" row with its lower limit as right-hand side and the
-// range up to its upper limit; or, when no range gives back the upper limit that way (a lower
-// limit much larger in magnitude than the upper one), as an "L" row with its upper limit and
-// the range down to its lower limit.
-struct RangedRow {
-    char type;
-    double rhs;
-    double range;
-};
-
-RangedRow rangedRow(const LPModel& m, std::int32_t r)
+// The lines the texts of a right-hand side and a range would put in the free form, and
+// their length: the cost of writing a ranged row that way.
+std::pair<int, size_t> textCost(double rhs, double range)
 {
-    const double lower = m.rowLower(r), upper = m.rowUpper(r);
-    if (std::optional<double> range = rangeGiving(lower, upper, 1))
-        return {'G', lower, *range};
-    if (std::optional<double> range = rangeGiving(upper, lower, -1))
-        return {'L', upper, *range};
-    return {'G', lower, upper - lower};
+    char text[platform::kNumberTextRoom];
+    const size_t a = numberText(rhs, 10, text), b = numberText(range, 10, text);
+    return {(a > kNumberField) + (b > kNumberField), a + b};
 }
 
 // A row's type as written: one that was never set is written as the type its limits give
@@ -119,6 +119,19 @@ std::string MpsNumberText(double x, int decimals)
 {
     char out[platform::kNumberTextRoom];
     return std::string(out, numberText(x, decimals, out));
+}
+
+// A ranged row is written as a "G" row with its lower limit as right-hand side and the range
+// up to its upper limit, or as an "L" row with its upper limit and the range down to its lower
+// limit: the form whose limit the reader gives back exactly, or when both do, the one of
+// shorter texts ("G" when they are alike).
+MpsWriter::RangedRow MpsWriter::rangedRow(double lower, double upper)
+{
+    const std::optional<double> up = rangeGiving(lower, upper, 1);
+    const std::optional<double> down = rangeGiving(upper, lower, -1);
+    if (down && (!up || textCost(upper, *down) < textCost(lower, *up)))
+        return {'L', upper, *down};
+    return {'G', lower, up ? *up : upper - lower};
 }
 
 bool MpsWriter::write()
@@ -175,6 +188,10 @@ void MpsWriter::prepareRowFields()
         size_t pad = fixed ? kNameField - characterCount(name) : 2;
         rowFields_.append(pad, ' ');
     }
+    rangedRows_.resize(static_cast<size_t>(n));
+    for (std::int32_t r = 0; r < n; ++r)
+        if (m_.rowCount(r) != 0 && writtenType(m_, r) == 'R')
+            rangedRows_[r] = rangedRow(m_.rowLower(r), m_.rowUpper(r));
     rowFieldStart_[n] = static_cast<std::uint32_t>(rowFields_.size());
 }
 
@@ -188,7 +205,7 @@ void MpsWriter::rows()
         if (m_.rowCount(r) == 0)
             continue;
         char type = writtenType(m_, r);
-        const char head[4] = {' ', type == 'R' ? rangedRow(m_, r).type : type, ' ', ' '};
+        const char head[4] = {' ', type == 'R' ? rangedRows_[r].type : type, ' ', ' '};
         if (!rowFixed_[r]) {
             freeForm_ = true;
             if (!freeName("row", m_.rowName(r)))
@@ -270,7 +287,7 @@ void MpsWriter::rhs()
         const char type = writtenType(m_, r);
         double value = 0;
         if (type == 'R')
-            value = rangedRow(m_, r).rhs;
+            value = rangedRows_[r].rhs;
         else if (type == 'E' || type == 'G')
             value = m_.rowLower(r);
         else if (type == 'L')
@@ -292,7 +309,7 @@ void MpsWriter::ranges()
             endLine();
             header = true;
         }
-        rowValueLine("    RANGE     ", r, rangedRow(m_, r).range);
+        rowValueLine("    RANGE     ", r, rangedRows_[r].range);
     }
 }
 

@@ -38,8 +38,16 @@ private:
     void bound(const char* prefix, std::int32_t c, double value, bool upper);
     void boundWithoutValue(const char* prefix, std::int32_t c);
 
+    // How a ranged row is written: its type letter ("G" or "L"), right-hand side and range.
+    struct RangedRow {
+        char type;
+        double rhs;
+        double range;
+    };
+    static RangedRow rangedRow(double lower, double upper);
+
     // The text of a row's name as a fixed field (padded to 10) or a free one (two blanks
-    // after it), for the lines that name the row.
+    // after it), for the lines that name the row; and how each ranged row is written.
     void prepareRowFields();
     // Refuses a name with a blank on a free-form line: it would read back as two fields.
     bool freeName(const char* kind, std::string_view name);
@@ -63,6 +71,7 @@ private:
     std::vector<std::uint32_t> rowFieldStart_;
     std::string rowFields_;
     std::vector<bool> rowFixed_;
+    std::vector<RangedRow> rangedRows_; // by row, for the ranged ones
     std::vector<double> values_; // the current column's coefficients
 };
 

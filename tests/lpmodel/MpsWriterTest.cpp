@@ -136,20 +136,33 @@ TEST(MpsWriter, RightHandSidesAndRangesByRowType)
                          {"G0", "G", 0, kInf},
                          {"RNG", "R", 1, 5},
                          {"OBJ", "N", -kInf, kInf},
-                         {"EMPTY", "G", 9, kInf}},
-                        {{0, 0, 1}, {1, 0, 1}, {2, 0, 1}, {3, 0, 1}, {4, 0, 1}, {5, 0, 1}, {6, 0, 1}, {7, 0, 1}});
+                         {"EMPTY", "G", 9, kInf},
+                         // Read from an L row with the range 5: as a G row its right-hand side
+                         // would take 17 digits, as an L row it takes the file's.
+                         {"RNGL", "R", 6.732 - 5, 6.732}},
+                        {{0, 0, 1}, {1, 0, 1}, {2, 0, 1}, {3, 0, 1}, {4, 0, 1}, {5, 0, 1}, {6, 0, 1}, {7, 0, 1},
+                         {9, 0, 1}});
     ScriptedPrompts prompts;
     Saved saved(*m);
     EXPECT_EQ(section(saved.text(), "ROWS"),
-              crlf({" E  E0", " E  E3", " L  L0", " L  L7", " G  G2", " G  G0", " G  RNG", " N  OBJ"}));
+              crlf({" E  E0", " E  E3", " L  L0", " L  L7", " G  G2", " G  G0", " G  RNG", " N  OBJ", " L  RNGL"}));
     EXPECT_EQ(section(saved.text(), "RHS"), crlf({"    RHS       E3                  3.",
                                                   "    RHS       L7                  7.",
                                                   "    RHS       G2                  2.",
-                                                  "    RHS       RNG                 1."}));
-    EXPECT_EQ(section(saved.text(), "RANGES"), crlf({"    RANGE     RNG                 4."}));
+                                                  "    RHS       RNG                 1.",
+                                                  "    RHS       RNGL             6.732"}));
+    EXPECT_EQ(section(saved.text(), "RANGES"),
+              crlf({"    RANGE     RNG                 4.", "    RANGE     RNGL                5."}));
     EXPECT_EQ(saved.text().find("EMPTY"), std::string::npos);
 
+    LPModel back;
+    ASSERT_EQ(readText(back, saved.text()), quillet::ReadEnd::Normal);
+    EXPECT_EQ(back.RowType(8), "R");
+    EXPECT_EQ(back.RowLowerBound(8), 6.732 - 5);
+    EXPECT_EQ(back.RowUpperBound(8), 6.732);
+
     m->SetRowType(6, "G");
+    m->SetRowType(9, "L");
     Saved noRanges(*m);
     EXPECT_EQ(noRanges.text().find("RANGES"), std::string::npos);
 }

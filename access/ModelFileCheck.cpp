@@ -103,23 +103,21 @@ bool RefusedUnchanged(const std::string& stem)
     return it != refused().end() && it->second == identifyModel(stem);
 }
 
-bool CheckModelFile(const std::string& stem, std::string& problem)
+namespace {
+
+void startChild(QProcess& child, const std::string& program, const std::string& stem)
 {
-    problem.clear();
-    const std::string nl = stem + ".nl";
-    const std::string program = ModelCheckProgram();
-    QProcess child;
     child.setProgram(QString::fromStdString(program));
     child.setArguments({QString::fromStdString(stem)});
     child.setStandardInputFile(QProcess::nullDevice());
     child.setStandardErrorFile(QProcess::nullDevice());
     child.start();
-    if (!child.waitForStarted()) {
-        problem = "the model check program " + program + " could not be started: " + child.errorString().toStdString();
-        return false;
-    }
-    const std::int64_t limit = ModelCheckTimeLimit(identify(nl).size);
-    bool late = false;
+}
+
+// Waits until the child ends, killing it after `limit` milliseconds (`late` says so); false when
+// Varnix itself is ending first (the child is killed then too).
+bool waitWithin(QProcess& child, std::int64_t limit, bool& late)
+{
     QTimer timer;
     timer.setSingleShot(true);
     QObject::connect(&timer, &QTimer::timeout, [&] {
@@ -127,24 +125,48 @@ bool CheckModelFile(const std::string& stem, std::string& problem)
         child.kill();
     });
     timer.start(std::chrono::milliseconds(limit));
-    if (!WaitForEnd(child)) {
-        child.kill();
-        child.waitForFinished();
+    if (WaitForEnd(child))
+        return true;
+    child.kill();
+    child.waitForFinished();
+    return false;
+}
+
+// What went wrong with the child that ended; "" when it read the file whole.
+std::string problemOf(QProcess& child, bool late, const std::string& nl, std::int64_t limit)
+{
+    if (late)
+        return "the AMPL Solver Library did not finish reading " + fileName(nl) + " within "
+               + QString::number(static_cast<double>(limit) / 1000).toStdString() + " seconds";
+    const bool ended = child.exitStatus() == QProcess::NormalExit;
+    if (ended && child.exitCode() == 0)
+        return {};
+    const std::string reason = ended && child.exitCode() == 1 ? firstLine(child) : std::string();
+    return reason.empty() ? "the AMPL Solver Library stopped while reading " + fileName(nl) : reason;
+}
+
+} // namespace
+
+bool CheckModelFile(const std::string& stem, std::string& problem)
+{
+    problem.clear();
+    const std::string program = ModelCheckProgram();
+    QProcess child;
+    startChild(child, program, stem);
+    if (!child.waitForStarted()) {
+        problem = "the model check program " + program + " could not be started: " + child.errorString().toStdString();
         return false;
     }
-    timer.stop();
-    const bool ended = !late && child.exitStatus() == QProcess::NormalExit;
-    if (ended && child.exitCode() == 0) {
+    const std::string nl = stem + ".nl";
+    const std::int64_t limit = ModelCheckTimeLimit(identify(nl).size);
+    bool late = false;
+    if (!waitWithin(child, limit, late))
+        return false;
+    problem = problemOf(child, late, nl, limit);
+    if (problem.empty()) {
         refused().erase(stem);
         return true;
     }
-    if (ended && child.exitCode() == 1)
-        problem = firstLine(child);
-    if (late)
-        problem = "the AMPL Solver Library did not finish reading " + fileName(nl) + " within "
-                  + QString::number(static_cast<double>(limit) / 1000).toStdString() + " seconds";
-    else if (problem.empty())
-        problem = "the AMPL Solver Library stopped while reading " + fileName(nl);
     refused()[stem] = identifyModel(stem);
     return false;
 }

@@ -5,7 +5,7 @@
 // least work there is, against which the goal is set), once over interior points written first.
 // The analysis and the two loops run by turns, each given as the best and the median of its
 // runs. Then the same analysis once with a tenth of the columns integer and snapping on. No run
-// has a progress window or a trace file.
+// has a progress window or a trace file. Times are the thread's processor time.
 //
 //   bench_analyze_all [SEGMENTS [ROUNDS]]   segments per function (default 500, the program's
 //                                           default); turns of each (default 3)
@@ -21,7 +21,6 @@
 #include "platform/Random.h"
 
 #include <QCoreApplication>
-#include <chrono>
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
@@ -30,10 +29,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using namespace varnix;
 
-using bench_timing::since;
 
 void load(const MpsModelOptions& options)
 {
@@ -130,19 +127,20 @@ int main(int argc, char* argv[])
     double checksum = 0;
     bench_timing::TurnFigures fused;
     bench_timing::RunFigures written;
+    using bench_timing::threadSeconds;
     for (int r = 0; r < rounds; ++r) {
         platform::Randomize(1);
-        auto t0 = Clock::now();
+        double t0 = threadSeconds();
         AnalyzeAll();
-        fused.routine.runs.push_back(since(t0));
+        fused.routine.runs.push_back(threadSeconds() - t0);
         platform::Randomize(1);
-        t0 = Clock::now();
+        t0 = threadSeconds();
         checksum += bareLoop(rows, NumLineSegments, NumPtsPerLine, Interior::Fused);
-        fused.bare.runs.push_back(since(t0));
+        fused.bare.runs.push_back(threadSeconds() - t0);
         platform::Randomize(1);
-        t0 = Clock::now();
+        t0 = threadSeconds();
         checksum += bareLoop(rows, NumLineSegments, NumPtsPerLine, Interior::Written);
-        written.runs.push_back(since(t0));
+        written.runs.push_back(threadSeconds() - t0);
     }
     bench_timing::printTurns("AnalyzeAll", fused, 2.0);
     std::printf("%-34s best %9.4f s  median %9.4f s   (checksum %.6g)\n", "bare loop, interior points written",
@@ -152,9 +150,9 @@ int main(int argc, char* argv[])
     load({.boundEveryColumn = true, .integerEvery = 10});
     SnapDiscrete = true;
     platform::Randomize(1);
-    const auto t0 = Clock::now();
+    const double t0 = threadSeconds();
     AnalyzeAll();
-    const double snapping = since(t0);
+    const double snapping = threadSeconds() - t0;
     std::printf("%-34s once %9.4f s   %.2fx the fused loop's median\n", "AnalyzeAll, a tenth integer, snapping",
                 snapping, snapping / fused.bare.median());
     printShapes();

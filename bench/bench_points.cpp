@@ -5,7 +5,8 @@
 //   ReadPointFile of the 2e5 variables   against a loop that reads the file's lines and
 //       converts the values with ParseNumber (within 2x).
 // The routine and its bare loop run by turns, so that other work on the machine weighs on both
-// alike; each figure is given as the best and the median of its runs.
+// alike; each figure is given as the best and the median of its runs, in the thread's processor
+// time.
 #include "access/Evaluation.h"
 #include "access/ModelDerivations.h"
 #include "access/MpsModelCopy.h"

@@ -5,7 +5,7 @@
 // with ParseNumber (within 5x). Two points: the middle of the bounds (every value "25") and a
 // random point inside the bounds (values of up to 17 digits). Eleven runs by turns; best and
 // median of each with their ratios, and the first read alone (it also indexes the function's
-// names, which later reads of the same set-up reuse).
+// names, which later reads of the same set-up reuse). Times are the thread's processor time.
 #include "bench/FixedPathPrompts.h"
 #include "bench/GeneratedStore.h"
 #include "bench/QuietPrompts.h"
@@ -32,8 +32,7 @@ using namespace varnix;
 
 namespace {
 
-using bench_timing::Clock;
-using bench_timing::msSince;
+using bench_timing::threadSeconds;
 using bench_timing::TurnFigures;
 constexpr int kRuns = 11;
 
@@ -77,17 +76,17 @@ void benchRead(Profiler& profiler, const std::vector<double>& point, const char*
     for (int r = 0; r < kRuns; ++r) {
         // Point A back at the lower bounds, so that every run reads the same into the same.
         profiler.ComputeEndpoint(1, EndpointSource::LowerBounds);
-        auto t0 = Clock::now();
+        double t0 = threadSeconds();
         allRead = profiler.ReadPointFromFile(1, dialog) && allRead;
-        t.routine.runs.push_back(msSince(t0));
+        t.routine.runs.push_back(1e3 * (threadSeconds() - t0));
         if (r == 0)
             first = t.routine.runs.back();
-        t0 = Clock::now();
+        t0 = threadSeconds();
         double v = 0;
         for (std::string_view value : values)
             if (platform::ParseNumber(value, v))
                 sum += v;
-        t.bare.runs.push_back(msSince(t0));
+        t.bare.runs.push_back(1e3 * (threadSeconds() - t0));
     }
     bool equal = allRead;
     for (std::size_t i = 0; i < n && equal; ++i)

@@ -11,7 +11,7 @@
 // Then the time of one pass with 1,000 enclosure rows (the progress display stops the run).
 //
 // The analysis and its bare loop run by turns; each is given as the best and the median of its
-// runs, with the ratios of both.
+// runs (the thread's processor time), with the ratios of both.
 //
 //   bench_region_analysis [RUNS]   timed runs of each (default 3)
 #include "analysis/AnalysisSettings.h"
@@ -26,7 +26,6 @@
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -34,10 +33,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using namespace varnix;
 
-using bench_timing::since;
+using bench_timing::threadSeconds;
 
 // Row r at P + t d, without building the point.
 double sumOnLine(const ModelRows& rows, std::size_t r, const std::vector<double>& P, double t,
@@ -187,12 +185,12 @@ double timedRun(const std::vector<double>& centre)
 {
     EnclosurePoint = centre;
     EnclosurePointState = 2;
-    const auto t0 = Clock::now();
+    const double t0 = threadSeconds();
     if (!AnalyzeRegion()) {
         std::fprintf(stderr, "the region analysis did not run\n");
         std::exit(2);
     }
-    return since(t0);
+    return threadSeconds() - t0;
 }
 
 } // namespace

@@ -21,7 +21,8 @@
 // The bare loops draw from the bounds in compact arrays and evaluate through EvaluateFunction at
 // one point of n_var coordinates. They count their own draws and evaluations (the routine counts
 // nothing while it is timed), and the bounds each bare phase ends in are compared with the
-// routine's. The run's end is timed from the moment Stop was pressed.
+// routine's. Times are the thread's processor time, except the run's end, which is timed from
+// the moment Stop was pressed.
 //
 //   bench_shrink_box [SECONDS [long|short [ROUNDS]]]   how long phase 4 runs before Stop (default
 //                                   30); "short" without the ten long rows; turns (default 3)
@@ -29,6 +30,7 @@
 #include "access/SparseGradient.h"
 #include "analysis/AnalysisSettings.h"
 #include "analysis/ShrinkBox.h"
+#include "analysis/ShrinkBoxPhases.h"
 #include "bench/GeneratedStore.h"
 #include "bench/QuietPrompts.h"
 #include "bench/RunFigures.h"
@@ -45,7 +47,6 @@
 #include <cstdlib>
 #include <numeric>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -54,6 +55,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace varnix;
 using bench_timing::TurnFigures;
+using bench_timing::threadSeconds;
 
 double seconds(Clock::time_point from, Clock::time_point to)
 {
@@ -89,15 +91,30 @@ struct Box {
 class TimingDisplay : public ProgressDisplay {
 public:
     explicit TimingDisplay(double stopAfter) : stopAfter_(stopAfter) {}
-    void start(const std::string&, float, float, const std::string&, bool) override { begin[0] = Clock::now(); }
-    void setValue(float) override { stepLook_ = true; }
+    void start(const std::string&, float, float maximum, const std::string&, bool) override
+    {
+        maximum_ = maximum;
+        begin[0] = Clock::now();
+        cpu[0] = threadSeconds();
+    }
+    void setValue(float value) override
+    {
+        stepLook_ = true;
+        if (value == maximum_) // a phase's last step (the time is read there only: reading it costs)
+            cpuAtValue_ = threadSeconds();
+    }
     void setMessage(const std::string&) override {}
     void setCaption(const std::string& caption) override
     {
         for (std::size_t p = 1; p < 4; ++p)
             if (caption == captions[p]) {
+                // Phase 4 begins where phase 3's last step ended: its caption comes after it
+                // has ordered the variables. The bounds taken here count in no phase.
+                const double before = threadSeconds();
+                cpu[p] = p == 3 ? cpuAtValue_ : before;
                 startBox[p] = Box::ofVars();
                 begin[p] = Clock::now();
+                aside[p] = threadSeconds() - before;
             }
         const std::size_t at = caption.find('[');
         if (at != std::string::npos)
@@ -109,19 +126,27 @@ public:
         if (!pressed && begin[3] != Clock::time_point{} && seconds(begin[3], Clock::now()) >= stopAfter_) {
             pressed = true;
             pressedAt = Clock::now();
+            cpuAtPress = threadSeconds();
             pressPosition = position_;
             pressedAtStep = stepLook_;
         }
         stepLook_ = false;
         return pressed;
     }
-    void finish() override { end = Clock::now(); }
+    void finish() override
+    {
+        end = Clock::now();
+        cpuAtEnd = threadSeconds();
+    }
 
     const std::array<const char*, 4> captions{kPhase1Caption, kPhase2Caption, kPhase3Caption, kPhase4Caption};
     std::array<Clock::time_point, 4> begin{};
+    std::array<double, 4> cpu{};   // the thread's processor time at each begin
+    std::array<double, 4> aside{}; // of it, the time taken by the bench in each phase
     std::array<Box, 4> startBox; // phases 2 to 4
     Clock::time_point end{};
     Clock::time_point pressedAt{};
+    double cpuAtPress = 0, cpuAtEnd = 0;
     bool pressed = false;
     std::int64_t pressPosition = -1; // the variable's position in phase 4's order
     bool pressedAtStep = false;      // seen at the position's first look: it was not begun
@@ -131,6 +156,8 @@ private:
     double stopAfter_;
     std::int64_t position_ = -1;
     bool stepLook_ = false;
+    double cpuAtValue_ = 0;
+    float maximum_ = 0;
 };
 
 // The ten long rows: row r holds columns r, r + 10, r + 20, ..., 20,000 of them, each with 1,
@@ -242,14 +269,14 @@ public:
                 for (std::size_t j = 0; j < n; ++j) {
                     const auto v = static_cast<std::size_t>(f.VarList[j]);
                     ranges_[j] = nucleusRange(box, v, s);
-                    narrower = narrower || ranges_[j].second - ranges_[j].first < box.upper[v] - box.lower[v];
+                    narrower = narrower || ranges_[j].high - ranges_[j].low < box.upper[v] - box.lower[v];
                 }
                 if (!narrower)
                     break;
                 bool met = false, below = false, above = false;
                 for (int p = 0; p < 100; ++p) {
                     for (std::size_t j = 0; j < n; ++j)
-                        drawInto(f.VarList[j], ranges_[j].first, ranges_[j].second);
+                        drawInto(f.VarList[j], ranges_[j].low, ranges_[j].high);
                     double value = 0;
                     if (!evaluate(c, value))
                         continue;
@@ -268,9 +295,11 @@ public:
             }
             if (chosen == 0)
                 continue;
-            for (std::int32_t v : f.VarList)
-                std::tie(box.lower[static_cast<std::size_t>(v)], box.upper[static_cast<std::size_t>(v)]) =
-                    nucleusRange(box, static_cast<std::size_t>(v), chosen);
+            for (std::int32_t v : f.VarList) {
+                const tightening::NucleusRange r = nucleusRange(box, static_cast<std::size_t>(v), chosen);
+                box.lower[static_cast<std::size_t>(v)] = r.low;
+                box.upper[static_cast<std::size_t>(v)] = r.high;
+            }
         }
         return sum;
     }
@@ -338,18 +367,9 @@ private:
     {
         return f.RhsLow - EqualityLimit <= value && value <= f.RhsHigh + EqualityLimit;
     }
-    // The nucleus rules: a range starting or ending at 0 reaches at most s from it, a range
-    // wholly above or below zero stays whole, one around zero is clipped to [-s, s].
-    static std::pair<double, double> nucleusRange(const Box& box, std::size_t v, double s)
+    static tightening::NucleusRange nucleusRange(const Box& box, std::size_t v, double s)
     {
-        const double lower = box.lower[v], upper = box.upper[v];
-        if (lower == 0)
-            return {0, std::min(upper, s)};
-        if (upper == 0)
-            return {std::max(lower, -s), 0};
-        if (lower > 0 || upper < 0)
-            return {lower, upper};
-        return {std::max(lower, -s), std::min(upper, s)};
+        return tightening::nucleus(box.lower[v], box.upper[v], s);
     }
     static double fraction(const Box& box, std::size_t v) { return box.upper[v] - box.lower[v] <= 1e9 ? 0.3 : 0.9; }
 
@@ -420,7 +440,7 @@ private:
 
     std::vector<double> point_;
     std::int64_t samples_;
-    std::vector<std::pair<double, double>> ranges_; // nucleus ranges, one per VarList entry
+    std::vector<tightening::NucleusRange> ranges_; // nucleus ranges, one per VarList entry
     std::vector<std::int32_t> open_, vars_;
     std::vector<std::uint8_t> sides_;
 };
@@ -495,11 +515,10 @@ int main(int argc, char* argv[])
         }
         SetProgressDisplay(nullptr);
         const Box after = Box::ofVars();
-        const std::array<Clock::time_point, 5> marks{display.begin[0], display.begin[1], display.begin[2],
-                                                     display.begin[3],
-                                                     display.pressed ? display.pressedAt : display.end};
+        const std::array<double, 5> marks{display.cpu[0], display.cpu[1], display.cpu[2], display.cpu[3],
+                                          display.pressed ? display.cpuAtPress : display.cpuAtEnd};
         for (std::size_t p = 0; p < 4; ++p)
-            phases[p].time.routine.runs.push_back(seconds(marks[p], marks[p + 1]));
+            phases[p].time.routine.runs.push_back(marks[p + 1] - marks[p] - display.aside[p]);
         if (display.pressed)
             afterStop = std::max(afterStop, seconds(display.pressedAt, display.end));
         changed = changedVariables(initial, after);
@@ -509,21 +528,20 @@ int main(int argc, char* argv[])
         platform::Randomize(1);
         std::vector<char> satisfiable;
         Box box = display.startBox[2];
-        const std::vector<std::int32_t> order = byDecreasingRange(display.startBox[3]);
         const std::size_t complete = display.pressed ? static_cast<std::size_t>(std::max<std::int64_t>(display.pressPosition, 0))
-                                                     : order.size();
+                                                     : Vars.size();
         const bool partial = display.pressed && !display.pressedAtStep;
         finished = static_cast<std::int64_t>(complete);
         for (std::size_t p = 0; p < 4; ++p) {
             BareLoops bare;
-            const auto t0 = Clock::now();
+            const double t0 = threadSeconds();
             switch (p) {
             case 0: checksum += bare.gradients(); break;
             case 1: checksum += bare.nonlinear(display.startBox[1], satisfiable); break;
             case 2: checksum += bare.nucleus(box, satisfiable); break;
-            default: bare.cutEnds(box, order, complete, partial, after); break;
+            default: bare.cutEnds(box, byDecreasingRange(box), complete, partial, after); break;
             }
-            phases[p].time.bare.runs.push_back(seconds(t0, Clock::now()));
+            phases[p].time.bare.runs.push_back(threadSeconds() - t0);
             phases[p].evaluations = bare.evaluations;
             phases[p].draws = bare.draws;
             if (p == 2) {

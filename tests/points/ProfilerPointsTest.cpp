@@ -207,6 +207,23 @@ TEST_F(ProfilerPointsTest, PointBReadsIntoItsOwnColumnWithItsOwnQuestion)
     EXPECT_EQ(dialog.title, "Open File Containing Point A");
 }
 
+TEST_F(ProfilerPointsTest, LaterReadsKeepTheCellsOfTheVariablesTheyDoNotName)
+{
+    // Reads into arrays of the reader's own, which trade places with the point and its column:
+    // each read must carry over what the one before it left.
+    EXPECT_TRUE(read(1, "x1, 2.50\r\nx2, -1.0\r\n", {}));
+    EXPECT_TRUE(read(1, "x3, 7e0\r\n", {}));
+    EXPECT_FALSE(read(1, "x1, 3\r\nx2, abc\r\n",
+                      {{kDataErrors + "\r\nLine 2: the value \"abc\" of x2 is not a number."}}));
+    EXPECT_EQ(ProfilerPointA, (std::vector<double>{2.5, -1, 7}));
+    EXPECT_EQ(column(3), (std::vector<std::string>{"2.50", "-1.0", "7e0"}));
+    EXPECT_TRUE(profiler.ReadPointFromText(1, "x2, 4.00"));
+    EXPECT_TRUE(read(1, "x1, 1\r\n", {}));
+    EXPECT_EQ(ProfilerPointA, (std::vector<double>{1, 4, 7}));
+    EXPECT_EQ(column(3), (std::vector<std::string>{"1", "4.00", "7e0"}));
+    EXPECT_EQ(column(4), (std::vector<std::string>{six(10), six(5), six(100)}));
+}
+
 TEST_F(ProfilerPointsTest, CancelReadsNothingAndSaysNothing)
 {
     ScriptedPrompts prompts;

@@ -226,7 +226,7 @@ TEST(ParseNumber, AValueTooSmallForADoubleIsTheNearestOne)
     }
     // Too large stays refused, however the digits are written.
     double v = 0;
-    for (const std::string& text : {std::string("1e309"), "-1e99999", "1" + zeros, "0." + zeros + "1e800"})
+    for (const std::string& text : {std::string("1e309"), std::string("-1e99999"), "1" + zeros, "0." + zeros + "1e800"})
         EXPECT_FALSE(ParseNumber(text, v)) << text;
 }
 

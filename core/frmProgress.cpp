@@ -1,6 +1,7 @@
 #include "core/frmProgress.h"
 
 #include "core/MainIcon.h"
+#include "platform/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -78,9 +79,7 @@ void frmProgress::showProgress()
         QRect area = screen->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
     }
-    show();
-    raise();
-    activateWindow();
+    platform::ShowDialog(this);
 }
 
 void frmProgress::cmdStop_Click()

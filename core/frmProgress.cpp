@@ -142,6 +142,11 @@ public:
         frmProgress::Get()->StopNow = true;
         frmProgress::Unload();
     }
+    void show() override
+    {
+        if (frmProgress::IsLoaded())
+            frmProgress::Get()->showProgress();
+    }
     void setCaption(const std::string& caption) override
     {
         if (frmProgress::IsLoaded())

@@ -354,6 +354,28 @@ TEST_F(AmplRoadTest, LaunchFailure)
     expectNoModel();
 }
 
+// A program the terminal could not run is found out before the terminal starts, so the user
+// gets the launch failure, not a terminal that closes at once and the missing-file message.
+TEST_F(AmplRoadTest, AProgramThatCannotRunFailsToLaunchBeforeAnyTerminalStarts)
+{
+    const std::string terminal = programs.filePath("terminal").toStdString();
+    writeText(terminal, "#!/bin/sh\ntouch \"$0.ran\"\nexec \"$@\"\n", 0755);
+    qputenv("VARNIX_TERMINAL", QByteArray::fromStdString(terminal));
+    const std::string folder = programs.filePath("folder/ampl").toStdString();
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+    const std::string text = programs.filePath("ampl").toStdString();
+    writeText(text, "#!/bin/sh\n", 0644);
+    for (const std::string& chosen : {programs.filePath("gone/ampl").toStdString(), folder, text}) {
+        AmplPath.clear();
+        prompts.answerOpenFile(chosen);
+        prompts.answer(Answer::OK, "AMPL launch failed.");
+        startAmpl();
+        EXPECT_EQ(prompts.last().icon, Icon::None) << chosen;
+        EXPECT_FALSE(exists(terminal + ".ran")) << chosen;
+        expectNoModel();
+    }
+}
+
 TEST_F(AmplRoadTest, AmplWritesMissingOrShortFiles)
 {
     const std::string shortRow = programs.filePath("short.row").toStdString();

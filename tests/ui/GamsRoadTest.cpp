@@ -290,6 +290,22 @@ TEST_F(GamsRoadTest, LaunchFailure)
     expectNoModel();
 }
 
+TEST_F(GamsRoadTest, AMissingProgramOrAFolderFailsToLaunch)
+{
+    const std::string folder = models.filePath("folder/gamskeep").toStdString();
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+    for (const std::string& chosen : {models.filePath("gone/gamskeep").toStdString(), folder}) {
+        GamsKeepPath.clear();
+        QDir(QString::fromStdString(ScratchDir())).removeRecursively(); // no earlier run to recover
+        prompts.answerOpenFile(chosen);
+        prompts.answerOpenFile(modelFile);
+        prompts.answer(Answer::OK, "GAMSKEEP launch failed.");
+        startGams();
+        EXPECT_EQ(prompts.last().icon, Icon::None) << chosen;
+        expectNoModel();
+    }
+}
+
 TEST_F(GamsRoadTest, GamskeepLeavingNothingEndsWithTheStatisticsMessage)
 {
     fakeGamskeep(false);

@@ -2,6 +2,7 @@
 
 #include "access/AmplReading.h"
 #include "access/AmplScripts.h"
+#include "access/ModelFileCheck.h"
 #include "access/ModelingProgram.h"
 #include "access/RoadSteps.h"
 #include "access/Unload.h"
@@ -74,7 +75,10 @@ bool runAmpl()
 
 void StartAmpl()
 {
-    const RoadStart start = HowToStart(isFile(AppFile(std::string(kAmplModelStem) + ".nl")), "Starting AMPL will unload the current model.");
+    const std::string stem = AppFile(kAmplModelStem);
+    // Model files refused in this run are not offered again until they change.
+    const bool earlierFiles = isFile(stem + ".nl") && !RefusedUnchanged(stem);
+    const RoadStart start = HowToStart(earlierFiles, "Starting AMPL will unload the current model.");
     if (start == RoadStart::Cancel)
         return;
     BusyScope busy("A model is being loaded. Wait until it is done.");
@@ -89,7 +93,8 @@ void StartAmpl()
         if (!runAmpl())
             return;
     }
-    if (GetModel() < 0) {
+    const auto refuse = [](const std::string& problem) { ReportMissingModelFile("GetModel", -1, problem); };
+    if (!ModelFileReadWhole(stem, refuse) || GetModel() < 0) {
         main_window::DisableMenus();
         return;
     }

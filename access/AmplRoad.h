@@ -7,7 +7,10 @@
 // current model, asks for the AMPL program when its path is not known, writes the scripts
 // "genmodel" and "tightmod", starts AMPL in a terminal and waits until the user quits it (the
 // status bar says how to capture the model meanwhile), then reads the model AMPL wrote
-// (GetModel), shows its statistics and offers the unbounded variables.
+// (GetModel), shows its statistics and offers the unbounded variables. Before GetModel a child
+// process reads VRXMODEL.nl whole (ModelFileReadWhole); when it does not, the model is refused
+// with the missing-model-file message and what went wrong, nothing is read, the files stay, and
+// they are not offered for recovery again in this run until they change.
 //
 // Failures end with a message and no model loaded; the road holds the program busy throughout.
 namespace varnix {

@@ -114,6 +114,8 @@ namespace varnix {
 
 inline constexpr const char* kOstrelLibrary = "libostrel.so";
 inline constexpr const char* kBrindoLibrary = "libbrindo.so";
+// What Brindo reads in the scratch folder: <folder>/model.nl, with model.row and model.col.
+inline constexpr const char* kBrindoModelStem = "model";
 
 inline constexpr const char* kOstrelParseFile = "ParseFile";
 inline constexpr const char* kOstrelGetParseError = "GetParseError";

@@ -7,9 +7,7 @@
 
 namespace varnix {
 
-namespace {
-
-std::string programFolder()
+std::string ProgramFolder()
 {
     char buffer[PATH_MAX];
     const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
@@ -19,6 +17,8 @@ std::string programFolder()
     const auto slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
 }
+
+namespace {
 
 struct Library {
     explicit Library(const char* file) : fileName(file) {}
@@ -51,7 +51,7 @@ struct Library {
 };
 
 struct Bridges {
-    std::string folder = programFolder();
+    std::string folder = ProgramFolder();
     Library ostrel{kOstrelLibrary};
     Library brindo{kBrindoLibrary};
     OstrelProcedures ostrelProcs;

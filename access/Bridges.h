@@ -4,6 +4,7 @@
 // stays loaded; a library or procedure that cannot be found gives nullptr, and the library is
 // not tried again until the bridge folder is set anew. Nothing here ends the program.
 //
+//   ProgramFolder()                            the folder of the running program's executable
 //   BridgeFolder() / SetBridgeFolder(folder)   where the libraries are loaded from; by default
 //                                              the program's own folder. Setting it forgets the
 //                                              loaded libraries (the next call loads again).
@@ -31,6 +32,7 @@ namespace varnix {
 
 enum class Bridge { Ostrel, Brindo };
 
+std::string ProgramFolder();
 const std::string& BridgeFolder();
 void SetBridgeFolder(const std::string& folder);
 void* BridgeProcedure(Bridge bridge, const char* name);

@@ -131,6 +131,16 @@ bool readFunctions(std::int32_t kind, std::vector<FuncData>& functions)
 
 } // namespace
 
+std::string GamsModelStem()
+{
+    return ScratchDir() + "/" + kBrindoModelStem;
+}
+
+void ReportUnreadableGamsModel(const std::string& problem)
+{
+    platform::MsgBox(std::string(kStatisticsFailed) + "\r\n" + problem, Buttons::OK, Icon::Exclamation, "Varnix");
+}
+
 bool GetGamsModel()
 {
     GamsUnbounded = false;

@@ -3,6 +3,11 @@
 // GAMS bridge libbrindo.so, which keeps it for evaluation until UnloadModel calls its clean-up.
 //
 //   GamsUnbounded     set by GetGamsModel when a variable bound was clamped to -+1E+10
+//   GamsModelStem()   where the bridge reads the model: the scratch folder's "model" (.nl,
+//                     .row, .col)
+//   ReportUnreadableGamsModel(problem)   the statistics failure message, "Error in retrieving
+//                     statistics. Aborting." (exclamation icon, title "Varnix"), with `problem`
+//                     as a line of its own
 //   GetGamsModel()    -> true when the model is in the store: the 18 counts (GStats), every
 //                     variable (GVarData: name, type, bounds clamped at -+1E+10 and copied
 //                     into the temporary bounds), every constraint's then every objective's
@@ -16,10 +21,14 @@
 // failure of the statistics, a function with fewer than 0 or more than n_var variables one of
 // GNVars, a variable list entry outside the variables one of GRowData. A missing bridge
 // library or procedure ends the read with a message naming it.
+#include <string>
+
 namespace varnix {
 
 extern bool GamsUnbounded;
 
+std::string GamsModelStem();
+void ReportUnreadableGamsModel(const std::string& problem);
 bool GetGamsModel();
 
 } // namespace varnix

@@ -1,6 +1,7 @@
 #include "access/GamsRoad.h"
 
 #include "access/GamsReading.h"
+#include "access/ModelFileCheck.h"
 #include "access/ModelFileDialog.h"
 #include "access/ModelingProgram.h"
 #include "access/RoadSteps.h"
@@ -90,7 +91,9 @@ bool runGamskeep()
 void LoadGamsModel()
 {
     GamsUnbounded = false;
-    const RoadStart start = HowToStart(isFolder(ScratchDir()), "Starting GAMS will unload the current model.");
+    // A model refused in this run is not offered again until its files change.
+    const bool earlierFiles = isFolder(ScratchDir()) && !RefusedUnchanged(GamsModelStem());
+    const RoadStart start = HowToStart(earlierFiles, "Starting GAMS will unload the current model.");
     if (start == RoadStart::Cancel)
         return;
     BusyScope busy("A model is being loaded. Wait until it is done.");
@@ -107,7 +110,7 @@ void LoadGamsModel()
             return;
         }
     }
-    if (!GetGamsModel()) {
+    if (!ModelFileReadWhole(GamsModelStem(), ReportUnreadableGamsModel) || !GetGamsModel()) {
         main_window::DisableMenus();
         return;
     }

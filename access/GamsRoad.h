@@ -10,7 +10,10 @@
 //     <model file> lo=3 lp=varnix nlp=varnix scrdir=<scratch folder>
 // (a list: blanks and quotes in the paths pass as they are), waits until it ends, then reads
 // the model it left through the GAMS bridge (GetGamsModel), shows its statistics and offers
-// the unbounded variables.
+// the unbounded variables. Before GetGamsModel a child process reads the scratch folder's
+// model.nl whole (ModelFileReadWhole); when it does not, the model is refused with the
+// statistics message and what went wrong, nothing is read, the folder stays, and it is not
+// offered for recovery again in this run until its files change.
 //
 // Failures end with a message and no model loaded; the road holds the program busy throughout.
 //

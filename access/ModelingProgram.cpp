@@ -6,6 +6,9 @@
 #include <QEventLoop>
 #include <QProcess>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace varnix {
 
 namespace {
@@ -24,6 +27,13 @@ bool start(QProcess& process, QStringList command, const std::string& folder, bo
     return process.waitForStarted();
 }
 
+// A program the terminal could not run would leave it open for an instant, with no word why.
+bool runnable(const std::string& program)
+{
+    struct stat st{};
+    return ::stat(program.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(program.c_str(), X_OK) == 0;
+}
+
 } // namespace
 
 QStringList TerminalCommand()
@@ -35,6 +45,8 @@ QStringList TerminalCommand()
 
 bool StartModelingProgram(QProcess& process, const std::string& program, const std::string& folder)
 {
+    if (!runnable(program))
+        return false;
     return start(process, TerminalCommand() << QString::fromStdString(program), folder, true);
 }
 

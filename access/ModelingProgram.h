@@ -8,8 +8,9 @@
 //   TerminalCommand()                    the terminal and its leading arguments ({} for none)
 //   StartModelingProgram(p, program, folder)   starts the program in the terminal with
 //                                        `folder` as its current folder; false when it cannot
-//                                        be started (the terminal or the program is missing
-//                                        or cannot be run)
+//                                        be started: the program is missing or cannot be run
+//                                        (found before any terminal starts), or the terminal is
+//                                        missing or cannot be run
 //   StartProgram(p, program, arguments, folder)   starts a program that needs no user, without
 //                                        a terminal: its output goes straight to Varnix's own,
 //                                        its input is empty; false when it cannot be started

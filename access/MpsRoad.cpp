@@ -11,6 +11,7 @@
 #include "lpmodel/LPModelFactory.h"
 #include "platform/Error.h"
 #include "platform/Prompts.h"
+#include "platform/WindowPlacement.h"
 
 #include <QApplication>
 #include <filesystem>
@@ -68,7 +69,7 @@ bool readIntoStore()
     warnMissingFunctions();
     if (ModelStats.n_obj > 0) {
         frmSetObjectiveSense sense(QApplication::activeWindow());
-        sense.exec();
+        platform::ExecDialog(sense);
     }
     FinishMpsModelCopy();
     return true;

@@ -1,5 +1,6 @@
 #include "access/RoadSteps.h"
 
+#include "access/ModelFileCheck.h"
 #include "access/Unload.h"
 #include "core/MainWindowHooks.h"
 #include "core/ModelStore.h"
@@ -7,6 +8,8 @@
 #include "core/Windows.h"
 #include "platform/Prompts.h"
 #include "workshops/WorkshopHooks.h"
+
+#include <sys/stat.h>
 
 namespace varnix {
 
@@ -29,6 +32,19 @@ RoadStart HowToStart(bool earlierFiles, const std::string& warning)
                    == platform::Answer::Yes
                ? RoadStart::Recover
                : RoadStart::RunModelingSystem;
+}
+
+bool ModelFileReadWhole(const std::string& stem, const std::function<void(const std::string&)>& refuse)
+{
+    struct stat st{};
+    if (::stat((stem + ".nl").c_str(), &st) != 0)
+        return true;
+    std::string problem;
+    if (CheckModelFile(stem, problem))
+        return true;
+    if (!problem.empty())
+        refuse(problem);
+    return false;
 }
 
 void LeaveCurrentModel()

@@ -47,10 +47,23 @@ double BoxTightening::drawBetween(double lower, double upper)
     return std::isfinite(x) ? x : (1 - r) * lower + r * upper;
 }
 
-void BoxTightening::draw(std::int32_t v)
+void BoxTightening::takeBounds(std::span<const std::int32_t> vars, std::vector<double>& lower,
+                               std::vector<double>& upper)
 {
-    const VarData& var = Vars[static_cast<std::size_t>(v)];
-    point[static_cast<std::size_t>(v)] = drawBetween(var.TempLwrBnd, var.TempUprBnd);
+    lower.resize(vars.size());
+    upper.resize(vars.size());
+    for (std::size_t k = 0; k < vars.size(); ++k) {
+        const VarData& var = Vars[static_cast<std::size_t>(vars[k])];
+        lower[k] = var.TempLwrBnd;
+        upper[k] = var.TempUprBnd;
+    }
+}
+
+void BoxTightening::drawAll(std::span<const std::int32_t> vars, const std::vector<double>& lower,
+                            const std::vector<double>& upper)
+{
+    for (std::size_t k = 0; k < vars.size(); ++k)
+        point[static_cast<std::size_t>(vars[k])] = drawBetween(lower[k], upper[k]);
 }
 
 void BoxTightening::snap(const std::vector<std::int32_t>& vars)

@@ -11,6 +11,7 @@
 #include "core/Progress.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace varnix::tightening {
@@ -33,8 +34,12 @@ public:
     // The phase whose draws and evaluations are counted (0 to 3).
     void setPhase(int phase);
 
-    // TempLwrBnd + r x (TempUprBnd - TempLwrBnd) of `v` with r = Rnd(), into the point.
-    void draw(std::int32_t v);
+    // The temporary bounds of the listed variables, one entry each in `lower` and `upper`: the
+    // draws of many samples read them there, not from the variables' large records.
+    static void takeBounds(std::span<const std::int32_t> vars, std::vector<double>& lower, std::vector<double>& upper);
+    // Each listed variable, in list order, drawn into the point between its entries of `lower`
+    // and `upper` (drawBetween).
+    void drawAll(std::span<const std::int32_t> vars, const std::vector<double>& lower, const std::vector<double>& upper);
     // lower + r x (upper - lower) with r = Rnd(); never an infinite number for finite ends.
     double drawBetween(double lower, double upper);
     // With SnapDiscrete on at the start: the listed coordinates by their variables' types and

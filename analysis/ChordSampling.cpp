@@ -13,17 +13,39 @@ namespace varnix {
 namespace {
 
 constexpr double kLongestPiece = 1e10;
-// How many functions ahead of the one evaluated the point's coordinates are fetched.
-constexpr std::size_t kAhead = 8;
+// How many functions ahead of the one evaluated its data are fetched.
+constexpr std::size_t kAhead = 32;
 
-// Asks for the coordinates of `point` that list position j reads (the evaluations wait mostly
-// for them), so that they arrive while the functions before it are evaluated.
-void fetchAhead(const RegionRun& run, std::size_t j, const double* point)
+// Asks for what list position j reads and counts, so that it arrives while the functions before
+// it are evaluated: the coordinates of `point` it is evaluated at (the evaluations wait mostly
+// for them), and its rule and counters. A pass over the list walks a dozen arrays of one entry
+// per function, more than the processor follows by itself.
+void fetchAhead(const RegionRun& run, std::size_t j, const double* point, bool interior)
 {
     if (j >= run.RegionFuncList.size())
         return;
     for (std::size_t e = run.varStart[j]; e < run.varStart[j + 1]; ++e)
         __builtin_prefetch(point + run.funcVars[e]);
+    if (interior) {
+        __builtin_prefetch(&run.value1[j]);
+        __builtin_prefetch(&run.value2[j]);
+        for (const std::vector<std::int64_t>* counts : {&run.RegionStrongNeg, &run.RegionSlightNeg, &run.RegionNearZero,
+                                                        &run.RegionSlightPos, &run.RegionStrongPos})
+            __builtin_prefetch(counts->data() + j, 1);
+    }
+    if (j >= run.RegionCounterMap.size())
+        return;
+    __builtin_prefetch(&run.sampleRules[j]);
+    const std::int32_t m = run.RegionCounterMap[j];
+    if (m > 0) {
+        __builtin_prefetch(&run.RegionSatisfied[static_cast<std::size_t>(m - 1)], 1);
+        __builtin_prefetch(&run.RegionViolated[static_cast<std::size_t>(m - 1)], 1);
+    } else if (m < 0) {
+        const auto k = static_cast<std::size_t>(-m - 1);
+        __builtin_prefetch(&run.RegionEqWithin[k], 1);
+        __builtin_prefetch(&run.RegionEqBelow[k], 1);
+        __builtin_prefetch(&run.RegionEqAbove[k], 1);
+    }
 }
 
 // The value of list position j at the point; false when it is not usable (a failed evaluation,
@@ -44,17 +66,48 @@ void countEvaluationError(RegionRun& run, std::size_t j)
         ++run.RegionEqErrors[static_cast<std::size_t>(-m - 1)];
 }
 
+// One effectiveness sample (RecordConstraintSample). The counter is chosen without a branch on
+// the value, which the processor cannot predict: a wrong guess would also drop the fetches of
+// the functions after it. The rule of a position is the same at every sample, so the branches
+// on it are foreseen.
+inline void recordSample(RegionRun& run, std::size_t j, double value)
+{
+    using Rule = RegionRun::SampleRule;
+    const Rule& rule = run.sampleRules[j];
+    if (rule.test == Rule::NotCounted)
+        return;
+    const std::int32_t m = run.RegionCounterMap[j];
+    if (rule.test == Rule::EqualityBand) {
+        const auto k = static_cast<std::size_t>(-m - 1);
+        const double e = run.settings.equalityLimit;
+        const bool within = (rule.lo - e <= value) & (value <= rule.hi + e);
+        const bool below = !within & (value < rule.lo);
+        std::int64_t* const counts[] = {run.RegionEqAbove.data(), run.RegionEqBelow.data(), run.RegionEqWithin.data()};
+        ++counts[2 * within + below][k];
+        return;
+    }
+    const auto k = static_cast<std::size_t>(m - 1);
+    bool satisfied = false;
+    switch (rule.test) {
+    case Rule::UpperSide: satisfied = value <= rule.hi; break;
+    case Rule::LowerSide: satisfied = value >= rule.lo; break;
+    default: satisfied = (rule.lo <= value) & (value <= rule.hi); break;
+    }
+    std::int64_t* const counts[] = {run.RegionViolated.data(), run.RegionSatisfied.data()};
+    ++counts[satisfied][k];
+}
+
 // The effectiveness sample of listed constraint j whose value at the unsnapped point is
 // `value`: with its snap flag set, the value at the snapped point instead.
-void sampleConstraint(RegionRun& run, std::size_t j, double value)
+inline void sampleConstraint(RegionRun& run, std::size_t j, double value)
 {
     if (!run.snapFlags[j]) {
-        RecordConstraintSample(run, static_cast<std::int32_t>(j), value);
+        recordSample(run, j, value);
         return;
     }
     double snappedValue = 0;
     if (usableValue(run, j, run.snapped, snappedValue)) {
-        RecordConstraintSample(run, static_cast<std::int32_t>(j), snappedValue);
+        recordSample(run, j, snappedValue);
     } else {
         ++run.RegionMathErrors[j];
         countEvaluationError(run, j);
@@ -74,7 +127,7 @@ void takeSample(RegionRun& run, std::size_t j, double value, std::span<const dou
 void sampleEnd(RegionRun& run, const std::vector<double>& point, std::vector<double>& values)
 {
     for (std::size_t j = 0; j < run.RegionFuncList.size(); ++j) {
-        fetchAhead(run, j + kAhead, point.data());
+        fetchAhead(run, j + kAhead, point.data(), false);
         if (!run.valid[j])
             continue;
         if (!usableValue(run, j, point, values[j])) {
@@ -85,20 +138,22 @@ void sampleEnd(RegionRun& run, const std::vector<double>& point, std::vector<dou
     }
 }
 
+// The first band that holds the deviation, in this order: below -AlmostLimit strongly negative,
+// below -EqualityLimit slightly negative, up to EqualityLimit near zero, up to AlmostLimit
+// slightly positive, else strongly positive; chosen without a branch on the value (see
+// recordSample).
 void countDeviation(RegionRun& run, std::size_t j, double dev)
 {
     const double almost = run.settings.almostLimit;
     const double equality = run.settings.equalityLimit;
-    if (dev < -almost)
-        ++run.RegionStrongNeg[j];
-    else if (dev < -equality)
-        ++run.RegionSlightNeg[j];
-    else if (dev <= equality)
-        ++run.RegionNearZero[j];
-    else if (dev <= almost)
-        ++run.RegionSlightPos[j];
-    else
-        ++run.RegionStrongPos[j];
+    int band = 4;
+    band = dev <= almost ? 3 : band;
+    band = dev <= equality ? 2 : band;
+    band = dev < -equality ? 1 : band;
+    band = dev < -almost ? 0 : band;
+    std::int64_t* const bands[] = {run.RegionStrongNeg.data(), run.RegionSlightNeg.data(), run.RegionNearZero.data(),
+                                   run.RegionSlightPos.data(), run.RegionStrongPos.data()};
+    ++bands[band][j];
 }
 
 void sampleInterior(RegionRun& run, double t)
@@ -109,7 +164,7 @@ void sampleInterior(RegionRun& run, double t)
     if (snap)
         SnapPoint(run.interior, run.snapped);
     for (std::size_t j = 0; j < run.RegionFuncList.size(); ++j) {
-        fetchAhead(run, j + kAhead, run.interior.data());
+        fetchAhead(run, j + kAhead, run.interior.data(), true);
         if (!run.valid[j])
             continue;
         double value = 0;
@@ -192,30 +247,7 @@ void SampleEnclosureLine(RegionRun& run)
 
 void RecordConstraintSample(RegionRun& run, std::int32_t j, double value)
 {
-    using Rule = RegionRun::SampleRule;
-    const Rule& rule = run.sampleRules[static_cast<std::size_t>(j)];
-    if (rule.test == Rule::NotCounted)
-        return;
-    const std::int32_t m = run.RegionCounterMap[static_cast<std::size_t>(j)];
-    if (rule.test == Rule::EqualityBand) {
-        const auto k = static_cast<std::size_t>(-m - 1);
-        const double e = run.settings.equalityLimit;
-        if (rule.lo - e <= value && value <= rule.hi + e)
-            ++run.RegionEqWithin[k];
-        else if (value < rule.lo)
-            ++run.RegionEqBelow[k];
-        else
-            ++run.RegionEqAbove[k];
-        return;
-    }
-    const auto k = static_cast<std::size_t>(m - 1);
-    bool satisfied = false;
-    switch (rule.test) {
-    case Rule::UpperSide: satisfied = value <= rule.hi; break;
-    case Rule::LowerSide: satisfied = value >= rule.lo; break;
-    default: satisfied = rule.lo <= value && value <= rule.hi; break;
-    }
-    ++(satisfied ? run.RegionSatisfied : run.RegionViolated)[k];
+    recordSample(run, static_cast<std::size_t>(j), value);
 }
 
 RegionRun::SampleRule SampleRuleFor(const FuncData& f, std::int32_t m)

@@ -118,10 +118,12 @@ void CutPhase::openConstraintsOf(std::int32_t v)
 
 bool CutPhase::someConstraintStaysOpen()
 {
+    // The bounds, with the slice's in place, hold through the trial.
+    BoxTightening::takeBounds(vars_, lower_, upper_);
     for (std::int64_t s = 0; s < box_.samples(); ++s) {
-        dropUnusedVariables();
-        for (std::int32_t w : vars_)
-            box_.draw(w);
+        if (dropUnusedVariables())
+            BoxTightening::takeBounds(vars_, lower_, upper_);
+        box_.drawAll(vars_, lower_, upper_);
         box_.snap(vars_);
         std::int64_t work = static_cast<std::int64_t>(vars_.size());
         std::size_t kept = 0;
@@ -160,12 +162,13 @@ void CutPhase::closeConstraint(std::int32_t c)
 }
 
 // The list made anew: the variables still held by an open constraint, order kept.
-void CutPhase::dropUnusedVariables()
+bool CutPhase::dropUnusedVariables()
 {
     if (!varsStale_)
-        return;
+        return false;
     std::erase_if(vars_, [this](std::int32_t w) { return box_.openCount[static_cast<std::size_t>(w)] == 0; });
     varsStale_ = false;
+    return true;
 }
 
 void CutPhase::clearCounts()

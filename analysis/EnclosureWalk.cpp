@@ -179,20 +179,36 @@ double chordEnd(RegionRun& run, std::span<const std::int32_t> constraints, std::
     return mid;
 }
 
-void widenSampledRanges(const RegionRun& run)
+// The sampled ranges are compared in the run's compact copies (taken from the variables at the
+// first pass); a variable's record, large and slow to reach, is written only where its range
+// grew, so the two always agree.
+void widenSampledRanges(RegionRun& run)
 {
     const double* a = run.EnclosureLineA.data();
     const double* b = run.EnclosureLineB.data();
+    if (run.minSampled.size() != run.nVar) {
+        run.minSampled.resize(run.nVar);
+        run.maxSampled.resize(run.nVar);
+        for (std::size_t v = 0; v < run.nVar; ++v) {
+            run.minSampled[v] = Vars[v].MinSampled;
+            run.maxSampled[v] = Vars[v].MaxSampled;
+        }
+    }
     for (std::size_t v = 0; v < run.nVar; ++v) {
-        VarData& x = Vars[v];
-        if (a[v] < x.MinSampled)
-            x.MinSampled = a[v];
-        if (b[v] < x.MinSampled)
-            x.MinSampled = b[v];
-        if (a[v] > x.MaxSampled)
-            x.MaxSampled = a[v];
-        if (b[v] > x.MaxSampled)
-            x.MaxSampled = b[v];
+        double low = run.minSampled[v];
+        double high = run.maxSampled[v];
+        if (a[v] < low)
+            low = a[v];
+        if (b[v] < low)
+            low = b[v];
+        if (a[v] > high)
+            high = a[v];
+        if (b[v] > high)
+            high = b[v];
+        if (low != run.minSampled[v])
+            Vars[v].MinSampled = run.minSampled[v] = low;
+        if (high != run.maxSampled[v])
+            Vars[v].MaxSampled = run.maxSampled[v] = high;
     }
 }
 

@@ -12,14 +12,9 @@ namespace {
 constexpr int kScales = 5;
 constexpr int kPointsPerScale = 100;
 
-struct Range {
-    double low;
-    double high;
-};
+} // namespace
 
-// The nucleus rules: a range starting or ending at 0 reaches at most s from it, a range wholly
-// above or below zero stays whole, one around zero is clipped to [-s, s].
-Range nucleus(double lower, double upper, double s)
+NucleusRange nucleus(double lower, double upper, double s)
 {
     if (lower == 0)
         return {0, std::min(upper, s)};
@@ -29,8 +24,6 @@ Range nucleus(double lower, double upper, double s)
         return {lower, upper};
     return {std::max(lower, -s), std::min(upper, s)};
 }
-
-} // namespace
 
 void NucleusPhase::FindFeasibleNucleus(std::int32_t i)
 {
@@ -45,7 +38,7 @@ void NucleusPhase::FindFeasibleNucleus(std::int32_t i)
         bool narrower = false;
         for (std::size_t j = 0; j < vars.size(); ++j) {
             const VarData& x = Vars[static_cast<std::size_t>(vars[j])];
-            const Range r = nucleus(x.TempLwrBnd, x.TempUprBnd, s);
+            const NucleusRange r = nucleus(x.TempLwrBnd, x.TempUprBnd, s);
             low_[j] = r.low;
             high_[j] = r.high;
             narrower = narrower || r.high - r.low < x.TempUprBnd - x.TempLwrBnd;
@@ -62,7 +55,7 @@ void NucleusPhase::FindFeasibleNucleus(std::int32_t i)
         return;
     for (std::int32_t v : vars) {
         VarData& x = Vars[static_cast<std::size_t>(v)];
-        const Range r = nucleus(x.TempLwrBnd, x.TempUprBnd, chosen);
+        const NucleusRange r = nucleus(x.TempLwrBnd, x.TempUprBnd, chosen);
         x.TempLwrBnd = r.low;
         x.TempUprBnd = r.high;
     }
@@ -80,8 +73,7 @@ bool NucleusPhase::scaleSucceeds(std::int32_t i, bool& stopped)
     bool below = false;
     bool above = false;
     for (int p = 0; p < kPointsPerScale; ++p) {
-        for (std::size_t j = 0; j < vars.size(); ++j)
-            box_.point[static_cast<std::size_t>(vars[j])] = box_.drawBetween(low_[j], high_[j]);
+        box_.drawAll(vars, low_, high_);
         box_.snap(vars);
         double value = 0;
         if (box_.evaluate(i, value)) {

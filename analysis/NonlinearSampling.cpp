@@ -89,9 +89,9 @@ bool NonlinearPhase::sample(std::int32_t i)
     bool lessThanSeen = false;
     bool greaterThanSeen = false;
     const std::int64_t work = static_cast<std::int64_t>(2 * n);
+    BoxTightening::takeBounds(vars, lower_, upper_);
     for (std::int64_t s = 0; s < box_.samples(); ++s) {
-        for (std::int32_t v : vars)
-            box_.draw(v);
+        box_.drawAll(vars, lower_, upper_);
         box_.snap(vars);
         double value = 0;
         if (box_.evaluate(i, value)) {

@@ -78,6 +78,9 @@ struct RegionRun {
     std::vector<double> EnclosureLineA, EnclosureLineB;
     std::vector<double> CentralPoint;
     double CentralScore = -1e10;
+    // Every variable's MinSampled and MaxSampled as the passes widen them, in compact copies
+    // taken at the first pass (the records are written where a range grows).
+    std::vector<double> minSampled, maxSampled;
     std::int64_t passes = 0;   // passes of the walk made
 
     // The start-point search: constraint indexes of the enclosure constraints satisfied (in the

@@ -41,9 +41,19 @@ private:
 
     BoxTightening& box_;
     std::vector<char>& satisfiable_;
+    std::vector<double> lower_, upper_;   // the sampled constraint's bounds, one per VarList entry
     std::vector<double> NewLo, NewUp;
     std::vector<double> MinLE, MaxLE, MinGE, MaxGE;
 };
+
+// The nucleus rules of phase 3 for a variable's range [lower, upper] at scale s: a range
+// starting or ending at 0 reaches at most s from it, a range wholly above or below zero stays
+// whole, one around zero is clipped to [-s, s].
+struct NucleusRange {
+    double low;
+    double high;
+};
+NucleusRange nucleus(double lower, double upper, double s);
 
 // Phase 3 on one constraint.
 class NucleusPhase {
@@ -73,13 +83,15 @@ private:
     bool someConstraintStaysOpen();
     void openConstraintsOf(std::int32_t v);
     void closeConstraint(std::int32_t c);
-    void dropUnusedVariables();
+    // Drops the variables no open constraint holds any more; whether there were such.
+    bool dropUnusedVariables();
     void clearCounts();
 
     BoxTightening& box_;
     std::vector<std::int32_t> open_;       // constraints still waiting for a satisfying sample
     std::vector<std::uint8_t> sides_;      // per open constraint: 1 below RhsLow seen, 2 at or above
     std::vector<std::int32_t> vars_;       // variables of the open constraints, increasing
+    std::vector<double> lower_, upper_;    // their bounds during the trial, one per entry of vars_
     bool varsStale_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include "core/MainIcon.h"
 #include "core/ModelStore.h"
 #include "core/frmHelp.h"
+#include "platform/WindowPlacement.h"
 #include "workshops/WorkshopLists.h"
 #include "workshops/frmSortConstraints.h"
 
@@ -117,7 +118,7 @@ void frmChangeSamplingBehavior::Show()
         dialog.setWindowModality(Qt::WindowModal);
     else
         dialog.setModal(true);
-    dialog.exec();
+    platform::ExecDialog(dialog);
 }
 
 void frmChangeSamplingBehavior::showEvent(QShowEvent* e)

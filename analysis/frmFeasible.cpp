@@ -6,6 +6,7 @@
 #include "core/Busy.h"
 #include "core/MainIcon.h"
 #include "core/frmHelp.h"
+#include "platform/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -107,9 +108,7 @@ void frmFeasible::InstallHooks()
 
 void frmFeasible::showInFront()
 {
-    show();
-    raise();
-    activateWindow();
+    platform::ShowDialog(this);
 }
 
 void frmFeasible::setDone()

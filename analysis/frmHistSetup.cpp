@@ -91,7 +91,6 @@ void ShowHistSetup(HistogramKind kind)
     w->myLoad(kind);
     if (!loading)
         return;
-    SetChildWindowSize(w, kWidth, kHeight, true);
     CallWhenActivated(w, [w] { w->Form_Activate(); });
     w->Form_Activate();
 }
@@ -116,7 +115,7 @@ void frmHistSetup::myLoad(HistogramKind kind)
     setWindowTitle(captionOf(kind));
     cells_.load(kind);
     controls.showReset(cells_.boxes);
-    ShowChildWindow(this, true);
+    ShowChildWindow(this, true, [this](QMdiSubWindow*) { SetChildWindowSize(this, kWidth, kHeight, true); });
 }
 
 void frmHistSetup::Form_Activate()

@@ -151,10 +151,9 @@ void frmHistogram::ShowHistogram(const Histogram& histogram)
 {
     setWindowTitle(QString::fromStdString(histogram.name));
     fillChart(histogram);
-    ShowChildWindow(this, false);
+    ShowChildWindow(this, false, [this](QMdiSubWindow*) { SetChildWindowSize(this, kWidth, kHeight, false); });
     if (!shown_) {
         shown_ = true;
-        SetChildWindowSize(this, kWidth, kHeight, false);
         CallWhenActivated(this, [this] { Form_Activate(); });
     }
     fillStatistics(histogram);

@@ -50,10 +50,9 @@ void frmShape::Show()
 {
     const bool loading = !IsLoaded();
     frmShape* w = Get();
-    ShowChildWindow(w, true);
+    ShowChildWindow(w, true, [w](QMdiSubWindow*) { SetChildWindowSize(w, kWidth, kHeight, true); });
     if (!loading)
         return;
-    SetChildWindowSize(w, kWidth, kHeight, true);
     CallWhenActivated(w, [w] { w->Form_Activate(); });
     w->Form_Activate();
 }

@@ -37,6 +37,7 @@
 #include "core/frmTrace.h"
 #include "platform/Prompts.h"
 #include "platform/TextViewer.h"
+#include "platform/WindowPlacement.h"
 #include "points/PointsWorkshop.h"
 #include "points/frmPointsWorkshop.h"
 #include "points/frmProfile.h"
@@ -103,6 +104,9 @@ frmMain::frmMain(QWidget* parent)
     setWindowIcon(MainIcon());
     setCentralWidget(mdi_);
     mdi_->setObjectName("mdiArea");
+    // When the active child window closes, the one in front of the others becomes active: the
+    // rest keep their places in the stacking order.
+    mdi_->setActivationOrder(QMdiArea::StackingOrder);
     resize(kNormalWidth, kNormalHeight);
     buildMenus();
     buildStatusBar();
@@ -123,7 +127,8 @@ frmMain::~frmMain()
     SetStatusSimpleTextCallback({});
     SetCenterActiveFormHandler({});
     SetFocusNextHandler({});
-    SetChildWindowHandler({}, nullptr);
+    SetChildWindowArea(nullptr);
+    platform::SetMainWindow(nullptr);
     WorkshopWindows().showHistogramChoice = nullptr;
     WorkshopWindows().analyzeRegion = nullptr;
     WorkshopWindows().showVariablesOf = nullptr;
@@ -193,7 +198,8 @@ void frmMain::installHooks()
         showSimpleText(on, QString::fromStdString(text));
     });
     SetCenterActiveFormHandler([this] { centerActiveChild(); });
-    SetChildWindowHandler([this](QWidget* w, bool dialog) { return showChild(w, dialog); }, this);
+    SetChildWindowArea(mdi_);
+    platform::SetMainWindow(this);
     InstallHistogramWindows();
     WorkshopWindows().showHistogramChoice = [](const HistogramChoiceRequest& r) {
         frmHistogramChoice::ShowAnalysisOf(r.kind, r.functionName);
@@ -365,7 +371,7 @@ void frmMain::rebuildWindowMenu()
 {
     windowMenu_->clear();
     windowMenu_->addAction(windowCascade_);
-    const QList<QMdiSubWindow*> children = mdi_->subWindowList();
+    const QList<QMdiSubWindow*> children = mdi_->subWindowList(QMdiArea::CreationOrder);
     if (!children.isEmpty())
         windowMenu_->addSeparator();
     int n = 0;
@@ -634,23 +640,7 @@ void frmMain::mnuHelpAbout_Click()
 
 QMdiSubWindow* frmMain::showChild(QWidget* w, bool dialog)
 {
-    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
-    if (!sub) {
-        Qt::WindowFlags flags = Qt::SubWindow;
-        if (dialog)
-            flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                     Qt::WindowCloseButtonHint;
-        sub = mdi_->addSubWindow(w, flags);
-        sub->setWindowIcon(MainIcon());
-        if (dialog)
-            sub->setFixedSize(sub->sizeHint());
-    }
-    sub->showNormal();
-    w->show();
-    mdi_->setActiveSubWindow(sub);
-    sub->raise();
-    w->setFocus();
-    return sub;
+    return ShowChildWindow(w, dialog);
 }
 
 QWidget* frmMain::activeChild() const
@@ -667,12 +657,9 @@ void frmMain::centerActiveChild()
     if (sub->isMaximized())
         sub->showNormal();
     // The MDI area stands for the screen, so the window lands in the visible part.
-    QSize area = mdi_->viewport()->size();
-    FormPosition at = CenteredPosition(area.width(), area.height(), sub->width(), sub->height());
-    QPoint pos(at.left, at.top);
-    pos.setX(std::clamp(pos.x(), 0, std::max(0, area.width() - sub->width())));
-    pos.setY(std::clamp(pos.y(), 0, std::max(0, area.height() - sub->height())));
-    sub->move(pos);
+    const QSize area = mdi_->viewport()->size();
+    const FormPosition at = CenteredPosition(area.width(), area.height(), sub->width(), sub->height());
+    PlaceChildWindow(sub, QPoint(at.left, at.top));
 }
 
 // ---------------------------------------------------------------------------------------

@@ -27,9 +27,7 @@ public:
     static frmMain* instance();
 
     QMdiArea* mdiArea() const { return mdi_; }
-    // Shows `w` as a child window (adding it to the MDI area on first use), in normal state,
-    // in front and with the focus. `dialog` gives it a fixed frame without minimise and
-    // maximise buttons.
+    // Shows `w` as a child window: ShowChildWindow (core/MdiChild.h).
     QMdiSubWindow* showChild(QWidget* w, bool dialog = false);
     // The child window that has the focus, or nullptr.
     QWidget* activeChild() const;

@@ -5,6 +5,8 @@
 //     gradient lists, and the quadratic check on a second instance;
 //   - EvaluateFunction and EvaluateGradient of every function at a few hundred points against
 //     objval / conival and objgrd / congrd at the same points.
+//   - beside each road's read, what the read in a child process costs that the road makes first
+//     (varnix-nlcheck: the same read, the quadratic checks and one evaluation of every function).
 // The ratios (road / direct) are the figures; nothing is asserted.
 //
 //   bench_ampl [MODEL.nl ...]   (default ../shared/data/nl/mccormck.nl beside the checkout)
@@ -15,6 +17,7 @@
 #include "access/Bridges.h"
 #include "access/Evaluation.h"
 #include "access/GamsReading.h"
+#include "access/ModelFileCheck.h"
 #include "core/AppPath.h"
 #include "core/ModelStore.h"
 
@@ -83,11 +86,18 @@ void benchRoad(const std::string& model, const Road& road, int points)
     const std::string stem = prepareWorkFolder(model, road, direct);
     varnix::ModelingSys = road.source;
 
-    // Reading: the best of a few runs of each, interleaved.
-    double roadTime = 1e9, plain = 1e9;
+    // Reading: the best of a few runs of each, interleaved; the child's read beside them.
+    double roadTime = 1e9, plain = 1e9, child = 1e9;
     for (int run = 0; run < 9; ++run) {
-        varnix::ResetModelStore();
         auto t0 = Clock::now();
+        std::string problem;
+        if (!varnix::CheckModelFile(stem, problem)) {
+            std::fprintf(stderr, "bench_ampl: the child did not read %s: %s\n", model.c_str(), problem.c_str());
+            std::exit(1);
+        }
+        child = std::min(child, since(t0));
+        varnix::ResetModelStore();
+        t0 = Clock::now();
         if (!road.read()) {
             std::fprintf(stderr, "bench_ampl: %s did not load\n", model.c_str());
             std::exit(1);
@@ -101,6 +111,8 @@ void benchRoad(const std::string& model, const Road& road, int points)
     std::printf("%s: %d variables, %d constraints, %d objectives\n", fs::path(model).filename().c_str(), nVar,
                 varnix::ModelStats.n_con, varnix::ModelStats.n_obj);
     std::printf("  %-30s %10.4f s  direct %10.4f s  ratio %5.2f\n", road.name, roadTime, plain, roadTime / plain);
+    std::printf("  %-30s %10.4f s  (%.2f x the read; the load with it %.4f s)\n", "read first in a child process",
+                child, child / roadTime, child + roadTime);
 
     // Evaluation at the same random points, each function by both ways in turn.
     std::mt19937 random(5);

@@ -2,10 +2,13 @@
 // bounded, so every segment is measured), against a bare loop that makes the same random draws
 // in the same order and the same 2 + NumPtsPerLine row sums per segment from the rows'
 // coefficients, and nothing else: once with the interior sums fused with the interpolation (the
-// least work there is), once over interior points written first. Then the same analysis with a
-// tenth of the columns integer and snapping on. No run has a progress window or a trace file.
+// least work there is, against which the goal is set), once over interior points written first.
+// The analysis and the two loops run by turns, each given as the best and the median of its
+// runs. Then the same analysis once with a tenth of the columns integer and snapping on. No run
+// has a progress window or a trace file. Times are the thread's processor time.
 //
-//   bench_analyze_all [SEGMENTS]   segments per function (default 500, the program's default)
+//   bench_analyze_all [SEGMENTS [ROUNDS]]   segments per function (default 500, the program's
+//                                           default); turns of each (default 3)
 #include "access/MpsModelCopy.h"
 #include "analysis/AnalysisSettings.h"
 #include "analysis/AnalyzeAll.h"
@@ -18,7 +21,6 @@
 #include "platform/Random.h"
 
 #include <QCoreApplication>
-#include <chrono>
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
@@ -27,10 +29,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using namespace varnix;
 
-using bench_timing::since;
 
 void load(const MpsModelOptions& options)
 {
@@ -118,38 +118,43 @@ int main(int argc, char* argv[])
     InitAnalysisSettings();
     if (argc > 1)
         NumLineSegments = std::atoi(argv[1]);
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
     std::printf("model: 100000 rows (1 objective), 100000 columns, 1000000 nonzeros, every column in [0, 50]\n");
-    std::printf("%d segments of %d interior points per function\n\n", NumLineSegments, NumPtsPerLine);
+    std::printf("%d segments of %d interior points per function; %d turns\n\n", NumLineSegments, NumPtsPerLine, rounds);
 
     load({.boundEveryColumn = true});
     const ModelRows rows = rowsOfFunctions();
-    double bare[2] = {0, 0};
-    const char* const bareNames[2] = {"bare loop, interior sums fused", "bare loop, interior points written"};
-    for (Interior interior : {Interior::Fused, Interior::Written}) {
-        const auto i = static_cast<std::size_t>(interior);
+    double checksum = 0;
+    bench_timing::TurnFigures fused;
+    bench_timing::RunFigures written;
+    using bench_timing::threadSeconds;
+    for (int r = 0; r < rounds; ++r) {
         platform::Randomize(1);
-        const auto t0 = Clock::now();
-        const double checksum = bareLoop(rows, NumLineSegments, NumPtsPerLine, interior);
-        bare[i] = since(t0);
-        std::printf("%-38s %8.2f s   (checksum %.6g)\n", bareNames[i], bare[i], checksum);
+        double t0 = threadSeconds();
+        AnalyzeAll();
+        fused.routine.runs.push_back(threadSeconds() - t0);
+        platform::Randomize(1);
+        t0 = threadSeconds();
+        checksum += bareLoop(rows, NumLineSegments, NumPtsPerLine, Interior::Fused);
+        fused.bare.runs.push_back(threadSeconds() - t0);
+        platform::Randomize(1);
+        t0 = threadSeconds();
+        checksum += bareLoop(rows, NumLineSegments, NumPtsPerLine, Interior::Written);
+        written.runs.push_back(threadSeconds() - t0);
     }
-    auto report = [&bare](const char* what, double seconds) {
-        std::printf("%-38s %8.2f s   %.2fx and %.2fx the bare loops\n", what, seconds, seconds / bare[0],
-                    seconds / bare[1]);
-    };
-
-    platform::Randomize(1);
-    auto t0 = Clock::now();
-    AnalyzeAll();
-    report("AnalyzeAll", since(t0));
+    bench_timing::printTurns("AnalyzeAll", fused, 2.0);
+    std::printf("%-34s best %9.4f s  median %9.4f s   (checksum %.6g)\n", "bare loop, interior points written",
+                written.best(), written.median(), checksum);
     printShapes();
 
     load({.boundEveryColumn = true, .integerEvery = 10});
     SnapDiscrete = true;
     platform::Randomize(1);
-    t0 = Clock::now();
+    const double t0 = threadSeconds();
     AnalyzeAll();
-    report("AnalyzeAll, a tenth integer, snapping", since(t0));
+    const double snapping = threadSeconds() - t0;
+    std::printf("%-34s once %9.4f s   %.2fx the fused loop's median\n", "AnalyzeAll, a tenth integer, snapping",
+                snapping, snapping / fused.bare.median());
     printShapes();
     return 0;
 }

@@ -4,14 +4,16 @@
 //       evaluates the same rows once each through EvaluateFunction (within 1.3x);
 //   ReadPointFile of the 2e5 variables   against a loop that reads the file's lines and
 //       converts the values with ParseNumber (within 2x).
-// The routine and its bare loop run by turns, and each figure is the best of its runs, so that
-// other work on the machine weighs on both alike.
+// The routine and its bare loop run by turns, so that other work on the machine weighs on both
+// alike; each figure is given as the best and the median of its runs, in the thread's processor
+// time.
 #include "access/Evaluation.h"
 #include "access/ModelDerivations.h"
 #include "access/MpsModelCopy.h"
 #include "bench/FixedPathPrompts.h"
 #include "bench/MpsGenerator.h"
 #include "bench/QuietPrompts.h"
+#include "bench/RunFigures.h"
 #include "core/ModelStore.h"
 #include "lpmodel/LPModel.h"
 #include "platform/NumberFormat.h"
@@ -21,7 +23,6 @@
 
 #include <QApplication>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -30,30 +31,13 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench_timing::TurnFigures;
 constexpr int kRuns = 25;
 
-double seconds(const std::function<void()>& work)
+// kRuns turns of the routine and the bare loop.
+TurnFigures byTurns(const std::function<void()>& routine, const std::function<void()>& bare)
 {
-    const auto t0 = Clock::now();
-    work();
-    return std::chrono::duration<double>(Clock::now() - t0).count();
-}
-
-struct Times {
-    double routine = 1e300;
-    double bare = 1e300;
-};
-
-// The best times of kRuns turns of the routine and the bare loop, in seconds.
-Times bestByTurns(const std::function<void()>& routine, const std::function<void()>& bare)
-{
-    Times t;
-    for (int r = 0; r < kRuns; ++r) {
-        t.routine = std::min(t.routine, seconds(routine));
-        t.bare = std::min(t.bare, seconds(bare));
-    }
-    return t;
+    return bench_timing::byTurns(kRuns, routine, bare);
 }
 
 void loadModel(const std::string& path)
@@ -69,12 +53,6 @@ void loadModel(const std::string& path)
     CopyMpsModel();
     InitDerivedModelFields();
     BuildVariableFunctionLinks();
-}
-
-void printRatio(const char* what, const Times& t, double limit)
-{
-    std::printf("%-34s %9.4f s   bare loop %9.4f s   ratio %5.2f (limit %.1f)\n", what, t.routine, t.bare,
-                t.routine / t.bare, limit);
 }
 
 void benchEvaluation()
@@ -96,13 +74,13 @@ void benchEvaluation()
             sink += value;
         }
     };
-    const Times full = bestByTurns([] { UpdateCurrentPointConstraintInfo(); }, [&] { bareLoop(true); });
+    const TurnFigures full = byTurns([] { UpdateCurrentPointConstraintInfo(); }, [&] { bareLoop(true); });
     PointData p = CurrentPoint;
-    const Times infeasibility = bestByTurns([&] { CalcPointInfeasibility(p); }, [&] { bareLoop(false); });
+    const TurnFigures infeasibility = byTurns([&] { CalcPointInfeasibility(p); }, [&] { bareLoop(false); });
     std::printf("%d constraints, %d objectives; NINF %d, SINF %.6g (checksum %.6g)\n", ModelStats.n_con,
                 ModelStats.n_obj, p.NINF, p.SINF, sink);
-    printRatio("UpdateCurrentPointConstraintInfo", full, 1.3);
-    printRatio("CalcPointInfeasibility", infeasibility, 1.3);
+    bench_timing::printTurns("UpdateCurrentPointConstraintInfo", full, 1.3);
+    bench_timing::printTurns("CalcPointInfeasibility", infeasibility, 1.3);
 }
 
 void benchPointFile(const std::string& path)
@@ -114,7 +92,7 @@ void benchPointFile(const std::string& path)
     std::vector<double> values(Vars.size());
     std::string name, description;
     double sum = 0;
-    const Times t = bestByTurns([&] { ReadPointFile(dialog, values, name, description, {}); }, [&] {
+    const TurnFigures t = byTurns([&] { ReadPointFile(dialog, values, name, description, {}); }, [&] {
         std::ifstream in(path, std::ios::binary);
         std::string line;
         double v = 0;
@@ -127,7 +105,7 @@ void benchPointFile(const std::string& path)
     std::printf("point file of %zu variables, %.1f MB, read back %s (checksum %.6g)\n", Vars.size(),
                 static_cast<double>(std::filesystem::file_size(path)) / 1e6,
                 values == CurrentPoint.Values ? "exactly" : "DIFFERENT", sum);
-    printRatio("ReadPointFile", t, 2.0);
+    bench_timing::printTurns("ReadPointFile", t, 2.0);
     std::filesystem::remove(path);
 }
 

@@ -3,12 +3,11 @@
 // Point A of that objective, from the click's file dialog until Point A and its grid column
 // hold the file's values, against a loop in the same run that converts the same value texts
 // with ParseNumber (within 5x). Two points: the middle of the bounds (every value "25") and a
-// random point inside the bounds (values of up to 17 digits). Five runs by turns; best and
-// median of each, and the first read alone (it also indexes the function's names, which later
-// reads of the same set-up reuse).
+// random point inside the bounds (values of up to 17 digits). Eleven runs by turns; best and
+// median of each with their ratios, and the first read alone (it also indexes the function's
+// names, which later reads of the same set-up reuse). Times are the thread's processor time.
 #include "bench/FixedPathPrompts.h"
 #include "bench/GeneratedStore.h"
-#include "bench/QuietPrompts.h"
 #include "bench/QuietPrompts.h"
 #include "bench/RunFigures.h"
 #include "core/ModelStore.h"
@@ -33,9 +32,9 @@ using namespace varnix;
 
 namespace {
 
-using bench_timing::Clock;
-using bench_timing::msSince;
-using bench_timing::RunFigures;
+using bench_timing::threadSeconds;
+using bench_timing::TurnFigures;
+constexpr int kRuns = 11;
 
 std::string fileText(const std::string& path)
 {
@@ -70,34 +69,34 @@ void benchRead(Profiler& profiler, const std::vector<double>& point, const char*
     const std::string text = fileText(path);
     const std::vector<std::string_view> values = valueTexts(text);
     const std::size_t n = profiler.FuncVars.size();
-    RunFigures read, bare;
+    TurnFigures t;
     double first = 0;
     double sum = 0;
     bool allRead = true;
-    for (int r = 0; r < 5; ++r) {
+    for (int r = 0; r < kRuns; ++r) {
         // Point A back at the lower bounds, so that every run reads the same into the same.
         profiler.ComputeEndpoint(1, EndpointSource::LowerBounds);
-        auto t0 = Clock::now();
+        double t0 = threadSeconds();
         allRead = profiler.ReadPointFromFile(1, dialog) && allRead;
-        read.runs.push_back(msSince(t0));
+        t.routine.runs.push_back(1e3 * (threadSeconds() - t0));
         if (r == 0)
-            first = read.runs.back();
-        t0 = Clock::now();
+            first = t.routine.runs.back();
+        t0 = threadSeconds();
         double v = 0;
         for (std::string_view value : values)
             if (platform::ParseNumber(value, v))
                 sum += v;
-        bare.runs.push_back(msSince(t0));
+        t.bare.runs.push_back(1e3 * (threadSeconds() - t0));
     }
     bool equal = allRead;
     for (std::size_t i = 0; i < n && equal; ++i)
         equal = ProfilerPointA[i] == point[static_cast<std::size_t>(profiler.FuncVars[i])];
     std::printf("%s: %zu values, %.1f MB; Point A %s (checksum %.6g)\n", what, values.size(),
                 static_cast<double>(text.size()) / 1e6, equal ? "equals the file" : "DIFFERS", sum);
-    std::printf("  read into Point A %7.1f ms (median %7.1f, first %7.1f)   ParseNumber loop %6.1f ms (median %6.1f)   "
-                "ratio %.2fx (medians %.2fx, limit 5x)\n",
-                read.best(), read.median(), first, bare.best(), bare.median(), read.best() / bare.best(),
-                read.median() / bare.median());
+    std::printf("  read into Point A best %7.2f ms  median %7.2f ms (first %7.1f)   ParseNumber loop best %6.2f ms  "
+                "median %6.2f ms   ratio best %.2fx  median %.2fx (goal within 5x)\n",
+                t.routine.best(), t.routine.median(), first, t.bare.best(), t.bare.median(), t.bestRatio(),
+                t.medianRatio());
     std::filesystem::remove(path);
 }
 
@@ -115,7 +114,7 @@ int main(int argc, char* argv[])
     ProfileFuncKind = c_Obj;
     ProfileFuncIndex = 0;
     Profiler profiler;
-    std::printf("Point A of an objective over %d variables from a point file; 5 runs by turns\n", cols);
+    std::printf("Point A of an objective over %d variables from a point file; %d runs by turns\n", cols, kRuns);
 
     FixedPathPrompts prompts((std::filesystem::temp_directory_path() / "varnix_bench_profiler_point.txt").string(),
                              platform::Answer::No);

@@ -10,7 +10,10 @@
 //
 // Then the time of one pass with 1,000 enclosure rows (the progress display stops the run).
 //
-//   bench_region_analysis [RUNS]   timed runs of each (default 3), the best kept
+// The analysis and its bare loop run by turns; each is given as the best and the median of its
+// runs (the thread's processor time), with the ratios of both.
+//
+//   bench_region_analysis [RUNS]   timed runs of each (default 3)
 #include "analysis/AnalysisSettings.h"
 #include "analysis/RegionAnalysis.h"
 #include "bench/GeneratedStore.h"
@@ -23,7 +26,6 @@
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -31,10 +33,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using namespace varnix;
 
-using bench_timing::since;
+using bench_timing::threadSeconds;
 
 // Row r at P + t d, without building the point.
 double sumOnLine(const ModelRows& rows, std::size_t r, const std::vector<double>& P, double t,
@@ -184,12 +185,12 @@ double timedRun(const std::vector<double>& centre)
 {
     EnclosurePoint = centre;
     EnclosurePointState = 2;
-    const auto t0 = Clock::now();
+    const double t0 = threadSeconds();
     if (!AnalyzeRegion()) {
         std::fprintf(stderr, "the region analysis did not run\n");
         std::exit(2);
     }
-    return since(t0);
+    return threadSeconds() - t0;
 }
 
 } // namespace
@@ -208,21 +209,23 @@ int main(int argc, char* argv[])
     const std::int64_t passes = std::max<std::int64_t>(settings.numLineSegments, 2 * std::int64_t(enclosure.size()));
     std::printf("model: %d constraints, %d objectives, %d columns (each in [0, 50]), %zu nonzeros\n",
                 ModelStats.n_con, ModelStats.n_obj, ModelStats.n_var, rows.cols.size());
-    std::printf("enclosure: %zu rows; %lld passes, %d interior points; best of %d runs\n\n", enclosure.size(),
+    std::printf("enclosure: %zu rows; %lld passes, %d interior points; %d runs by turns\n\n", enclosure.size(),
                 static_cast<long long>(passes), settings.numPtsPerLine, runs);
 
-    double bare = 1e300, engine = 1e300, checksum = 0;
-    for (int r = 0; r < runs; ++r) {
-        platform::Randomize(1);
-        auto t0 = Clock::now();
-        checksum += bareLoop(rows, enclosure, centre, passes, settings.numPtsPerLine);
-        bare = std::min(bare, since(t0));
-        platform::Randomize(1);
-        engine = std::min(engine, timedRun(centre));
-    }
-    std::printf("%-28s %8.3f s   (checksum %.6g)\n", "bare loop", bare, checksum);
-    std::printf("%-28s %8.3f s   %.2fx the bare loop, %.1f ms per pass\n", "AnalyzeRegion", engine,
-                engine / bare, 1e3 * engine / static_cast<double>(passes));
+    double checksum = 0;
+    const bench_timing::TurnFigures t = bench_timing::byTurns(
+        runs,
+        [&] {
+            platform::Randomize(1);
+            timedRun(centre);
+        },
+        [&] {
+            platform::Randomize(1);
+            checksum += bareLoop(rows, enclosure, centre, passes, settings.numPtsPerLine);
+        });
+    bench_timing::printTurns("AnalyzeRegion", t, 2.0);
+    std::printf("  %.1f ms per pass (median); bare loop checksum %.6g\n", 1e3 * t.routine.median() / static_cast<double>(passes),
+                checksum);
     std::printf("  redundancy of the first enclosure row %d, surface %.4f; sampled x0 in [%g, %g]\n\n",
                 Cons[enclosure.front()].Redundancy, Cons[enclosure.front()].Surface, Vars[0].MinSampled,
                 Vars[0].MaxSampled);

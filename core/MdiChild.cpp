@@ -1,5 +1,8 @@
 #include "core/MdiChild.h"
 
+#include "core/MainIcon.h"
+#include "platform/WindowPlacement.h"
+
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -10,20 +13,32 @@ namespace varnix {
 
 namespace {
 
-struct ChildWindows {
-    ChildWindowHandler show;
-    QPointer<QWidget> main;
-};
-
-ChildWindows& childWindows()
+QPointer<QMdiArea>& workspace()
 {
-    static ChildWindows c;
-    return c;
+    static QPointer<QMdiArea> area;
+    return area;
 }
 
 QMdiSubWindow* subWindowOf(QWidget* w)
 {
     return w ? qobject_cast<QMdiSubWindow*>(w->parentWidget()) : nullptr;
+}
+
+QMdiSubWindow* addTo(QMdiArea* area, QWidget* w, bool dialog)
+{
+    Qt::WindowFlags flags = Qt::SubWindow;
+    if (dialog)
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    QMdiSubWindow* sub = area->addSubWindow(w, flags);
+    sub->setWindowIcon(MainIcon());
+    if (dialog)
+        sub->setFixedSize(sub->sizeHint());
+    return sub;
+}
+
+void keepInArea(QMdiSubWindow* sub)
+{
+    PlaceChildWindow(sub, sub->pos());
 }
 
 } // namespace
@@ -48,32 +63,62 @@ void RestoreIfMaximized(QWidget* w)
         target->showNormal();
 }
 
-void SetChildWindowHandler(ChildWindowHandler handler, QWidget* mainWindow)
+void SetChildWindowArea(QMdiArea* area)
 {
-    childWindows().show = std::move(handler);
-    childWindows().main = mainWindow;
+    workspace() = area;
 }
 
-QMdiSubWindow* ShowChildWindow(QWidget* w, bool dialog)
+QMdiSubWindow* ShowChildWindow(QWidget* w, bool dialog, const ChildFirstSize& firstSize)
 {
-    if (childWindows().show)
-        return childWindows().show(w, dialog);
+    QMdiArea* area = workspace();
+    if (!area) {
+        w->show();
+        w->raise();
+        return nullptr;
+    }
+    QMdiSubWindow* sub = subWindowOf(w);
+    if (!sub) {
+        sub = addTo(area, w, dialog);
+        if (firstSize)
+            firstSize(sub);
+    }
+    if (sub->isMinimized() || sub->isMaximized())
+        sub->showNormal();
+    keepInArea(sub);
+    sub->show();
     w->show();
-    w->raise();
-    return nullptr;
+    // Again for a window that changed its size as it showed.
+    keepInArea(sub);
+    area->setActiveSubWindow(sub);
+    sub->raise();
+    w->setFocus();
+    return sub;
+}
+
+void PlaceChildWindow(QMdiSubWindow* sub, const QPoint& at)
+{
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    // A workspace not shown yet has no size to keep a window in.
+    if (!area || !area->isVisible() || sub->isMinimized() || sub->isMaximized())
+        return;
+    const QRect placed = platform::PlaceInside(area->viewport()->rect(), at, sub->size());
+    if (placed.size() != sub->size())
+        sub->resize(placed.size());
+    sub->move(placed.topLeft());
 }
 
 void SetChildWindowSize(QWidget* w, int width, int height, bool fixed)
 {
-    QWidget* target = subWindowOf(w);
-    if (!target)
-        target = w->isWindow() ? w : nullptr;
+    QMdiSubWindow* sub = subWindowOf(w);
+    QWidget* target = sub ? sub : (w->isWindow() ? w : nullptr);
     if (!target)
         return;
     if (fixed)
         target->setFixedSize(width, height);
     else
         target->resize(width, height);
+    if (sub)
+        keepInArea(sub);
 }
 
 void FitChildWindow(QWidget* w)
@@ -85,6 +130,7 @@ void FitChildWindow(QWidget* w)
     if (QLayout* layout = w->layout())
         layout->activate();
     sub->setFixedSize(sub->sizeHint());
+    keepInArea(sub);
 }
 
 void CallWhenActivated(QWidget* w, std::function<void()> activated)
@@ -98,15 +144,6 @@ void CallWhenActivated(QWidget* w, std::function<void()> activated)
                          if (active == sub)
                              activated();
                      });
-}
-
-void CenterOverMainWindow(QWidget* w)
-{
-    const QWidget* main = childWindows().main;
-    if (!w || !main)
-        return;
-    const QRect frame = main->frameGeometry();
-    w->move(frame.center() - QPoint(w->frameGeometry().width() / 2, w->frameGeometry().height() / 2));
 }
 
 } // namespace varnix

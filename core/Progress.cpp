@@ -34,6 +34,12 @@ ProgressRun::~ProgressRun()
         display_->finish();
 }
 
+void ProgressRun::show()
+{
+    if (display_)
+        display_->show();
+}
+
 bool ProgressRun::step(float value)
 {
     if (display_)

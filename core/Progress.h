@@ -31,6 +31,8 @@ public:
     virtual bool stopRequested() = 0;
     // Sets StopNow and unloads the window.
     virtual void finish() = 0;
+    // Shows the window of a run started without showing it.
+    virtual void show() {}
     // The window's caption, and the bar's range (Min, Max) while a run goes on.
     virtual void setCaption(const std::string&) {}
     virtual void setRange(float, float) {}
@@ -52,6 +54,8 @@ public:
     ProgressRun(const ProgressRun&) = delete;
     ProgressRun& operator=(const ProgressRun&) = delete;
 
+    // Shows the window of a run started with `visible` false.
+    void show();
     // Sets the bar to `value`, yields, and returns true when the user asked to stop.
     bool step(float value);
     void setMessage(const std::string& message);

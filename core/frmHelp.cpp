@@ -1,9 +1,8 @@
 #include "core/frmHelp.h"
 
 #include "core/MainIcon.h"
-#include "core/MdiChild.h"
-
 #include "platform/HelpBrowser.h"
+#include "platform/WindowPlacement.h"
 
 #include <QFile>
 #include <QVBoxLayout>
@@ -31,14 +30,9 @@ bool frmHelp::HasPage(int contextId)
 
 void frmHelp::ShowMyHelp(int contextId)
 {
-    const bool opening = !IsLoaded();
     frmHelp* w = Get();
     w->showPage(contextId);
-    if (opening)
-        CenterOverMainWindow(w);
-    w->show();
-    w->raise();
-    w->activateWindow();
+    platform::ShowDialog(w);
 }
 
 frmHelp::frmHelp()

@@ -1,6 +1,7 @@
 #include "core/frmProgress.h"
 
 #include "core/MainIcon.h"
+#include "platform/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -78,9 +79,7 @@ void frmProgress::showProgress()
         QRect area = screen->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
     }
-    show();
-    raise();
-    activateWindow();
+    platform::ShowDialog(this);
 }
 
 void frmProgress::cmdStop_Click()
@@ -142,6 +141,11 @@ public:
             return;
         frmProgress::Get()->StopNow = true;
         frmProgress::Unload();
+    }
+    void show() override
+    {
+        if (frmProgress::IsLoaded())
+            frmProgress::Get()->showProgress();
     }
     void setCaption(const std::string& caption) override
     {

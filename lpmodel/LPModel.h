@@ -8,8 +8,8 @@
 #include "lpmodel/ElementLists.h"
 #include "lpmodel/LPModelInterface.h"
 #include "lpmodel/NameTable.h"
+#include "lpmodel/SimplificationLog.h"
 
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -202,8 +202,12 @@ public:
     // "log"; "newmodel.log" in the work folder for a model without a file. Lines are
     // written while it is open.
     std::string SimplificationLogPath() const;
-    bool OpenLog(const std::string& path);
-    void CloseLog();
+    // Opens the log with room for `room` bytes of lines after `firstLine`, which it writes
+    // through to the file; false, with why in `failure`, when the log cannot take them
+    // (nothing is open then).
+    bool OpenLog(const std::string& path, std::uint64_t room, std::string_view firstLine, std::string& failure);
+    // Closes the log; false, with why in `failure`, when a line or the close failed.
+    bool CloseLog(std::string* failure = nullptr);
     bool LogIsOpen() const { return mLog != nullptr; }
     void WriteLogLine(const std::string& line);
 
@@ -251,7 +255,7 @@ private:
     std::string mFileLocation;
     std::vector<std::int32_t> mBindingRowIndex;
     std::vector<std::int32_t> mNonBindingRowIndex;
-    std::unique_ptr<std::ofstream> mLog;
+    std::unique_ptr<SimplificationLog> mLog;
     std::unique_ptr<frmProgress> progress_; // while a read runs
     frmViewEquations* view_ = nullptr;
     bool mLongNameWarned = false;

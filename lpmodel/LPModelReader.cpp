@@ -10,6 +10,7 @@
 
 #include "platform/Error.h"
 #include "platform/Prompts.h"
+#include "platform/WindowPlacement.h"
 
 #include <QApplication>
 #include <new>
@@ -45,7 +46,7 @@ std::int16_t LPModel::ReadMPSFile()
     RememberModelFile(strMPSFile_);
 
     frmSetDefaultBounds bounds(*this, QApplication::activeWindow());
-    bounds.exec();
+    platform::ExecDialog(bounds);
 
     struct stat st {};
     if (::stat(strMPSFile_.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) {
@@ -60,7 +61,7 @@ std::int16_t LPModel::ReadMPSFile()
     progress_->setCaption(kReadingCaption);
     progress_->setBar(0, static_cast<std::int64_t>(st.st_size));
     progress_->raise();
-    progress_->exec(); // showing it runs StartFileReding, which closes it
+    platform::ExecDialog(*progress_); // showing it runs StartFileReding, which closes it
     progress_.reset();
     return ReadMPSFileErr_;
 }

@@ -12,8 +12,6 @@
 #include "platform/TextViewer.h"
 
 #include <QApplication>
-#include <cstring>
-#include <cerrno>
 #include <cstdio>
 
 namespace quillet {
@@ -53,29 +51,33 @@ std::string LPModel::SimplificationLogPath() const
 void LPModel::SimplifyMPSModel()
 {
     const std::string logPath = SimplificationLogPath();
-    if (!OpenLog(logPath))
+    const std::string firstLine = mFileLocation.empty() ? std::string("Log file for simplifications of unsaved model")
+                                                        : "Log file for simplification of " + mFileLocation;
+    // Before anything changes, the log takes its first line and the room for all others.
+    std::string failure;
+    if (!OpenLog(logPath, Simplifier::LogRoom(*this), firstLine, failure))
         throw platform::Error(kErrPathFileAccess, "LPModel.SimplifyMPSModel",
-                              "The simplification log " + logPath + " could not be created: " + std::strerror(errno));
-    WriteLogLine(mFileLocation.empty() ? std::string("Log file for simplifications of unsaved model")
-                                       : "Log file for simplification of " + mFileLocation);
+                              "The simplification log " + logPath + " " + failure);
 
     frmProgress window(QApplication::activeWindow());
     window.setCaption("Progress: Simplifying MPS Model");
     window.setBar(0, 1);
     HiddenProgress progress(window);
     const bool changed = Simplifier(*this, progress).run();
-    CloseLog();
+    const bool logWhole = CloseLog(&failure);
 
-    if (changed) {
-        if (platform::MsgBox("Model had simplifications.  Do you wish to see the log file?  If not, it can be viewed "
-                             "later in the same directory as the MPS file.",
-                             platform::Buttons::YesNo, platform::Icon::None, "Quillet")
-                == platform::Answer::Yes
-            && !platform::TextViewer::open(logPath, nullptr, view_))
-            message("Error loading log file in notepad.  The log file can be found at " + logPath);
-    } else {
+    if (!changed) {
         platform::MsgBox("No simplifications were made.", platform::Buttons::OK, platform::Icon::None, "Quillet");
         std::remove(logPath.c_str());
+    } else if (!logWhole) {
+        message("The simplification log " + logPath + " " + failure
+                + ".  The model has been simplified, but the log is incomplete.");
+    } else if (platform::MsgBox("Model had simplifications.  Do you wish to see the log file?  If not, it can be "
+                                "viewed later in the same directory as the MPS file.",
+                                platform::Buttons::YesNo, platform::Icon::None, "Quillet")
+                   == platform::Answer::Yes
+               && !platform::TextViewer::open(logPath, nullptr, view_)) {
+        message("Error loading log file in notepad.  The log file can be found at " + logPath);
     }
     window.StopNow = true;
 }

@@ -194,24 +194,32 @@ void LPModel::RemoveColumns(const std::vector<std::int32_t>& cols)
     RemoveRows(emptied);
 }
 
-bool LPModel::OpenLog(const std::string& path)
+bool LPModel::OpenLog(const std::string& path, std::uint64_t room, std::string_view firstLine, std::string& failure)
 {
-    auto log = std::make_unique<std::ofstream>(path, std::ios::binary | std::ios::trunc);
-    if (!*log)
+    auto log = std::make_unique<SimplificationLog>(path);
+    if (!log->begin(room, firstLine)) {
+        failure = log->failure();
         return false;
+    }
     mLog = std::move(log);
     return true;
 }
 
-void LPModel::CloseLog()
+bool LPModel::CloseLog(std::string* failure)
 {
+    if (!mLog)
+        return true;
+    const bool closed = mLog->close();
+    if (!closed && failure)
+        *failure = mLog->failure();
     mLog.reset();
+    return closed;
 }
 
 void LPModel::WriteLogLine(const std::string& line)
 {
     if (mLog)
-        *mLog << line << platform::kCrLf;
+        mLog->writeLine(line);
 }
 
 } // namespace quillet

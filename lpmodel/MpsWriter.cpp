@@ -8,6 +8,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <optional>
+#include <utility>
 #include <unistd.h>
 
 namespace quillet {
@@ -18,7 +21,34 @@ constexpr size_t kBufferSize = size_t(1) << 22;
 constexpr size_t kNameField = 10;
 constexpr size_t kNumberField = 12;
 
-// The written text of a number (see MpsNumberText), into `out` (kNumberTextRoom).
+bool readsBackAs(const char* text, size_t n, double x)
+{
+    double back = 0;
+    return platform::ParseNumber(std::string_view(text, n), back) && back == x;
+}
+
+// The shortest text that reads back as exactly x, into `out` (kNumberTextRoom): its plain
+// decimal digits ("0.30000000000000004") or its exponent text ("1E-11"), whichever is shorter;
+// when that is too long for the number field, a value below 1 may fit without the zero before
+// its point (".33333333333").
+size_t shortestExactText(double x, char* out)
+{
+    const size_t plain = static_cast<size_t>(
+        std::to_chars(out, out + platform::kNumberTextRoom, x, std::chars_format::fixed).ptr - out);
+    char exponent[32];
+    const size_t e = platform::ShortestExponentText(x, exponent);
+    const size_t sign = x < 0;
+    if (std::min(plain, e) > kNumberField && plain - 1 <= kNumberField && out[sign] == '0') {
+        std::memmove(out + sign, out + sign + 1, plain - sign - 1);
+        return plain - 1;
+    }
+    if (e >= plain)
+        return plain;
+    std::memcpy(out, exponent, e);
+    return e;
+}
+
+// The written text of a number (see MpsNumberText), into `out` (kNumberTextRoom characters).
 size_t numberText(double x, int decimals, char* out)
 {
     // Whole numbers, the usual coefficients, are exact as digits and a point.
@@ -27,25 +57,42 @@ size_t numberText(double x, int decimals, char* out)
         *end++ = '.';
         return static_cast<size_t>(end - out);
     }
-    size_t n = platform::FormatDecimals(x, decimals, out);
-    double back = 0;
-    if (platform::ParseNumber(std::string_view(out, n), back) && back == x)
-        return n;
-    char exponentText[32];
-    size_t m = platform::ShortestExponentText(x, exponentText);
-    // Significant digits each text keeps: the fixed one down to its last decimal; one of 12
-    // characters with this exponent, all but the point, the sign and the exponent part.
-    const char* e = static_cast<const char*>(std::memchr(exponentText, 'E', m));
-    int exponent = 0;
-    std::from_chars(e + 1, exponentText + m, exponent);
-    int fixedDigits = exponent + 1 + decimals;
-    int room = static_cast<int>(kNumberField) - (x < 0) - static_cast<int>(exponentText + m - e);
-    int exponentDigits = room >= 3 ? room - 1 : 1;
-    if (back == 0 || fixedDigits < exponentDigits) {
-        std::memcpy(out, exponentText, m);
-        return m;
+    const size_t n = platform::FormatDecimals(x, decimals, out);
+    return readsBackAs(out, n, x) ? n : shortestExactText(x, out);
+}
+
+// A range r for which `from` + `sign` x r is exactly `to`, as the reader computes a limit from
+// the other and the range: the difference of the two rounded to as few digits as give that,
+// else the difference moved by a few units in its last place.
+std::optional<double> rangeGiving(double from, double to, double sign)
+{
+    const double difference = std::fabs(to - from);
+    char text[32];
+    for (int digits = 1; digits <= 17; ++digits) {
+        const char* end =
+            std::to_chars(text, text + sizeof text, difference, std::chars_format::scientific, digits - 1).ptr;
+        double range = 0;
+        std::from_chars(text, end, range);
+        if (from + sign * range == to)
+            return range;
     }
-    return n;
+    double range = difference;
+    for (int step = 0; step < 4; ++step) {
+        const bool larger = (from + sign * range < to) == (sign > 0);
+        range = std::nextafter(range, larger ? std::numeric_limits<double>::infinity() : 0.0);
+        if (from + sign * range == to)
+            return range;
+    }
+    return std::nullopt;
+}
+
+// The lines the texts of a right-hand side and a range would put in the free form, and
+// their length: the cost of writing a ranged row that way.
+std::pair<int, size_t> textCost(double rhs, double range)
+{
+    char text[platform::kNumberTextRoom];
+    const size_t a = numberText(rhs, 10, text), b = numberText(range, 10, text);
+    return {(a > kNumberField) + (b > kNumberField), a + b};
 }
 
 // A row's type as written: one that was never set is written as the type its limits give
@@ -72,6 +119,19 @@ std::string MpsNumberText(double x, int decimals)
 {
     char out[platform::kNumberTextRoom];
     return std::string(out, numberText(x, decimals, out));
+}
+
+// A ranged row is written as a "G" row with its lower limit as right-hand side and the range
+// up to its upper limit, or as an "L" row with its upper limit and the range down to its lower
+// limit: the form whose limit the reader gives back exactly, or when both do, the one of
+// shorter texts ("G" when they are alike).
+MpsWriter::RangedRow MpsWriter::rangedRow(double lower, double upper)
+{
+    const std::optional<double> up = rangeGiving(lower, upper, 1);
+    const std::optional<double> down = rangeGiving(upper, lower, -1);
+    if (down && (!up || textCost(upper, *down) < textCost(lower, *up)))
+        return {'L', upper, *down};
+    return {'G', lower, up ? *up : upper - lower};
 }
 
 bool MpsWriter::write()
@@ -128,6 +188,10 @@ void MpsWriter::prepareRowFields()
         size_t pad = fixed ? kNameField - characterCount(name) : 2;
         rowFields_.append(pad, ' ');
     }
+    rangedRows_.resize(static_cast<size_t>(n));
+    for (std::int32_t r = 0; r < n; ++r)
+        if (m_.rowCount(r) != 0 && writtenType(m_, r) == 'R')
+            rangedRows_[r] = rangedRow(m_.rowLower(r), m_.rowUpper(r));
     rowFieldStart_[n] = static_cast<std::uint32_t>(rowFields_.size());
 }
 
@@ -141,7 +205,7 @@ void MpsWriter::rows()
         if (m_.rowCount(r) == 0)
             continue;
         char type = writtenType(m_, r);
-        const char head[4] = {' ', type == 'R' ? 'G' : type, ' ', ' '};
+        const char head[4] = {' ', type == 'R' ? rangedRows_[r].type : type, ' ', ' '};
         if (!rowFixed_[r]) {
             freeForm_ = true;
             if (!freeName("row", m_.rowName(r)))
@@ -222,7 +286,9 @@ void MpsWriter::rhs()
             continue;
         const char type = writtenType(m_, r);
         double value = 0;
-        if (type == 'E' || type == 'G' || type == 'R')
+        if (type == 'R')
+            value = rangedRows_[r].rhs;
+        else if (type == 'E' || type == 'G')
             value = m_.rowLower(r);
         else if (type == 'L')
             value = m_.rowUpper(r);
@@ -243,7 +309,7 @@ void MpsWriter::ranges()
             endLine();
             header = true;
         }
-        rowValueLine("    RANGE     ", r, m_.rowUpper(r) - m_.rowLower(r));
+        rowValueLine("    RANGE     ", r, rangedRows_[r].range);
     }
 }
 
@@ -291,6 +357,10 @@ void MpsWriter::bounds()
             if (lower == -InfiniteBound)
                 boundWithoutValue(" MI BOUND     ", c);
             bound(" UP BOUND     ", c, upper, true);
+        } else if (isInteger(m_, c)) {
+            // Some readers give an integer column the upper bound 1 unless a line says
+            // otherwise.
+            boundWithoutValue(" PL BOUND     ", c);
         }
     }
 }
@@ -310,8 +380,13 @@ void MpsWriter::bound(const char* prefix, std::int32_t c, double value, bool upp
         if (!freeName("column", name))
             return;
         blanks(2);
-        // Lower and fixed bounds in the free form take the general number text.
-        put(upper ? std::string(number, n) : platform::Text(value));
+        // Lower and fixed bounds in the free form take the general number text when it is
+        // exact.
+        const std::string general = platform::Text(value);
+        if (!upper && readsBackAs(general.data(), general.size(), value))
+            put(general);
+        else
+            put(number, n);
     }
     endLine();
 }

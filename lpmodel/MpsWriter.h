@@ -3,6 +3,10 @@
 // COLUMNS (integer columns between two marker lines), RHS, RANGES, BOUNDS, ENDATA; every line
 // ended by CR LF. Rows and columns without elements are left out. A name or number too long
 // for its fixed field puts its line into the free form; the caller learns whether any did.
+// Every number reads back as exactly the value written, and a ranged row (a "G" row with a
+// range, or an "L" row where only that gives back both limits) as exactly its limits wherever
+// some range can. An integer column without a finite upper bound gets a PL bound line: some
+// readers give an integer column the upper bound 1 unless a bound line says otherwise.
 #include "lpmodel/LPModel.h"
 
 #include <string>
@@ -34,8 +38,16 @@ private:
     void bound(const char* prefix, std::int32_t c, double value, bool upper);
     void boundWithoutValue(const char* prefix, std::int32_t c);
 
+    // How a ranged row is written: its type letter ("G" or "L"), right-hand side and range.
+    struct RangedRow {
+        char type;
+        double rhs;
+        double range;
+    };
+    static RangedRow rangedRow(double lower, double upper);
+
     // The text of a row's name as a fixed field (padded to 10) or a free one (two blanks
-    // after it), for the lines that name the row.
+    // after it), for the lines that name the row; and how each ranged row is written.
     void prepareRowFields();
     // Refuses a name with a blank on a free-form line: it would read back as two fields.
     bool freeName(const char* kind, std::string_view name);
@@ -59,14 +71,15 @@ private:
     std::vector<std::uint32_t> rowFieldStart_;
     std::string rowFields_;
     std::vector<bool> rowFixed_;
+    std::vector<RangedRow> rangedRows_; // by row, for the ranged ones
     std::vector<double> values_; // the current column's coefficients
 };
 
 // The text of a coefficient, right-hand side or range ("#########0.##########"), or of a
 // bound in the fixed form and an upper bound in the free form ("###########0.###########"),
-// with `decimals` 10 or 11. A value that text would lose (one written as zero, or one that
-// keeps fewer significant digits than an exponent text of 12 characters would) is written
-// as the shortest exponent text that reads back as exactly that value.
+// with `decimals` 10 or 11: that text when it reads back as exactly x; else the shortest text
+// that does and fits the 12-character number field ("1E-11", ".33333333333"); else the
+// shortest text that does, for a free-form line ("0.30000000000000004").
 std::string MpsNumberText(double x, int decimals);
 
 } // namespace quillet

@@ -16,6 +16,19 @@ Simplifier::Simplifier(LPModel& model, SimplifyProgress& progress)
 {
 }
 
+std::uint64_t Simplifier::LogRoom(const LPModel& model)
+{
+    // The longest line about a row ("Range " name " had both bounds converted to column
+    // bounds") and about a column ("Removed empty column:  " name), with its line end.
+    constexpr std::uint64_t kRowLine = 64, kColumnLine = 32;
+    std::uint64_t room = 0;
+    for (std::int32_t r = 0; r < model.NumRows(); ++r)
+        room += kRowLine + model.rowName(r).size();
+    for (std::int32_t c = 0; c < model.NumCols(); ++c)
+        room += kColumnLine + model.colName(c).size();
+    return room;
+}
+
 bool Simplifier::run()
 {
     bool changed = convertSingletonRows();

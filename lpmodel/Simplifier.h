@@ -31,6 +31,9 @@ public:
     bool run();
     // The progress bar's maximum: 3 x rows + columns when the run starts.
     std::int64_t maximum() const { return maximum_; }
+    // The most a run on `model` can write to the log after its first line: one line at most
+    // for each row and for each column.
+    static std::uint64_t LogRoom(const LPModel& model);
 
 private:
     enum class Visit { Next, EndPass };

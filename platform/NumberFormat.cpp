@@ -409,6 +409,11 @@ bool ParseNumber(std::string_view text, double& value)
     const char* first = text.data() + digitsStart - (negative ? 1 : 0);
     double v = 0;
     auto [ptr, ec] = std::from_chars(first, text.data() + n, v, std::chars_format::general);
+    if (ec == std::errc::result_out_of_range && ptr == text.data() + n
+        && exponent10 + std::min(significant, 19) - 1 < 0) {
+        value = negative ? -0.0 : 0.0; // too small for a double: the nearest one is zero
+        return true;
+    }
     if (ec != std::errc() || ptr != text.data() + n)
         return false;
     value = v;

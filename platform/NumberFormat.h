@@ -34,7 +34,9 @@ std::string FormatText(std::string_view text, std::string_view pattern);
 
 // Reads a plain decimal number: optional sign, digits with an optional decimal point,
 // optional exponent ("E" or "e", optional sign, digits). Nothing else: no blanks, no "nan",
-// "inf" or hexadecimal forms, no value beyond the range of a double.
+// "inf" or hexadecimal forms, no value beyond the largest double. A value too small for a
+// double reads as the nearest one, as the conversion rounds: "1e-320" as the subnormal next
+// to it, "1e-400" as 0 (with the text's sign).
 bool ParseNumber(std::string_view text, double& value);
 
 } // namespace platform

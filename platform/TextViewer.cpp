@@ -1,5 +1,7 @@
 #include "platform/TextViewer.h"
 
+#include "platform/WindowPlacement.h"
+
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFile>
@@ -38,9 +40,7 @@ TextViewer* TextViewer::open(const std::string& path, std::string* error, QWidge
     QString content = QString::fromUtf8(file.readAll());
     content.replace("\r\n", "\n");
     auto* viewer = new TextViewer(path, content, owner);
-    viewer->show();
-    viewer->raise();
-    viewer->activateWindow();
+    ShowDialog(viewer);
     return viewer;
 }
 

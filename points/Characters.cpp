@@ -26,8 +26,22 @@ std::string_view FirstCharacters(std::string_view text, std::size_t count)
 
 std::string ShortenedText(std::string_view text, std::size_t count)
 {
-    const std::string_view shown = FirstCharacters(text, count);
-    return std::string(shown) + (shown.size() < text.size() ? "..." : "");
+    const std::string_view first = FirstCharacters(text, count);
+    std::string shown;
+    shown.reserve(first.size() + 3);
+    for (char c : first) {
+        if (c == '\0')
+            shown += "\\0";
+        else
+            shown += c;
+    }
+    return shown + (first.size() < text.size() ? "..." : "");
+}
+
+std::string_view WithoutByteOrderMark(std::string_view text)
+{
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    return text.substr(0, kMark.size()) == kMark ? text.substr(kMark.size()) : text;
 }
 
 } // namespace varnix

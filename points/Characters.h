@@ -1,5 +1,6 @@
 #pragma once
-// Cutting a UTF-8 text to a number of characters without splitting a character.
+// UTF-8 texts from files: cutting one to a number of characters without splitting a character,
+// showing one in a message, and passing over a byte-order mark.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -12,7 +13,11 @@ namespace varnix {
 std::string_view FirstCharacters(std::string_view text, std::size_t count);
 
 // A text from a file as a message shows it: its first `count` characters, followed by "..."
-// when it is longer (a damaged file may hold a word of any length).
+// when it is longer (a damaged file may hold a word of any length); a NUL byte, which would end
+// the text wherever it is passed on as a C string, is shown as "\0".
 std::string ShortenedText(std::string_view text, std::size_t count);
+
+// The text without the UTF-8 byte-order mark it may begin with (some editors write one).
+std::string_view WithoutByteOrderMark(std::string_view text);
 
 } // namespace varnix

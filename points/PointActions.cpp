@@ -106,7 +106,8 @@ void RandomPointSampling(const PointActionsView& view)
         return;
     {
         MainWindowAside aside;
-        ProgressRun progress("Progress: Random Point Sampling", 0, static_cast<float>(NumLineSegments));
+        // The window shows once the question is answered, so it never stands behind it empty.
+        ProgressRun progress("Progress: Random Point Sampling", 0, static_cast<float>(NumLineSegments), "", false);
         ResetSpecialPointCounters();
         platform::Randomize();
         RandomPointSampler sampler;
@@ -114,6 +115,7 @@ void RandomPointSampling(const PointActionsView& view)
             platform::MsgBox("Would you like to use interior points?  Doing so will generate more points toward the "
                              "centre of the temp variable bounds",
                              Buttons::YesNo, Icon::None, "Varnix") == Answer::Yes;
+        progress.show();
         const std::int32_t segments = NumLineSegments;
         const std::int32_t pointsPerLine = interior ? NumPtsPerLine : 0;
         for (std::int32_t s = 1; s <= segments; ++s) {

@@ -23,15 +23,16 @@ std::int32_t numConstraints()
                                                             Cons.size()));
 }
 
+// The slack by the relation, chosen without a branch: in a pass over constraints of mixed
+// relations the processor could not foresee one. MinReal(a, b) is b when a > b, otherwise a.
 double slackOf(std::int16_t relation, double rhsLow, double rhsHigh, double v)
 {
-    switch (relation) {
-    case c_GreaterThan: return v - rhsLow;
-    case c_LessThan: return rhsHigh - v;
-    case c_Interval: return MinReal(v - rhsLow, rhsHigh - v);
-    case c_Equality: return -std::fabs(v - rhsLow);
-    default: return 0;
-    }
+    static_assert(c_GreaterThan == c_LessThan + 1 && c_Interval == c_LessThan + 2 && c_Equality == c_LessThan + 3);
+    const double toLow = v - rhsLow;
+    const double toHigh = rhsHigh - v;
+    const double slacks[] = {0, toHigh, toLow, toLow > toHigh ? toHigh : toLow, -std::fabs(toLow)};
+    const auto k = static_cast<std::uint32_t>(relation - c_LessThan);
+    return slacks[k < 4 ? k + 1 : 0];
 }
 
 // A pass over the constraints spends long on each evaluation, too long for the processor to

@@ -173,6 +173,7 @@ private:
 
 bool PointTextReader::read(std::string_view text)
 {
+    text = WithoutByteOrderMark(text);
     for (std::size_t pos = 0; pos < text.size();) {
         ++lineNumber_;
         pos = splitLine(text, pos, words_);

@@ -14,6 +14,8 @@ namespace varnix {
 
 namespace {
 
+constexpr qreal kMarkerSize = 10; // the largest marker's diameter, in pixels
+
 QScatterSeries* markers(const char* name, const QColor& colour, QScatterSeries::MarkerShape shape, qreal size)
 {
     auto* s = new QScatterSeries;
@@ -51,8 +53,8 @@ AxisRange FittedValueRange(double low, double high)
 ProfileChart::ProfileChart(QWidget* parent)
     : QChartView(new QChart, parent), values_(new QLineSeries),
       errors_(markers("Error points (plotted as 0)", QColor(200, 0, 0), QScatterSeries::MarkerShapeRectangle, 7)),
-      minimum_(markers("Minimum", QColor(0, 140, 0), QScatterSeries::MarkerShapeCircle, 10)),
-      maximum_(markers("Maximum", QColor(230, 120, 0), QScatterSeries::MarkerShapeCircle, 10)),
+      minimum_(markers("Minimum", QColor(0, 140, 0), QScatterSeries::MarkerShapeCircle, kMarkerSize)),
+      maximum_(markers("Maximum", QColor(230, 120, 0), QScatterSeries::MarkerShapeCircle, kMarkerSize)),
       pointAxis_(new QValueAxis), valueAxis_(new QValueAxis)
 {
     setRenderHint(QPainter::Antialiasing);
@@ -78,6 +80,21 @@ ProfileChart::ProfileChart(QWidget* parent)
         s->attachAxis(pointAxis_);
         s->attachAxis(valueAxis_);
     }
+    connect(c, &QChart::plotAreaChanged, this, [this] { fitPointAxis(); });
+}
+
+// The margin m (in points) at each end that is half a marker and a pixel wide: the plot's w
+// pixels show last + 2 m points, so m = r (last + 2 m) / w, m = r last / (w - 2 r).
+void ProfileChart::fitPointAxis()
+{
+    const qreal r = kMarkerSize / 2 + 1;
+    const qreal width = chart()->plotArea().width();
+    const double margin = width > 4 * r ? r * lastPoint_ / (width - 2 * r) : 0;
+    // Moving the ends changes the labels, and with them the plot area a little: only a real
+    // change is made, so the two settle at once.
+    if (std::fabs(pointAxis_->min() + margin) > 1e-9 * lastPoint_ ||
+        std::fabs(pointAxis_->max() - lastPoint_ - margin) > 1e-9 * lastPoint_)
+        pointAxis_->setRange(-margin, lastPoint_ + margin);
 }
 
 void ProfileChart::Show(const Profiler& p)
@@ -105,8 +122,8 @@ void ProfileChart::Show(const Profiler& p)
     minimum_->replace(lowest);
     maximum_->replace(highest);
 
-    const double last = v.empty() ? 1.0 : static_cast<double>(v.size() - 1);
-    pointAxis_->setRange(0, last);
+    lastPoint_ = v.empty() ? 1.0 : static_cast<double>(v.size() - 1);
+    fitPointAxis();
     pointAxis_->setTickInterval(std::max(p.CategoryLabelStep, 1));
     const auto [low, high] = v.empty() ? std::pair{0.0, 0.0} : [&] {
         const auto [lo, hi] = std::minmax_element(v.begin(), v.end());

@@ -1,8 +1,10 @@
 #pragma once
 // The profile window's chart: the function's value at each plot point as one line (0 at the
 // points whose evaluation failed), the error points, the minimum and the maximum marked; the
-// point numbers 0 to N along the bottom, labelled every N / 10 from 0; the value axis fitted to
-// the values, widened when they are all equal.
+// point numbers 0 to N along the bottom, labelled every N / 10 from 0, the axis reaching half a
+// marker beyond both ends (whatever the chart's width) so that a marker at point 0 or N stands
+// wholly inside the plot area; the value axis fitted to the values, widened when they are all
+// equal.
 #include <QChartView>
 
 class QLineSeries;
@@ -28,6 +30,9 @@ public:
     QValueAxis* valueAxis() const { return valueAxis_; }
 
 private:
+    void fitPointAxis();
+
+    double lastPoint_ = 1;
     QLineSeries* values_;
     QScatterSeries* errors_;
     QScatterSeries* minimum_;

@@ -6,6 +6,7 @@
 #include "platform/Prompts.h"
 #include "points/Characters.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -178,12 +179,24 @@ std::span<const std::string_view> ProfilePointNames::gather(std::span<const std:
     return names_;
 }
 
-bool ReadProfilePointText(std::string_view text, ProfilePointNames& positions, bool pointB, std::vector<double>& point,
-                          ProfilePointsGrid::PointCells& cells)
+void TakenPositions::startRead(std::size_t positions)
 {
-    FieldReader fields(text);
-    // Room for the texts of the values, about half of a written file.
-    cells.text.reserve(cells.text.size() + text.size() / 2);
+    at.resize(positions, 0);
+    if (++stamp == 0) { // after 2^32 reads the stamps start again
+        std::fill(at.begin(), at.end(), 0);
+        stamp = 1;
+    }
+}
+
+bool ReadProfilePointText(std::string_view text, ProfilePointNames& positions, bool pointB, std::vector<double>& point,
+                          ProfilePointsGrid::PointCells& cells, TakenPositions* taken)
+{
+    FieldReader fields(WithoutByteOrderMark(text));
+    // A text read into the cells' own text buffer keeps the values' texts where they are;
+    // otherwise they are copied into it, which gets room for about half of a written file.
+    const bool inPlace = !text.empty() && text.data() == cells.text.data();
+    if (!inPlace)
+        cells.text.reserve(cells.text.size() + text.size() / 2);
     bool warn = true;
     bool anyPair = false;
     std::int32_t nextPosition = 0;
@@ -216,7 +229,12 @@ bool ReadProfilePointText(std::string_view text, ProfilePointNames& positions, b
         const auto k = static_cast<std::size_t>(i);
         if (positions.lower(k) <= x && x <= positions.upper(k)) {
             point[k] = x;
-            cells.SetAsRead(k, x, value);
+            if (inPlace)
+                cells.SetAsReadAt(k, x, {static_cast<std::size_t>(value.data() - text.data()), value.size()});
+            else
+                cells.SetAsRead(k, x, value);
+            if (taken)
+                taken->at[k] = taken->stamp;
         } else if (warn) {
             warn = keepWarning(positions.name(k), pointB);
         }

@@ -34,8 +34,15 @@ public:
     ProfilePointNames(const ProfilePointNames&) = delete;
     ProfilePointNames& operator=(const ProfilePointNames&) = delete;
 
-    // The position whose variable has the name, or -1; the position `hint` is tried first.
-    std::int32_t find(std::string_view name, std::int32_t hint) { return index_.find(name, hint); }
+    // The position whose variable has the name, or -1; the position `hint` is tried first (a
+    // file that names the variables in order finds each at once, without a call).
+    std::int32_t find(std::string_view name, std::int32_t hint)
+    {
+        const auto j = static_cast<std::size_t>(hint);
+        if (hint >= 0 && j < names_.size() && index_.indexedFirstOfName(j) && names_[j] == name)
+            return hint;
+        return index_.find(name, hint);
+    }
     std::string_view name(std::size_t i) const { return names_[i]; }
     double lower(std::size_t i) const { return lower_[i]; }
     double upper(std::size_t i) const { return upper_[i]; }
@@ -51,10 +58,22 @@ private:
     VarNameIndex index_;
 };
 
+// The positions whose values a read took: `at` holds, per position, the stamp of the read that
+// last took one (a new read takes a new stamp, so nothing is cleared between reads).
+struct TakenPositions {
+    std::vector<std::uint32_t> at;
+    std::uint32_t stamp = 0;
+
+    // Sized for `positions`, with a stamp no position holds yet.
+    void startRead(std::size_t positions);
+    bool taken(std::size_t i) const { return at[i] == stamp; }
+};
+
 // Reads the text of a point file over `point` and `cells` (position i of `names`); `pointB`
-// picks the wording of the bounds warning. False, after its message, when the file is refused:
-// `point` and `cells` may then hold part of the file, so the caller reads into copies.
+// picks the wording of the bounds warning; `taken`, when given, marks every position whose value
+// was taken. False, after its message, when the file is refused: `point` and `cells` may then
+// hold part of the file, so the caller reads into arrays of its own.
 bool ReadProfilePointText(std::string_view text, ProfilePointNames& names, bool pointB, std::vector<double>& point,
-                          ProfilePointsGrid::PointCells& cells);
+                          ProfilePointsGrid::PointCells& cells, TakenPositions* taken = nullptr);
 
 } // namespace varnix

@@ -62,21 +62,6 @@ void ProfilePointsGrid::SetUp(std::span<const std::int32_t> funcVars)
     NotifyRowsReset();
 }
 
-void ProfilePointsGrid::PointCells::Set(std::size_t i, double x, PointCellForm f)
-{
-    value[i] = x;
-    form[i] = f;
-}
-
-void ProfilePointsGrid::PointCells::SetAsRead(std::size_t i, double x, std::string_view field)
-{
-    if (textAt.size() != value.size())
-        textAt.resize(value.size());
-    textAt[i] = TextSpan{text.size(), field.size()};
-    text.append(field);
-    Set(i, x, PointCellForm::AsRead);
-}
-
 std::string_view ProfilePointsGrid::PointCells::TextAsRead(std::size_t i) const
 {
     if (i >= textAt.size())
@@ -84,23 +69,12 @@ std::string_view ProfilePointsGrid::PointCells::TextAsRead(std::size_t i) const
     return std::string_view(text).substr(textAt[i].start, textAt[i].length);
 }
 
-void ProfilePointsGrid::PointCells::DropStaleTexts()
+void ProfilePointsGrid::PointCells::CopyCell(std::size_t i, const PointCells& from)
 {
-    std::size_t live = 0;
-    for (std::size_t i = 0; i < textAt.size(); ++i)
-        live += form[i] == PointCellForm::AsRead ? textAt[i].length : 0;
-    if (text.size() <= 2 * live + 4096)
-        return;
-    std::string kept;
-    kept.reserve(live);
-    for (std::size_t i = 0; i < textAt.size(); ++i) {
-        if (form[i] != PointCellForm::AsRead)
-            continue;
-        const std::size_t start = kept.size();
-        kept.append(TextAsRead(i));
-        textAt[i].start = start;
-    }
-    text = std::move(kept);
+    if (from.form[i] == PointCellForm::AsRead)
+        SetAsRead(i, from.value[i], from.TextAsRead(i));
+    else
+        Set(i, from.value[i], from.form[i]);
 }
 
 void ProfilePointsGrid::SetPointColumn(std::int32_t col, std::span<const double> point, PointCellForm form)
@@ -116,6 +90,12 @@ void ProfilePointsGrid::SetPointColumn(std::int32_t col, std::span<const double>
 void ProfilePointsGrid::SetPointCells(std::int32_t col, PointCells cells)
 {
     pointColumn(col) = std::move(cells);
+    NotifyCellsChanged();
+}
+
+void ProfilePointsGrid::SwapPointCells(std::int32_t col, PointCells& cells)
+{
+    std::swap(pointColumn(col), cells);
     NotifyCellsChanged();
 }
 

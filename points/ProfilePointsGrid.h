@@ -60,11 +60,27 @@ public:
         std::string text;             // the texts read, one after another
         std::vector<TextSpan> textAt; // per cell, its text in `text` (AsRead cells); sized on need
 
-        void Set(std::size_t i, double x, PointCellForm f);
-        void SetAsRead(std::size_t i, double x, std::string_view field);
+        void Set(std::size_t i, double x, PointCellForm f)
+        {
+            value[i] = x;
+            form[i] = f;
+        }
+        void SetAsRead(std::size_t i, double x, std::string_view field)
+        {
+            SetAsReadAt(i, x, TextSpan{text.size(), field.size()});
+            text.append(field);
+        }
+        // The same with the text already in `text`, at `at`.
+        void SetAsReadAt(std::size_t i, double x, TextSpan at)
+        {
+            if (textAt.size() != value.size())
+                textAt.resize(value.size());
+            textAt[i] = at;
+            Set(i, x, PointCellForm::AsRead);
+        }
         std::string_view TextAsRead(std::size_t i) const;
-        // Drops the texts of cells no longer shown as read, once they are most of the buffer.
-        void DropStaleTexts();
+        // Cell i as it stands in `from`.
+        void CopyCell(std::size_t i, const PointCells& from);
     };
 
     // The set-up: one row per variable, the temporary bounds of the variables as they are now,
@@ -76,6 +92,8 @@ public:
     // Column 3 or 4 as it stands, and replaced by cells made from a copy of it.
     const PointCells& PointColumn(std::int32_t col) const { return col == kPointACol ? pointA_ : pointB_; }
     void SetPointCells(std::int32_t col, PointCells cells);
+    // Column 3 or 4 and `cells` trade places.
+    void SwapPointCells(std::int32_t col, PointCells& cells);
     // The minimum and maximum points of a plot from its ends: A + (B - A) x (index x fraction).
     void SetPlotted(std::span<const double> a, std::span<const double> b, std::int32_t minIndex,
                     std::int32_t maxIndex, double segFraction);

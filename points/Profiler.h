@@ -24,6 +24,7 @@
 // Points A and B can also be placed by hand: the point the Points Workshop shows, or a point
 // file (ProfilePointFile.h). Either way the point's source becomes "Read from Profile Points
 // grid". Two trace blocks write the plot and a selected block of the points grid.
+#include "points/ProfilePointFile.h"
 #include "points/ProfilePointsGrid.h"
 
 #include <cstdint>
@@ -38,7 +39,6 @@ struct FileRequest;
 
 namespace varnix {
 
-class ProfilePointNames;
 
 extern std::int16_t ProfileFuncKind;
 extern std::int32_t ProfileFuncIndex;
@@ -228,6 +228,14 @@ private:
     ProfilePointsGrid::PointCells savedCellsA_;
     // The names of FuncVars, indexed at the first read of a point file after a set-up.
     std::unique_ptr<ProfilePointNames> names_;
+    // Reads a point from `text`, which is readCells_.text (a file read into it) or lies outside
+    // it (readCells_.text is then empty).
+    bool takePoint(std::int16_t which, std::string_view text);
+
+    // The arrays a read fills, whose room serves the next read (takePoint).
+    std::vector<double> readPoint_;
+    ProfilePointsGrid::PointCells readCells_;
+    TakenPositions taken_;
 };
 
 } // namespace varnix

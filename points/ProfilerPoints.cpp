@@ -72,30 +72,49 @@ bool Profiler::ReadPointFromFile(std::int16_t which, platform::FileRequest& dial
         return false;
     dialog.fileName = *path;
     std::string reason;
-    const std::optional<std::string> text = ReadWholeFile(*path, reason);
-    if (!text) {
+    // The file goes straight into the text buffer of the cells being read, where the values'
+    // texts then stay.
+    if (!ReadWholeFileInto(*path, readCells_.text, reason)) {
         platform::MsgBox("Error while reading variable values: reading aborted.\r\nThe file " + *path
                              + " could not be read: " + reason + ".",
                          Buttons::OK, Icon::Exclamation, "Varnix");
         return false;
     }
-    return ReadPointFromText(which, *text);
+    return takePoint(which, readCells_.text);
 }
 
 bool Profiler::ReadPointFromText(std::int16_t which, std::string_view text)
 {
-    // Into copies: the point and its grid column change only when the whole file was read.
+    readCells_.text.clear();
+    return takePoint(which, text);
+}
+
+bool Profiler::takePoint(std::int16_t which, std::string_view text)
+{
+    // Into arrays of the reader's own: the point and its grid column change only when the whole
+    // file was read. Then the positions the file gave nothing keep their value and cell, and the
+    // arrays trade places with the point and the column, whose arrays serve the next read.
     const std::int32_t col = pointColumn(which);
-    std::vector<double> point = pointArray(which);
-    point.resize(FuncVars.size());
-    ProfilePointsGrid::PointCells cells = grid_.PointColumn(col);
+    const std::size_t n = FuncVars.size();
     if (!names_)
         names_ = std::make_unique<ProfilePointNames>(FuncVars);
-    if (!ReadProfilePointText(text, *names_, which != 1, point, cells))
+    readPoint_.resize(n);
+    readCells_.value.resize(n);
+    readCells_.form.resize(n);
+    readCells_.textAt.resize(n);
+    taken_.startRead(n);
+    if (!ReadProfilePointText(text, *names_, which != 1, readPoint_, readCells_, &taken_))
         return false;
-    cells.DropStaleTexts();
-    pointArray(which) = std::move(point);
-    grid_.SetPointCells(col, std::move(cells));
+    std::vector<double>& point = pointArray(which);
+    const ProfilePointsGrid::PointCells& cells = grid_.PointColumn(col);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (taken_.taken(i))
+            continue;
+        readPoint_[i] = i < point.size() ? point[i] : 0.0;
+        readCells_.CopyCell(i, cells);
+    }
+    point.swap(readPoint_);
+    grid_.SwapPointCells(col, readCells_);
     placedByHand(which);
     return true;
 }

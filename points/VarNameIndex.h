@@ -44,6 +44,9 @@ public:
     // The variable's index (position), or -1 when no variable has the name. The index
     // (position) `hint` is tried first.
     std::int32_t find(std::string_view name, std::int32_t hint = -1);
+    // Whether variable (position) j is indexed and no one before it has its name: a look-up
+    // hinting j that finds j's name finds j.
+    bool indexedFirstOfName(std::size_t j) const { return j < indexed_ && lowest_[j]; }
 
 private:
     struct Slot {

@@ -5,6 +5,7 @@
 #include "core/ModelStore.h"
 #include "core/Utilities.h"
 #include "platform/Prompts.h"
+#include "platform/WindowPlacement.h"
 #include "points/PointStore.h"
 #include "points/PointsWorkshop.h"
 
@@ -83,7 +84,7 @@ void frmPointFuncEvalErrs::Show(std::int16_t mode)
     dialog.SetMode(mode);
     dialog.Open();
     dialog.setModal(true);
-    dialog.exec();
+    platform::ExecDialog(dialog);
 }
 
 void frmPointFuncEvalErrs::Open()

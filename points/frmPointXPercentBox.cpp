@@ -2,6 +2,7 @@
 
 #include "core/MainIcon.h"
 #include "core/frmHelp.h"
+#include "platform/WindowPlacement.h"
 #include "points/XPercentBox.h"
 
 #include <QApplication>
@@ -95,7 +96,7 @@ bool frmPointXPercentBox::Show(const PointData& point)
 {
     frmPointXPercentBox dialog(point, QApplication::activeWindow());
     dialog.setModal(true);
-    return dialog.exec() == QDialog::Accepted;
+    return platform::ExecDialog(dialog) == QDialog::Accepted;
 }
 
 void frmPointXPercentBox::cmdDone_Click()

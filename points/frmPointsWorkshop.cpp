@@ -435,7 +435,7 @@ void frmPointsWorkshop::restorePointChoice()
 frmPointsWorkshop* frmPointsWorkshop::Open()
 {
     frmPointsWorkshop* w = Get();
-    ShowChildWindow(w, false);
+    w->showInWorkspace();
     return w;
 }
 
@@ -454,7 +454,7 @@ bool frmPointsWorkshop::ShowPointChoice(std::int16_t choice)
     // Becoming the active child loads the point; a window in front already loads it here.
     if (active)
         w->cboTitle_Click();
-    ShowChildWindow(w, false);
+    w->showInWorkspace();
     return true;
 }
 
@@ -683,14 +683,10 @@ bool frmPointsWorkshop::event(QEvent* e)
 {
     if (e->type() == QEvent::ParentChange)
         followActivation(qobject_cast<QMdiSubWindow*>(parentWidget()));
+    // Shown without a main window.
     if (e->type() == QEvent::Show && !sized_) {
         sized_ = true;
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-            sub->resize(leastWidth(sub), kHeight);
-            sub->move(0, 0);
-        } else {
-            resize(kWidth, kHeight);
-        }
+        resize(kWidth, kHeight);
     }
     const bool handled = SingleWindow::event(e);
     // Controls that need more room (a larger font) widen the window at once.
@@ -698,6 +694,16 @@ bool frmPointsWorkshop::event(QEvent* e)
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
             snapBack(sub);
     return handled;
+}
+
+// The first size, at the top left of the main window's workspace.
+void frmPointsWorkshop::showInWorkspace()
+{
+    ShowChildWindow(this, false, [this](QMdiSubWindow* sub) {
+        sized_ = true;
+        sub->resize(leastWidth(sub), kHeight);
+        sub->move(0, 0);
+    });
 }
 
 // The first width, or wider where the controls' captions need more (a larger font).

@@ -190,6 +190,7 @@ private:
     PointActionsView pointActionsView();
     void readPointIntoUserList();
     bool refuseDuringAction() const;
+    void showInWorkspace();
     static int leastWidth(const QMdiSubWindow* sub);
     void snapBack(QMdiSubWindow* sub);
 

@@ -28,8 +28,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace varnix {
 
 namespace {
@@ -84,7 +82,7 @@ void frmProfile::Open(std::int16_t kind, std::int32_t index)
     // Showing a window that is the active child already activates nothing.
     auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
     const bool active = sub && sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub;
-    ShowChildWindow(w, false);
+    ShowChildWindow(w, false, [w](QMdiSubWindow* sub) { w->placeFirstTime(sub); });
     if (active)
         w->Form_Activate();
 }
@@ -432,25 +430,21 @@ bool frmProfile::event(QEvent* e)
     // child, the first time included.
     if (e->type() == QEvent::ParentChange)
         CallWhenActivated(this, [this] { Form_Activate(); });
+    // Shown without a main window.
     if (e->type() == QEvent::Show && !sized_) {
         sized_ = true;
-        placeFirstTime();
+        resize(kWidth, kHeight);
     }
     return SingleWindow::event(e);
 }
 
-// The first size, within the main window's area, and centred in it.
-void frmProfile::placeFirstTime()
+// The first size, centred in the main window's workspace.
+void frmProfile::placeFirstTime(QMdiSubWindow* sub)
 {
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
-    if (!area) {
-        resize(kWidth, kHeight);
-        return;
-    }
-    const QSize room = area->viewport()->size();
-    sub->resize(std::min(kWidth, room.width()), std::min(kHeight, room.height()));
-    sub->move(std::max(0, (room.width() - sub->width()) / 2), std::max(0, (room.height() - sub->height()) / 2));
+    sized_ = true;
+    const QSize room = sub->mdiArea()->viewport()->size();
+    sub->resize(kWidth, kHeight);
+    sub->move((room.width() - kWidth) / 2, (room.height() - kHeight) / 2);
 }
 
 bool frmProfile::eventFilter(QObject* watched, QEvent* e)

@@ -18,6 +18,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMdiSubWindow;
 class QPushButton;
 class QRadioButton;
 class QSlider;
@@ -131,7 +132,7 @@ private:
     QWidget* buildSetupTab();
     QWidget* buildPointsTab();
     void connectControls();
-    void placeFirstTime();
+    void placeFirstTime(QMdiSubWindow* sub);
     bool checkNumPlotPts();
     void showChart();
     void showLabels();

@@ -47,10 +47,9 @@ QLabel* label(QWidget* parent, const char* name, const char* text)
 void frmProfileError::Show(frmProfile& profile)
 {
     frmProfileError* w = load(profile);
-    ShowChildWindow(w, false);
+    ShowChildWindow(w, false, [w](QMdiSubWindow*) { SetChildWindowSize(w, kWidth, kHeight, false); });
     if (!w->shown_) {
         w->shown_ = true;
-        SetChildWindowSize(w, kWidth, kHeight, false);
         CallWhenActivated(w, [w] { w->Form_Activate(); });
     }
 }

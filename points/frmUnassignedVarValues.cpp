@@ -2,6 +2,7 @@
 
 #include "core/MainIcon.h"
 #include "core/ModelStore.h"
+#include "platform/WindowPlacement.h"
 
 #include <QAbstractListModel>
 #include <QApplication>
@@ -100,7 +101,7 @@ void frmPointVarValuesNotSpecified::CompleteUnassigned(const std::vector<bool>& 
 {
     frmPointVarValuesNotSpecified dialog(QApplication::activeWindow());
     dialog.setVarFoundList(found, values);
-    dialog.exec();
+    platform::ExecDialog(dialog);
     dialog.getFixedPoint(values);
 }
 

@@ -1,5 +1,6 @@
 #include "workshops/BoundDialogParts.h"
 
+#include "platform/WindowPlacement.h"
 #include "workshops/BoundChange.h"
 
 #include <QDialog>
@@ -39,7 +40,7 @@ void ShowBoundDialog(QDialog& dialog)
         dialog.setWindowModality(Qt::WindowModal);
     else
         dialog.setModal(true);
-    dialog.exec();
+    platform::ExecDialog(dialog);
 }
 
 } // namespace varnix

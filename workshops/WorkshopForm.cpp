@@ -188,7 +188,7 @@ bool WorkshopForm::ShowWindow()
         return false;
     }
     QPointer<WorkshopForm> self(this);
-    ShowChildWindow(window_, false);
+    ShowChildWindow(window_, false, [this](QMdiSubWindow* sub) { SizeForMainWindow(sub); });
     return self && !unloading_;
 }
 
@@ -272,17 +272,11 @@ bool WorkshopForm::eventFilter(QObject* watched, QEvent* e)
     return QObject::eventFilter(watched, e);
 }
 
-// The window's first show, its resizes, and a close while an action that pumps events (an
-// analysis, a bound tightening) still uses the window: refused.
+// The window's resizes, and a close while an action that pumps events (an analysis, a bound
+// tightening) still uses the window: refused.
 bool WorkshopForm::windowEvent(QEvent* e)
 {
     switch (e->type()) {
-    case QEvent::Show:
-        if (!sized_) {
-            sized_ = true;
-            SizeForMainWindow();
-        }
-        return false;
     case QEvent::Resize:
         Layout();
         return false;
@@ -298,12 +292,9 @@ bool WorkshopForm::windowEvent(QEvent* e)
     }
 }
 
-void WorkshopForm::SizeForMainWindow()
+void WorkshopForm::SizeForMainWindow(QMdiSubWindow* sub)
 {
-    auto* sub = qobject_cast<QMdiSubWindow*>(window_->parentWidget());
-    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
-    if (!area)
-        return;
+    QMdiArea* area = sub->mdiArea();
     const int width = static_cast<int>(0.9 * area->window()->width());
     const int height = std::max(pixels(setup_.minHeight), static_cast<int>(0.8 * area->viewport()->height()));
     sub->resize(std::max(width, pixels(setup_.minWidth)), height);

@@ -17,6 +17,7 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QMdiSubWindow;
 class QPushButton;
 class QWidget;
 
@@ -49,8 +50,8 @@ public:
 
     // Form_Resize: the grid takes the room the bands leave, the right frame keeps to the right.
     void Layout();
-    // Once the window is in its sub-window: 0.9 times the main window's width, at the top left.
-    void SizeForMainWindow();
+    // The first size of the window's sub-window: 0.9 times the main window's width, at the top left.
+    void SizeForMainWindow(QMdiSubWindow* sub);
     // An action (the button, Enter, a mouse button) is running.
     bool ActionRunning() const { return actionRunning_; }
 
@@ -106,7 +107,6 @@ private:
     WorkshopFormSetup setup_;
     std::function<void()> exit_;
     QWidget* topBand_ = nullptr;
-    bool sized_ = false;
     bool gridHadFocus_ = false;
     bool actionRunning_ = false;
     bool unloading_ = false;

@@ -3,6 +3,7 @@
 #include "access/frmSetObjectiveSense.h"
 #include "core/MainIcon.h"
 #include "core/MdiChild.h"
+#include "platform/WindowPlacement.h"
 #include "workshops/WorkshopForm.h"
 
 #include <QComboBox>
@@ -101,7 +102,7 @@ void frmSortObjectives::cmdAction_Click()
 void frmSortObjectives::showSenseDialog()
 {
     frmSetObjectiveSense sense(window());
-    sense.exec();
+    platform::ExecDialog(sense);
 }
 
 // Events --------------------------------------------------------------------------------------

@@ -58,7 +58,7 @@ frmSortVariables::~frmSortVariables() = default;
 frmSortVariables* frmSortVariables::Open()
 {
     frmSortVariables* w = Get();
-    ShowChildWindow(w, false);
+    ShowChildWindow(w, false, [w](QMdiSubWindow* sub) { w->form_->SizeForMainWindow(sub); });
     return w;
 }
 

@@ -102,7 +102,7 @@ BRINDO_EXPORT std::int32_t GStats(const char* folder, std::int32_t* counts, std:
     model.reset();
     if (!folder || !*folder || !counts)
         return kFailed;
-    const std::string stem = std::string(folder) + "/model";
+    const std::string stem = std::string(folder) + "/" + varnix::kBrindoModelStem;
     auto read = std::make_unique<GamsModel>();
     std::string reason;
     read->nl = NlModel::Read(stem, reason);

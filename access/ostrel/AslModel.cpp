@@ -9,6 +9,7 @@
 #include <cstring>
 #include <sys/stat.h>
 #include <utility>
+#include <vector>
 
 // The library's headers come last: they define short macros (exit, real, getenv, ...).
 #include "asl.h"
@@ -109,9 +110,28 @@ ASL_fg* fgOf(ASL* asl)
     return reinterpret_cast<ASL_fg*>(asl);
 }
 
+// The file's name without its folder, as reasons name it.
+std::string fileName(const std::string& path)
+{
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The reason of a file refused on the adapter's own checks: it names the file as damaged.
+std::string damaged(const std::string& path, const std::string& what)
+{
+    return fileName(path) + " is damaged: " + what;
+}
+
+// A reason of the library's names the file it is about.
+std::string aboutFile(const std::string& path, const std::string& reason)
+{
+    return reason.find(fileName(path)) == std::string::npos ? fileName(path) + ": " + reason : reason;
+}
+
 // The header's counts must fit the file and one another before the reader allocates for them:
 // the library trusts them, and counts far beyond the file take gigabytes, then crash it.
-bool headerFits(ASL* asl, long long bytes, std::string& reason)
+bool headerFits(ASL* asl, const std::string& path, long long bytes, std::string& reason)
 {
     const long long ncom = static_cast<long long>(comb) + comc + como + comc1 + como1;
     const struct {
@@ -122,8 +142,8 @@ bool headerFits(ASL* asl, long long bytes, std::string& reason)
                  {"imported functions", nfunc},  {"logical constraints", n_lcon}};
     for (const auto& s : sizes) {
         if (s.count < 0 || s.count > bytes) {
-            reason = "its header announces " + std::to_string(s.count) + " " + s.what + ", which its "
-                     + std::to_string(bytes) + " bytes cannot hold";
+            reason = damaged(path, "its header announces " + std::to_string(s.count) + " " + s.what
+                                       + ", which its " + std::to_string(bytes) + " bytes cannot hold");
             return false;
         }
     }
@@ -136,17 +156,40 @@ bool headerFits(ASL* asl, long long bytes, std::string& reason)
                             && nlvci <= nlvc - nlvb && nlvoi <= nlvo - nlvb && nlc <= n_con && nlnc <= nlc
                             && static_cast<long long>(nlc) + lnc <= n_con && nlo <= n_obj;
     if (!consistent)
-        reason = "its header's counts do not fit together";
+        reason = damaged(path, "its header's counts do not fit together");
     return consistent;
 }
 
+// Every variable of a gradient lies in the model, and none comes twice; otherwise the reason.
+template <typename Grad>
+bool variablesInRange(Grad* const* grads, int functions, const char* kind, int nVar, std::vector<char>& seen,
+                      std::string& what)
+{
+    for (int i = 0; i < functions; ++i) {
+        for (Grad* g = grads[i]; g; g = g->next) {
+            const int v = g->varno;
+            if (v < 0 || v >= nVar || seen[static_cast<std::size_t>(v)]) {
+                what = "the gradient of " + std::string(kind) + " " + std::to_string(i) + " names variable "
+                       + std::to_string(v) + (v < 0 || v >= nVar ? " of " + std::to_string(nVar) : " twice");
+                return false;
+            }
+            seen[static_cast<std::size_t>(v)] = 1;
+        }
+        for (Grad* g = grads[i]; g; g = g->next)
+            seen[static_cast<std::size_t>(g->varno)] = 0;
+    }
+    return true;
+}
+
 // A file cut short between two segments reads without complaint and leaves expressions or
-// gradients out; evaluating such a function would crash the library.
-bool complete(ASL* asl, std::string& reason)
+// gradients out; evaluating such a function would crash the library. A gradient naming a
+// variable outside the model would make every caller of the gradient lists write out of bounds.
+bool complete(ASL* asl, const std::string& path, std::string& reason)
 {
     ASL_fg* fg = fgOf(asl);
-    auto missing = [&reason](const char* what, int i) {
-        reason = "it is cut short: " + std::string(what) + " " + std::to_string(i) + " has no expression";
+    auto missing = [&](const char* what, int i) {
+        reason = damaged(path, "it is cut short: " + std::string(what) + " " + std::to_string(i)
+                                   + " has no expression");
         return false;
     };
     for (int i = 0; i < n_con; ++i)
@@ -166,7 +209,7 @@ bool complete(ASL* asl, std::string& reason)
             return missing("common expression", comb + comc + como + i);
     for (int i = 0; i < nfunc; ++i)
         if (!funcs[i]) {
-            reason = "it is cut short: imported function " + std::to_string(i) + " is not declared";
+            reason = damaged(path, "it is cut short: imported function " + std::to_string(i) + " is not declared");
             return false;
         }
     long long conTerms = 0, objTerms = 0;
@@ -177,23 +220,31 @@ bool complete(ASL* asl, std::string& reason)
         for (ograd* g = Ograd[i]; g; g = g->next)
             ++objTerms;
     if (conTerms != nzc || objTerms != nzo) {
-        reason = "it is cut short: its gradients hold " + std::to_string(conTerms + objTerms) + " of the "
-                 + std::to_string(static_cast<long long>(nzc) + nzo) + " nonzeros its header announces";
+        reason = damaged(path, "it is cut short: its gradients hold " + std::to_string(conTerms + objTerms)
+                                   + " of the " + std::to_string(static_cast<long long>(nzc) + nzo)
+                                   + " nonzeros its header announces");
+        return false;
+    }
+    std::vector<char> seen(static_cast<std::size_t>(n_var), 0);
+    std::string what;
+    if (!variablesInRange(Cgrad, n_con, "constraint", n_var, seen, what)
+        || !variablesInRange(Ograd, n_obj, "objective", n_var, seen, what)) {
+        reason = damaged(path, what);
         return false;
     }
     return true;
 }
 
 // What a reader's status means when the library wrote no message of its own.
-std::string readFailure(int status)
+std::string readFailure(const std::string& path, int status)
 {
     switch (status) {
-    case ASL_readerr_nofile: return "the file could not be opened";
-    case ASL_readerr_argerr: return "an imported function is called with wrong arguments";
-    case ASL_readerr_unavail: return "an imported function is not available";
-    case ASL_readerr_corrupt: return "the file is damaged";
-    case ASL_readerr_CLP: return "the AMPL Solver Library cannot handle its logical constraints";
-    default: return "the AMPL Solver Library could not read it";
+    case ASL_readerr_nofile: return path + " could not be opened";
+    case ASL_readerr_argerr: return fileName(path) + " calls an imported function with wrong arguments";
+    case ASL_readerr_unavail: return fileName(path) + " calls an imported function that is not available";
+    case ASL_readerr_corrupt: return damaged(path, "the AMPL Solver Library found it corrupt");
+    case ASL_readerr_CLP: return "the AMPL Solver Library cannot handle the logical constraints of " + fileName(path);
+    default: return "the AMPL Solver Library could not read " + fileName(path);
     }
 }
 
@@ -250,12 +301,12 @@ std::unique_ptr<NlModel::Instance> readInstance(const std::string& stem, Reader 
     return_nofile = 1;
     FILE* nl = nullptr;
     if (!guarded(asl, [&] { nl = jac0dim(stem.c_str(), static_cast<ftnlen>(stem.size())); }) || !nl) {
-        reason = messages.text(path + " could not be opened");
+        reason = aboutFile(path, messages.text(path + " could not be opened"));
         if (nl)
             std::fclose(nl);
         return nullptr;
     }
-    if (!headerFits(asl, static_cast<long long>(st.st_size), reason)) {
+    if (!headerFits(asl, path, static_cast<long long>(st.st_size), reason)) {
         std::fclose(nl);
         return nullptr;
     }
@@ -263,8 +314,10 @@ std::unique_ptr<NlModel::Instance> readInstance(const std::string& stem, Reader 
     bool finished = false;
     if (reader == Reader::Evaluation) {
         // Objective gradients are written in full (zeros where the objective does not depend
-        // on a variable), so a gradient never keeps what the caller left in it.
+        // on a variable), so a gradient never keeps what the caller left in it. The starting
+        // point is kept.
         asl->i.nlvog = n_var;
+        want_xpi0 = 1;
         finished = guarded(asl, [&] { status = fg_read(nl, ASL_return_read_err); });
     } else {
         finished = guarded(asl, [&] { status = qp_read(nl, ASL_return_read_err); });
@@ -273,10 +326,10 @@ std::unique_ptr<NlModel::Instance> readInstance(const std::string& stem, Reader 
     if (!finished || status != 0) {
         // The reader closes the file only when it reaches its end.
         std::fclose(nl);
-        reason = messages.text(readFailure(status));
+        reason = aboutFile(path, messages.text(readFailure(path, status)));
         return nullptr;
     }
-    if (reader == Reader::Evaluation && !complete(asl, reason))
+    if (reader == Reader::Evaluation && !complete(asl, path, reason))
         return nullptr;
     return instance;
 }
@@ -326,6 +379,14 @@ double NlModel::conUpper(std::int32_t i) const
 {
     ASL* asl = fg_->asl;
     return LUrhs[2 * i + 1];
+}
+
+std::vector<double> NlModel::startingPoint() const
+{
+    ASL* asl = fg_->asl;
+    if (!X0)
+        return std::vector<double>(static_cast<std::size_t>(n_var), 0.0);
+    return std::vector<double>(X0, X0 + n_var);
 }
 
 bool NlModel::maximizes(std::int32_t objective) const

@@ -8,13 +8,20 @@
 // Whatever the file holds, nothing here ends the process: every call into the library runs under
 // a guard that the library's exit routine jumps back to, a header whose counts exceed the file's
 // size is refused before anything is allocated for them, a file cut short between two segments
-// is refused when an expression or a gradient is missing, and every evaluation passes a fresh
-// error counter, so a math error is a failed evaluation.
+// is refused when an expression or a gradient is missing, as is a gradient naming a variable
+// outside the model or one variable twice, and every evaluation passes a fresh error counter, so
+// a math error is a failed evaluation. A file refused on these checks is named as damaged in the
+// reason ("VRXMODEL.nl is damaged: ..."); the library's own refusals keep its message.
+//
+// What none of this can stop: a damaged file can make the library itself write out of bounds
+// while it reads, before any check here runs. The program therefore has every file read whole
+// in a child process first (varnix-nlcheck) and reads it here only when that child succeeded.
 //
 // Not thread-safe (neither is the library): use one thread.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace asl_adapter {
 
@@ -61,6 +68,8 @@ public:
     double conLower(std::int32_t i) const;
     double conUpper(std::int32_t i) const;
     bool maximizes(std::int32_t objective) const;
+    // The starting point the file gives (0 for a variable it gives none), n_var coordinates.
+    std::vector<double> startingPoint() const;
 
     // The variables of a function in increasing order (linear and nonlinear), -1 for an index
     // out of range; gradient() writes at most `capacity` terms and returns how many it wrote.

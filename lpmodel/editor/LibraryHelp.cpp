@@ -1,6 +1,7 @@
 #include "lpmodel/editor/LibraryHelp.h"
 
 #include "platform/HelpBrowser.h"
+#include "platform/WindowPlacement.h"
 
 #include <QVBoxLayout>
 #include <QWidget>
@@ -20,9 +21,7 @@ void ShowLibraryHelp(QWidget* owner)
         window->resize(620, 520);
     }
     window->findChild<platform::HelpBrowser*>()->showContents();
-    window->show();
-    window->raise();
-    window->activateWindow();
+    platform::ShowDialog(window);
 }
 
 } // namespace quillet

@@ -7,6 +7,7 @@
 #include "lpmodel/editor/ViewTables.h"
 
 #include "platform/Prompts.h"
+#include "platform/WindowPlacement.h"
 
 #include <QAbstractTableModel>
 #include <QHBoxLayout>
@@ -78,7 +79,7 @@ void frmAddElementsToRow::Begin(std::int32_t row, LPModel& Model, QWidget* owner
             freeColumns.push_back(column);
     frmAddElementsToRow dialog(row, Model, std::move(freeColumns), owner);
     dialog.setWindowTitle(QString::fromStdString(Model.RowName(row)));
-    dialog.exec();
+    platform::ExecDialog(dialog);
 }
 
 frmAddElementsToRow::frmAddElementsToRow(std::int32_t row, LPModel& model, std::vector<std::int32_t> freeColumns,

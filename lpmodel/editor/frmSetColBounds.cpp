@@ -2,6 +2,7 @@
 
 #include "lpmodel/LPModel.h"
 #include "lpmodel/editor/BoundsDialogLayout.h"
+#include "platform/WindowPlacement.h"
 
 namespace quillet {
 
@@ -31,7 +32,7 @@ void frmSetColBounds::ShowBounds(LPModel& Model, std::int32_t col, QWidget* owne
     }
     dialog.lower_.set(Model.ColLowerBound(col));
     dialog.upper_.set(Model.ColUpperBound(col));
-    dialog.exec();
+    platform::ExecDialog(dialog);
 }
 
 void frmSetColBounds::cmdOK_Click()

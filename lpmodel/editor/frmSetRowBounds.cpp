@@ -2,6 +2,7 @@
 
 #include "lpmodel/LPModel.h"
 #include "lpmodel/editor/BoundsDialogLayout.h"
+#include "platform/WindowPlacement.h"
 
 namespace quillet {
 
@@ -49,7 +50,7 @@ void frmSetRowBounds::ShowBounds(LPModel& Model, std::int32_t row, QWidget* owne
     }
     dialog.lower_.set(Model.RowLowerBound(row));
     dialog.upper_.set(Model.RowUpperBound(row));
-    dialog.exec();
+    platform::ExecDialog(dialog);
 }
 
 void frmSetRowBounds::optionChosen()

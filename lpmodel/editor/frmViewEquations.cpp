@@ -13,6 +13,7 @@
 #include "platform/Error.h"
 #include "platform/NumberFormat.h"
 #include "platform/Prompts.h"
+#include "platform/WindowPlacement.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -309,7 +310,7 @@ void frmViewEquations::ShowCol(std::int32_t ColNum)
 void frmViewEquations::ShowModally()
 {
     raise();
-    exec();
+    platform::ExecDialog(*this);
 }
 
 void frmViewEquations::EditMode(bool EditingIsEnabledFlag)

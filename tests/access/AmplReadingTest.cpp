@@ -303,7 +303,7 @@ TEST_F(AmplReadingTest, BrokenModelFilesEndWithTheMessageAndTheProgramGoesOn)
         {"empty", "", "Premature end of file, line 1 of "},
         {"x", "x", "Premature end of file, line 1 of "},
         {"random bytes", noise, ""},
-        {"header only", header, "it is cut short: constraint 0 has no expression"},
+        {"header only", header, "VRXMODEL.nl is damaged: it is cut short: constraint 0 has no expression"},
         {"cut inside a segment", good.substr(0, good.find("C0\n") + 9), "bad line 14 of "},
         {"cut between segments", good.substr(0, good.find("O0 0")), "it is cut short: objective 0 has no expression"},
         {"a gradient left out", good.substr(0, j4) + good.substr(good.find("G0")),
@@ -311,7 +311,13 @@ TEST_F(AmplReadingTest, BrokenModelFilesEndWithTheMessageAndTheProgramGoesOn)
         {"a count beyond the file", replaceLine(2, " 6 5 2000000000 1 1"),
          "its header announces 2000000000 objectives, which its "},
         {"counts that do not fit together", replaceLine(5, " 9 2 2"), "its header's counts do not fit together"},
-        {"no variables", replaceLine(2, " 0 5 1 1 1"), "jacdim: got M = 5, N = 0, NO = 1"},
+        {"no variables", replaceLine(2, " 0 5 1 1 1"), "VRXMODEL.nl: jacdim: got M = 5, N = 0, NO = 1"},
+        // Checks of the adapter that the library does not make: the file is named as damaged
+        // (never the bridge as giving an invalid answer).
+        {"an objective gradient naming variable 9 of 6", replaceLine(72, "9 0"),
+         "VRXMODEL.nl is damaged: the gradient of objective 0 names variable 9 of 6"},
+        {"a Jacobian column naming a variable twice", replaceLine(61, "0 0"),
+         "VRXMODEL.nl is damaged: the gradient of constraint 0 names variable 0 twice"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -322,6 +328,7 @@ TEST_F(AmplReadingTest, BrokenModelFilesEndWithTheMessageAndTheProgramGoesOn)
         ASSERT_EQ(text.substr(0, kNlMissing.size() + 2), kNlMissing + "\r\n");
         EXPECT_NE(text.find(c.reason, kNlMissing.size()), std::string::npos) << text;
         EXPECT_GT(text.size(), kNlMissing.size() + 2) << "a reason follows";
+        EXPECT_NE(text.find("VRXMODEL.nl", kNlMissing.size()), std::string::npos) << "the reason names the file";
         EXPECT_FALSE(ModelIsLoaded);
         UnloadModel();
     }

@@ -7,6 +7,7 @@
 #include "access/Bridges.h"
 #include "access/Evaluation.h"
 #include "access/GamsReading.h"
+#include "access/ModelFileCheck.h"
 #include "access/Unload.h"
 #include "core/AppPath.h"
 #include "core/ModelStore.h"
@@ -220,4 +221,28 @@ TEST(AmplData, EveryModelLoadsAndEvaluatesToTheReferenceValues)
 TEST(GamsData, EveryModelLoadsAndEvaluatesToTheReferenceValues)
 {
     expectEveryModelLoadsAndEvaluates(kGams);
+}
+
+// The child process that reads a file before the roads do passes every model the library reads,
+// and refuses the two it cannot read with the library's reason.
+TEST(NlChildCheck, ReadsEveryModelTheLibraryReads)
+{
+    int whole = 0;
+    for (const auto& row : referenceRows()) {
+        const std::string file = row.at("file");
+        SCOPED_TRACE(file);
+        engine_test::TempWorkFolder work;
+        kAmpl.place(readFile(kFolder + file), "", "");
+        std::string problem;
+        const bool read = CheckModelFile(AppFile("VRXMODEL"), problem);
+        if (row.at("note").rfind("ASL fails", 0) == 0) {
+            EXPECT_FALSE(read);
+            EXPECT_NE(problem.find("VRXMODEL.nl"), std::string::npos) << problem;
+            EXPECT_EQ(problem.find("stopped"), std::string::npos) << problem;
+            continue;
+        }
+        EXPECT_TRUE(read) << problem;
+        whole += read ? 1 : 0;
+    }
+    EXPECT_EQ(whole, 25);
 }

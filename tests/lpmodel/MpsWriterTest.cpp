@@ -4,23 +4,26 @@
 #include "platform/NumberFormat.h"
 #include "tests/lpmodel/ModelBuilders.h"
 #include "tests/lpmodel/ReaderSupport.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/FileText.h"
 #include "tests/support/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-#include <csignal>
+#include <bit>
+#include <cmath>
+#include <limits>
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sys/resource.h>
 
 using namespace quillet_test;
 using platform::Answer;
 using quillet::InfiniteBound;
 using quillet::LPModel;
 using quillet::MpsNumberText;
+using testing_support::FileSizeLimit;
 using testing_support::ScriptedPrompts;
 using testing_support::readFile;
 
@@ -133,20 +136,33 @@ TEST(MpsWriter, RightHandSidesAndRangesByRowType)
                          {"G0", "G", 0, kInf},
                          {"RNG", "R", 1, 5},
                          {"OBJ", "N", -kInf, kInf},
-                         {"EMPTY", "G", 9, kInf}},
-                        {{0, 0, 1}, {1, 0, 1}, {2, 0, 1}, {3, 0, 1}, {4, 0, 1}, {5, 0, 1}, {6, 0, 1}, {7, 0, 1}});
+                         {"EMPTY", "G", 9, kInf},
+                         // Read from an L row with the range 5: as a G row its right-hand side
+                         // would take 17 digits, as an L row it takes the file's.
+                         {"RNGL", "R", 6.732 - 5, 6.732}},
+                        {{0, 0, 1}, {1, 0, 1}, {2, 0, 1}, {3, 0, 1}, {4, 0, 1}, {5, 0, 1}, {6, 0, 1}, {7, 0, 1},
+                         {9, 0, 1}});
     ScriptedPrompts prompts;
     Saved saved(*m);
     EXPECT_EQ(section(saved.text(), "ROWS"),
-              crlf({" E  E0", " E  E3", " L  L0", " L  L7", " G  G2", " G  G0", " G  RNG", " N  OBJ"}));
+              crlf({" E  E0", " E  E3", " L  L0", " L  L7", " G  G2", " G  G0", " G  RNG", " N  OBJ", " L  RNGL"}));
     EXPECT_EQ(section(saved.text(), "RHS"), crlf({"    RHS       E3                  3.",
                                                   "    RHS       L7                  7.",
                                                   "    RHS       G2                  2.",
-                                                  "    RHS       RNG                 1."}));
-    EXPECT_EQ(section(saved.text(), "RANGES"), crlf({"    RANGE     RNG                 4."}));
+                                                  "    RHS       RNG                 1.",
+                                                  "    RHS       RNGL             6.732"}));
+    EXPECT_EQ(section(saved.text(), "RANGES"),
+              crlf({"    RANGE     RNG                 4.", "    RANGE     RNGL                5."}));
     EXPECT_EQ(saved.text().find("EMPTY"), std::string::npos);
 
+    LPModel back;
+    ASSERT_EQ(readText(back, saved.text()), quillet::ReadEnd::Normal);
+    EXPECT_EQ(back.RowType(8), "R");
+    EXPECT_EQ(back.RowLowerBound(8), 6.732 - 5);
+    EXPECT_EQ(back.RowUpperBound(8), 6.732);
+
     m->SetRowType(6, "G");
+    m->SetRowType(9, "L");
     Saved noRanges(*m);
     EXPECT_EQ(noRanges.text().find("RANGES"), std::string::npos);
 }
@@ -170,6 +186,7 @@ TEST(MpsWriter, EveryKindOfBoundLineAndWhatReadsBack)
     const struct {
         double lower, upper;
         std::vector<const char*> lines; // for a column named C
+        const char* type = "R";
     } cases[] = {
         {0, kInf, {}},
         {3, kInf, {" LO BOUND     C                   3."}},
@@ -184,9 +201,18 @@ TEST(MpsWriter, EveryKindOfBoundLineAndWhatReadsBack)
         {-kInf, -2.5, {" MI BOUND     C", " UP BOUND     C                 -2.5"}},
         {0.5, 1e11, {" LO BOUND     C                  0.5", " UP BOUND     C  100000000000."}},
         {-1e11, 0, {" LO BOUND     C  -100000000000", " UP BOUND     C                   0."}},
+        // Readers that take an integer column without bounds as binary, or keep an upper bound
+        // of 1 under a lower bound, read the PL line as no upper bound.
+        {0, kInf, {" PL BOUND     C"}, "I"},
+        {3, kInf, {" LO BOUND     C                   3.", " PL BOUND     C"}, "I"},
+        {-3, kInf, {" LO BOUND     C                  -3.", " PL BOUND     C"}, "I"},
+        {-kInf, kInf, {" FR BOUND     C"}, "I"},
+        {-kInf, 5, {" MI BOUND     C", " UP BOUND     C                   5."}, "I"},
+        {0, 5, {" UP BOUND     C                   5."}, "I"},
     };
     for (const auto& c : cases) {
         auto m = buildModel({"C"}, {{"OBJ", "N", -kInf, kInf}}, {{0, 0, 1}});
+        m->SetColType(0, c.type);
         m->SetColLowerBound(0, c.lower);
         m->SetColUpperBound(0, c.upper);
         ScriptedPrompts prompts;
@@ -200,6 +226,7 @@ TEST(MpsWriter, EveryKindOfBoundLineAndWhatReadsBack)
 
         LPModel back;
         ASSERT_EQ(readText(back, saved.text()), quillet::ReadEnd::Normal);
+        EXPECT_EQ(back.ColType(0), c.type) << c.lower << " " << c.upper;
         EXPECT_EQ(back.ColLowerBound(0), c.lower) << c.lower << " " << c.upper;
         EXPECT_EQ(back.ColUpperBound(0), c.upper) << c.lower << " " << c.upper;
     }
@@ -249,21 +276,32 @@ TEST(MpsWriter, NumberTexts)
         int decimals;
         const char* text;
     } cases[] = {
+        // The pattern's text, wherever it reads back exactly, also when it is too long.
         {3, 10, "3."},
         {-2.5, 10, "-2.5"},
         {1e10, 10, "10000000000."},
-        {1.0 / 3, 10, "0.3333333333"},
-        {0.1 + 0.2, 10, "0.3"}, // keeps more digits than a 12-character exponent text would
         {1.5e-7, 10, "0.00000015"},
-        // Values the fixed text loses: the shortest exponent text that reads back exactly.
+        {0.12345678901, 11, "0.12345678901"},
+        {1e20, 10, "100000000000000000000."},
+        // Values the pattern's text loses: the shortest exact text that fits 12 characters.
         {1e-11, 10, "1E-11"},
         {-1e-11, 10, "-1E-11"},
-        {1.23456789e-7, 10, "1.23456789E-7"},
         {4.9e-324, 10, "5E-324"},
         {1e-300, 11, "1E-300"},
         {1.5e-12, 11, "1.5E-12"},
         {2.5e-11, 10, "2.5E-11"},
         {0.00000000005, 10, "5E-11"},
+        {0.33333333333, 10, ".33333333333"},
+        {0.12345678901, 10, ".12345678901"},
+        // None fits: the shortest exact text, for a free-form line.
+        {-0.33333333333, 10, "-0.33333333333"},
+        {1.0 / 3, 10, "0.3333333333333333"},
+        {0.1 + 0.2, 10, "0.30000000000000004"},
+        {25.699996999999996, 10, "25.699996999999996"},
+        {1.23456789e-7, 10, "1.23456789E-7"},
+        {123456789012345678.0, 10, "123456789012345680"},
+        {std::numeric_limits<double>::max(), 11, "1.7976931348623157E308"},
+        {std::numeric_limits<double>::min(), 10, "2.2250738585072014E-308"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MpsNumberText(c.x, c.decimals), c.text) << c.x;
@@ -285,6 +323,93 @@ TEST(MpsWriter, NoNumberReadsBackAsAnotherZeroPatternOrSign)
             ASSERT_EQ(back == 0, x == 0) << x << " written " << text;
             ASSERT_EQ(std::signbit(back), std::signbit(x)) << x << " written " << text;
         }
+    }
+}
+
+namespace {
+
+std::uint64_t bits(double x)
+{
+    return std::bit_cast<std::uint64_t>(x);
+}
+
+// Every limit, bound and coefficient of two models, bit for bit.
+void expectSameBits(const LPModel& back, const LPModel& m, double v)
+{
+    ASSERT_EQ(back.NumberOfRows(), m.NumberOfRows()) << v;
+    ASSERT_EQ(back.NumberOfColumns(), m.NumberOfColumns()) << v;
+    for (int i = 0; i < m.NumberOfRows(); ++i) {
+        EXPECT_EQ(bits(back.RowLowerBound(i)), bits(m.RowLowerBound(i))) << v << " row " << m.RowName(i);
+        EXPECT_EQ(bits(back.RowUpperBound(i)), bits(m.RowUpperBound(i))) << v << " row " << m.RowName(i);
+    }
+    for (int j = 0; j < m.NumberOfColumns(); ++j) {
+        EXPECT_EQ(bits(back.ColLowerBound(j)), bits(m.ColLowerBound(j))) << v << " column " << m.ColName(j);
+        EXPECT_EQ(bits(back.ColUpperBound(j)), bits(m.ColUpperBound(j))) << v << " column " << m.ColName(j);
+        for (int i = 0; i < m.NumberOfRows(); ++i)
+            EXPECT_EQ(bits(back.ElementValue(i, j)), bits(m.ElementValue(i, j)))
+                << v << " at " << m.RowName(i) << ", " << m.ColName(j);
+    }
+}
+
+} // namespace
+
+TEST(MpsWriter, AwkwardValuesReadBackBitForBit)
+{
+    const double max = std::numeric_limits<double>::max();
+    const double values[] = {1.0 / 3,
+                             -1.0 / 3,
+                             2.0 / 3,
+                             0.33333333333,
+                             -0.33333333333,
+                             25.699996999999996,
+                             0.1 + 0.2,
+                             0.12345678901,
+                             1e-11,
+                             -1e-11,
+                             1.2345678901234567e-5,
+                             12345678.901234567,
+                             -98765.43210987654,
+                             999999999.99999988,
+                             123456789012345678.0,
+                             4503599627370497.0,
+                             1e300,
+                             -1e300,
+                             max,
+                             -max,
+                             std::numeric_limits<double>::min(),
+                             std::numeric_limits<double>::denorm_min(),
+                             -std::numeric_limits<double>::denorm_min()};
+    for (double v : values) {
+        // v as a coefficient on fixed and free-form lines, as a right-hand side, as either limit of a
+        // ranged row, and as every kind of bound, on a column with a short and one with a long name.
+        std::vector<RowSpec> rows = {{"OBJ", "N", -kInf, kInf}};
+        if (v > -kInf && v < kInf) {
+            rows.push_back({"LIM", "L", -kInf, v});
+            rows.push_back({"NEED", "G", v, kInf});
+        }
+        if (v > -5 && v < kInf)
+            rows.push_back({"BAND1", "R", -5, v});
+        if (v > -kInf && v < 30)
+            rows.push_back({"BAND2", "R", v, 30});
+        std::vector<Entry> entries = {{0, 0, v}, {0, 1, 1}, {0, 2, v}};
+        for (int i = 1; i < static_cast<int>(rows.size()); ++i)
+            entries.push_back({i, i % 3, i % 2 ? v : 1.0});
+        ScriptedPrompts prompts;
+        prompts.answer(Answer::OK); // the editing members' warning about a long name
+        auto m = buildModel({"X", "Y", "LONGNAME9"}, rows, entries);
+        const double next = std::fabs(v) == max ? std::nextafter(v, 0.0) : std::nextafter(v, 2 * v); // away from 0
+        m->SetColLowerBound(0, v);
+        m->SetColUpperBound(0, v);
+        for (int j : {1, 2}) {
+            m->SetColLowerBound(j, std::min(v, next));
+            m->SetColUpperBound(j, std::max(v, next));
+        }
+        prompts.answer(Answer::OK, kNotStandard);
+        Saved saved(*m);
+        ASSERT_EQ(saved.result, -1) << v;
+        LPModel back;
+        ASSERT_EQ(readText(back, saved.text()), quillet::ReadEnd::Normal) << v << "\n" << saved.text();
+        expectSameBits(back, *m, v);
     }
 }
 
@@ -334,32 +459,6 @@ TEST(MpsWriter, SaveAsAsksForTheNameInTheLastModelFolder)
     m->SaveAsMPSFile();
     EXPECT_EQ(prompts.last().file.initialDir, dir.path().toStdString());
 }
-
-namespace {
-
-// Makes writes beyond `bytes` fail in this process, as a full disk would, while it lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int);
-};
-
-} // namespace
 
 TEST(MpsWriter, SavingOverTheModelsFileKeepsABackupUntilItSucceeds)
 {

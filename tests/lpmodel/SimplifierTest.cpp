@@ -5,6 +5,7 @@
 #include "platform/TextViewer.h"
 #include "tests/lpmodel/ModelBuilders.h"
 #include "tests/lpmodel/ReaderSupport.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/FileText.h"
 #include "tests/support/ModalActions.h"
 #include "tests/support/QuilletTexts.h"
@@ -14,7 +15,9 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 using namespace quillet_test;
@@ -240,6 +243,83 @@ TEST_F(SimplifierTest, LogThatCannotBeCreatedChangesNothing)
     }
     EXPECT_EQ(m->NumberOfRows(), 2);
     EXPECT_EQ(m->ColLowerBound(0), 0);
+}
+
+namespace {
+
+// Simplifies and expects the refusal of the log, with the file error's text.
+void expectLogRefused(LPModel& m, const std::string& description)
+{
+    try {
+        m.SimplifyMPSModel();
+        FAIL() << "no error";
+    } catch (const platform::Error& e) {
+        EXPECT_EQ(e.number(), 75);
+        EXPECT_EQ(e.source(), "LPModel.SimplifyMPSModel");
+        EXPECT_EQ(e.description(), description);
+    }
+}
+
+} // namespace
+
+TEST_F(SimplifierTest, ALogThatTakesNoLineRefusesBeforeAnyChange)
+{
+    // A full disk: the log is a link to a device that takes no byte.
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("plan.mps").toStdString();
+    auto m = singletonModel("G", 1, 2, kInf, 0, kInf);
+    ASSERT_EQ(m->SaveMPSFile(path), -1);
+    const std::string logFile = dir.filePath("plan.log").toStdString();
+    std::filesystem::create_symlink("/dev/full", logFile);
+    expectLogRefused(*m, "The simplification log " + logFile + " could not be written: No space left on device");
+    EXPECT_EQ(m->NumberOfRows(), 2);
+    EXPECT_EQ(m->ColLowerBound(0), 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(logFile)) << "the link stays";
+}
+
+TEST_F(SimplifierTest, ALogWithoutRoomForEveryLineRefusesBeforeAnyChange)
+{
+    // 100 singleton rows on X, and KEEP: the disk takes the first line, not the lines of all
+    // the rows.
+    std::vector<RowSpec> rows;
+    std::vector<Entry> entries = {{100, 0, 1}, {100, 1, 1}};
+    for (int i = 0; i < 100; ++i) {
+        rows.push_back({"R" + std::to_string(i), "G", 1, kInf});
+        entries.push_back({i, 0, 1});
+    }
+    rows.push_back({"KEEP", "L", -kInf, 10});
+    auto m = buildModel({"X", "Y"}, rows, entries);
+    const std::string refused =
+        "The simplification log " + logPath() + " could not be written: " + std::strerror(EFBIG);
+    {
+        testing_support::FileSizeLimit full(1024);
+        expectLogRefused(*m, refused);
+    }
+    EXPECT_FALSE(std::filesystem::exists(logPath())) << "the log made for the run goes again";
+    EXPECT_EQ(m->NumberOfRows(), 101);
+    EXPECT_EQ(m->ColLowerBound(0), 0);
+
+    // An earlier log stays as it was.
+    testing_support::writeFile(logPath(), "an earlier log\r\n");
+    {
+        testing_support::FileSizeLimit full(1024);
+        expectLogRefused(*m, refused);
+    }
+    EXPECT_EQ(log(), "an earlier log\r\n");
+    EXPECT_EQ(m->NumberOfRows(), 101);
+
+    // With room, every singleton goes.
+    simplify(*m);
+    EXPECT_EQ(m->NumberOfRows(), 1);
+    EXPECT_EQ(m->ColLowerBound(0), 1);
+}
+
+TEST_F(SimplifierTest, AnEarlierLongerLogIsReplacedWhole)
+{
+    testing_support::writeFile(logPath(), std::string(10000, 'x'));
+    auto m = singletonModel("G", 1, 2, kInf, 0, kInf);
+    simplify(*m);
+    EXPECT_EQ(log(), kUnsavedHead + std::string("Converted row R into variable bound\r\n"));
 }
 
 namespace {

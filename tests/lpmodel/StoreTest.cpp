@@ -171,10 +171,11 @@ TEST(RemoveColumn, RemovesTheRowsItEmptiesAndLogsThemInOrder)
                         {{0, 0, 1}, {0, 1, 1}, {3, 1, 4}, {1, 1, 2}, {2, 0, 3}});
     QTemporaryDir dir;
     std::string log = dir.filePath("simplify.log").toStdString();
-    ASSERT_TRUE(m->OpenLog(log));
+    std::string failure;
+    ASSERT_TRUE(m->OpenLog(log, 0, "Log", failure)) << failure;
     m->RemoveColumn(1);
-    m->CloseLog();
-    EXPECT_EQ(readFile(log), "Removed empty row:  G B\r\nRemoved empty row:  E D\r\n");
+    ASSERT_TRUE(m->CloseLog());
+    EXPECT_EQ(readFile(log), "Log\r\nRemoved empty row:  G B\r\nRemoved empty row:  E D\r\n");
     EXPECT_EQ(rowNames(*m), (std::vector<std::string>{"A", "C"}));
     EXPECT_EQ(colNames(*m), (std::vector<std::string>{"X1"}));
     EXPECT_EQ(m->NumberOfElements(), 2);

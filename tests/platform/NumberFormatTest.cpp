@@ -209,6 +209,27 @@ TEST(ParseNumber, ExponentAndFractionZerosAddUpUncapped)
     EXPECT_EQ(v, 0);
 }
 
+TEST(ParseNumber, AValueTooSmallForADoubleIsTheNearestOne)
+{
+    const std::string zeros(400, '0');
+    const struct {
+        std::string text;
+        double value;
+    } cases[] = {{"1e-320", 1e-320},  {"4.9e-324", 5e-324}, {"3e-324", 5e-324},        {"2e-324", 0},
+                 {"1e-400", 0},       {"-1e-400", -0.0},    {"1e-99999", 0},           {"-1E-99999", -0.0},
+                 {"0." + zeros + "1", 0}, {"123e-99999999999999999999", 0}, {"1" + zeros + "e-800", 0}};
+    for (const auto& c : cases) {
+        double v = -99;
+        ASSERT_TRUE(ParseNumber(c.text, v)) << c.text;
+        EXPECT_EQ(v, c.value) << c.text;
+        EXPECT_EQ(std::signbit(v), std::signbit(c.value)) << c.text;
+    }
+    // Too large stays refused, however the digits are written.
+    double v = 0;
+    for (const std::string& text : {std::string("1e309"), std::string("-1e99999"), "1" + zeros, "0." + zeros + "1e800"})
+        EXPECT_FALSE(ParseNumber(text, v)) << text;
+}
+
 TEST(ShortestExponentText, ReadsBackExactly)
 {
     char out[32];

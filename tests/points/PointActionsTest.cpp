@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,12 +54,13 @@ class RecordingProgress : public ProgressDisplay {
 public:
     RecordingProgress() : previous_(progressDisplay()) { SetProgressDisplay(this); }
     ~RecordingProgress() override { SetProgressDisplay(previous_); }
-    void start(const std::string& c, float minimum, float maximum, const std::string& message, bool) override
+    void start(const std::string& c, float minimum, float maximum, const std::string& message, bool visible) override
     {
         log.push_back("start " + c + " " + std::to_string(static_cast<int>(minimum)) + " " +
-                      std::to_string(static_cast<int>(maximum)));
+                      std::to_string(static_cast<int>(maximum)) + (visible ? "" : " hidden"));
         messages.push_back(message);
     }
+    void show() override { log.push_back("show after " + std::to_string(prompted ? prompted() : 0) + " prompts"); }
     void setValue(float v) override { values.push_back(static_cast<int>(v)); }
     void setMessage(const std::string& m) override { messages.push_back(m); }
     bool stopRequested() override { return stopAtLook > 0 && ++looks >= stopAtLook; }
@@ -67,6 +69,7 @@ public:
 
     int stopAtLook = 0;
     int looks = 0;
+    std::function<std::size_t()> prompted; // how many prompts were shown so far
     std::vector<std::string> log;
     std::vector<int> values;
     std::vector<std::string> messages;
@@ -197,6 +200,7 @@ TEST_F(PointActionsTest, ARunOffersTwoPointsPerSegmentOrMoreWithInteriorPoints)
         };
         hooks.restoreMaximized = [&] { mainWindow.push_back("maximise " + std::to_string(progress.log.size())); };
         SetMainWindowHooks(hooks);
+        progress.prompted = [&] { return prompts.shown().size(); };
         prompts.answer(interior, kInteriorQuestion);
         prompts.answer(Answer::OK, kAllNew);
         shownChoice = 9;
@@ -206,9 +210,11 @@ TEST_F(PointActionsTest, ARunOffersTwoPointsPerSegmentOrMoreWithInteriorPoints)
         EXPECT_EQ(prompts.shown()[0].buttons, Buttons::YesNo);
         EXPECT_EQ(prompts.shown()[0].icon, Icon::None);
         EXPECT_EQ(promptsWhenMinimised, 0u) << "the question comes after the minimising";
-        EXPECT_EQ(progress.log, (std::vector<std::string>{"start Progress: Random Point Sampling 0 20", "finish"}));
+        EXPECT_EQ(progress.log, (std::vector<std::string>{"start Progress: Random Point Sampling 0 20 hidden",
+                                                          "show after 1 prompts", "finish"}))
+            << "the window shows once the question is answered";
         EXPECT_EQ(progress.values, (std::vector<int>{10, 20})) << "the bar every 10 segments";
-        EXPECT_EQ(mainWindow, (std::vector<std::string>{"disable", "minimise", "enable", "maximise 2"}))
+        EXPECT_EQ(mainWindow, (std::vector<std::string>{"disable", "minimise", "enable", "maximise 3"}))
             << "restored after the progress window is gone";
         EXPECT_EQ(calls, std::vector<std::string>{"reload"}) << "item 9 shows its point again";
         EXPECT_FALSE(IsBusy());

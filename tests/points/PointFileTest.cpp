@@ -4,15 +4,14 @@
 
 #include "tests/core/StoreHelpers.h"
 #include "tests/points/LinearModel.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cmath>
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
@@ -163,6 +162,11 @@ TEST_F(PointFiles, WhatAFileGives)
         {"inf", "x2 inf", {9, 9, 9}, {}, "old name", "old description", {{notANumber(1, "inf", "x2")}}, false},
         {"beyond a double", "x3 1E+999", {9, 9, 9}, {}, "old name", "old description",
          {{notANumber(1, "1E+999", "x3")}}, false},
+        {"too small for a double: the nearest one", "x1 1e-400\nx2 -1e-99999\nx3 1e-320", {0, 0, 1e-320}, {}},
+        {"a NUL in a value is shown as \\0", std::string("x1 1\nx2 2\0x", 11), {9, 9, 9}, {}, "old name",
+         "old description", {{notANumber(2, "2\\0x", "x2")}}, false},
+        {"a byte-order mark before the name line", "\xEF\xBB\xBF#NAME p\r\nx1,\t1\r\nx2,\t2\r\nx3,\t3\r\n", {1, 2, 3},
+         {}, "p"},
         {"a long word, cut", "x1 " + std::string(70, '7') + "x", {9, 9, 9}, {}, "old name", "old description",
          {{notANumber(1, std::string(60, '7') + "...", "x1")}}, false},
         {"the line of the value", "x1 1\nx2\n\nabc", {9, 9, 9}, {}, "old name", "old description",
@@ -369,17 +373,12 @@ TEST_F(PointFiles, AFailedWriteKeepsTheOldFileWhole)
 {
     const std::string old = "#NAME old\r\n#DESCRIPTION \r\nx1,\t5\r\nx2,\t5\r\nx3,\t5\r\n";
     engine_test::writeFile(work.file("out.txt"), old);
-    // The file system refuses the rest of the file after 20 bytes.
-    struct rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 20;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    write({1, 2, 3}, "a name long enough to pass the limit", "",
-          {{"File already exists.  Overwrite?", Answer::Yes}, {"Error while writing point.  Writing aborted."}});
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    {
+        // The file system refuses the rest of the file after 20 bytes.
+        testing_support::FileSizeLimit full(20);
+        write({1, 2, 3}, "a name long enough to pass the limit", "",
+              {{"File already exists.  Overwrite?", Answer::Yes}, {"Error while writing point.  Writing aborted."}});
+    }
     EXPECT_EQ(prompts.last().icon, platform::Icon::Exclamation);
     EXPECT_EQ(engine_test::readFile(work.file("out.txt")), old);
     EXPECT_EQ(std::distance(fs::directory_iterator(work.path()), fs::directory_iterator()), 1) << "no file left over";

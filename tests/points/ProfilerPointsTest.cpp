@@ -175,6 +175,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"ANumberBeyondADouble", "x1, 1E+999\r\n",
                  {{kDataErrors + "\r\nLine 1: the value \"1E+999\" of x1 is not a number."}}, false, kStart,
                  kStartCells},
+        ReadCase{"ValuesTooSmallForADoubleAreTheNearestOne", "x1, 1e-400\r\nx2, -1e-99999\r\nx3, 1e-320\r\n", {},
+                 true, {0, 0, 1e-320}, {"1e-400", "-1e-99999", "1e-320"}},
+        ReadCase{"ANulInAValueIsShownAsBackslashZero", std::string("x1, 2\0x\r\n", 9),
+                 {{kDataErrors + "\r\nLine 1: the value \"2\\0x\" of x1 is not a number."}}, false, kStart,
+                 kStartCells},
+        ReadCase{"AByteOrderMarkBeforeTheNameLine", "\xEF\xBB\xBF" + kWritten, {}, true, {2.5, -1, 7},
+                 {"2.5", "-1", "7"}},
         ReadCase{"AnUnknownNamesValueIsCheckedToo", "zz, abc\r\n",
                  {{kDataErrors + "\r\nLine 1: the value \"abc\" of zz is not a number."}}, false, kStart, kStartCells},
         ReadCase{"ANameAtTheEndOfTheFile", "x1, 2\r\nx2\r\n", {{kReadAborted + "\r\nLine 2: x2 has no value."}}, false,
@@ -198,6 +205,23 @@ TEST_F(ProfilerPointsTest, PointBReadsIntoItsOwnColumnWithItsOwnQuestion)
 
     EXPECT_TRUE(read(1, "x2, 1\r\n", {}));
     EXPECT_EQ(dialog.title, "Open File Containing Point A");
+}
+
+TEST_F(ProfilerPointsTest, LaterReadsKeepTheCellsOfTheVariablesTheyDoNotName)
+{
+    // Reads into arrays of the reader's own, which trade places with the point and its column:
+    // each read must carry over what the one before it left.
+    EXPECT_TRUE(read(1, "x1, 2.50\r\nx2, -1.0\r\n", {}));
+    EXPECT_TRUE(read(1, "x3, 7e0\r\n", {}));
+    EXPECT_FALSE(read(1, "x1, 3\r\nx2, abc\r\n",
+                      {{kDataErrors + "\r\nLine 2: the value \"abc\" of x2 is not a number."}}));
+    EXPECT_EQ(ProfilerPointA, (std::vector<double>{2.5, -1, 7}));
+    EXPECT_EQ(column(3), (std::vector<std::string>{"2.50", "-1.0", "7e0"}));
+    EXPECT_TRUE(profiler.ReadPointFromText(1, "x2, 4.00"));
+    EXPECT_TRUE(read(1, "x1, 1\r\n", {}));
+    EXPECT_EQ(ProfilerPointA, (std::vector<double>{1, 4, 7}));
+    EXPECT_EQ(column(3), (std::vector<std::string>{"1", "4.00", "7e0"}));
+    EXPECT_EQ(column(4), (std::vector<std::string>{six(10), six(5), six(100)}));
 }
 
 TEST_F(ProfilerPointsTest, CancelReadsNothingAndSaysNothing)

@@ -11,6 +11,7 @@
 #include "core/StatusSimpleText.h"
 #include "core/frmStatistics.h"
 #include "lpmodel/LPModelFactory.h"
+#include "tests/access/DamagedNlFiles.h"
 #include "tests/support/FileText.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/ui/MainWindowFixture.h"
@@ -20,6 +21,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+
+#include <algorithm>
 
 
 using namespace varnix;
@@ -35,6 +38,7 @@ using testing_support::writeText;
 namespace {
 
 const char* const kCannotProceed = "Cannot proceed without a path to AMPL.exe";
+const char* const kRecover = "Model files already exist.  Do you want to recover the model from these files?";
 const char* const kStatusText = "To capture current AMPL model: 'include genmodel' or 'include tightmod'";
 const std::string kNlMissing = "The model .nl file is missing: model loading aborted. This indicates difficulty in "
                                "receiving a model file from AMPL.  Run AMPL in a console window to observe the "
@@ -235,6 +239,64 @@ TEST_F(AmplRoadTest, AsksBeforeUnloadingWhenModelFilesArePresent)
     EXPECT_TRUE(Vars.empty());
 }
 
+TEST_F(AmplRoadTest, DamagedModelFilesAreRefusedAndKeptAndAGoodModelLoadsNext)
+{
+    const std::string damaged = programs.filePath("damaged.nl").toStdString();
+    for (const auto& f : testing_support::DamagedNlFiles()) {
+        SCOPED_TRACE(f.what);
+        writeText(damaged, f.content);
+        fakeAmpl(work("ampl"), {{damaged, "nl"}, {fixture("blocks.row"), "row"}, {fixture("blocks.col"), "col"}});
+        // The files refused before are not offered for recovery: AMPL runs at once.
+        prompts.answer(Answer::OK);
+        startAmpl();
+        const std::string& text = prompts.last().text;
+        ASSERT_EQ(text.substr(0, kNlMissing.size() + 2), kNlMissing + "\r\n");
+        EXPECT_TRUE(testing_support::IsExpectedProblem(f, work("VRXMODEL.nl"), text.substr(kNlMissing.size() + 2)))
+            << text;
+        EXPECT_EQ(prompts.last().icon, Icon::Critical);
+        expectNoModel();
+        EXPECT_TRUE(Vars.empty()) << "nothing was read in Varnix's own process";
+        EXPECT_EQ(readFile(work("VRXMODEL.nl")), f.content) << "the files stay";
+    }
+    fakeAmplWritingBlocks();
+    prompts.answer(Answer::No, kUnboundedQuestion);
+    startAmpl();
+    EXPECT_TRUE(ModelIsLoaded);
+    EXPECT_EQ(Cons[4].Name, "balance");
+}
+
+TEST_F(AmplRoadTest, ARefusedModelIsNotOfferedForRecoveryAgainUntilItsFilesChange)
+{
+    const auto damaged = testing_support::DamagedNlFiles();
+    const std::string crashing =
+        std::find_if(damaged.begin(), damaged.end(), [](const auto& f) { return f.writesOutOfBounds; })->content;
+    putModelFiles();
+    writeText(work("VRXMODEL.nl"), crashing);
+    fakeAmplWritingBlocks();
+
+    prompts.answer(Answer::Yes, kRecover);
+    prompts.answer(Answer::OK);
+    startAmpl();
+    EXPECT_EQ(prompts.last().text.substr(0, kNlMissing.size()), kNlMissing);
+    EXPECT_FALSE(exists(work("ampl.ran"))) << "recovered, without AMPL";
+    expectNoModel();
+    EXPECT_EQ(readFile(work("VRXMODEL.nl")), crashing);
+
+    // Changed files are offered again.
+    writeText(work("VRXMODEL.nl"), damaged[0].content);
+    prompts.answer(Answer::Yes, kRecover);
+    prompts.answer(Answer::OK, kNlMissing + "\r\nbad line 11 of " + work("VRXMODEL.nl") + ": C7");
+    startAmpl();
+    expectNoModel();
+
+    // Unchanged, they are not: AMPL runs and writes a good model.
+    prompts.answer(Answer::No, kUnboundedQuestion);
+    startAmpl();
+    EXPECT_TRUE(exists(work("ampl.ran")));
+    EXPECT_TRUE(ModelIsLoaded);
+    EXPECT_EQ(Objs[0].Name, "cost");
+}
+
 TEST_F(AmplRoadTest, AskedForTheProgramAcceptsItsNameInAnyCase)
 {
     const std::string program = programs.filePath("AMPL").toStdString();
@@ -290,6 +352,28 @@ TEST_F(AmplRoadTest, LaunchFailure)
     startAmpl();
     EXPECT_EQ(prompts.last().icon, Icon::None);
     expectNoModel();
+}
+
+// A program the terminal could not run is found out before the terminal starts, so the user
+// gets the launch failure, not a terminal that closes at once and the missing-file message.
+TEST_F(AmplRoadTest, AProgramThatCannotRunFailsToLaunchBeforeAnyTerminalStarts)
+{
+    const std::string terminal = programs.filePath("terminal").toStdString();
+    writeText(terminal, "#!/bin/sh\ntouch \"$0.ran\"\nexec \"$@\"\n", 0755);
+    qputenv("VARNIX_TERMINAL", QByteArray::fromStdString(terminal));
+    const std::string folder = programs.filePath("folder/ampl").toStdString();
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+    const std::string text = programs.filePath("ampl").toStdString();
+    writeText(text, "#!/bin/sh\n", 0644);
+    for (const std::string& chosen : {programs.filePath("gone/ampl").toStdString(), folder, text}) {
+        AmplPath.clear();
+        prompts.answerOpenFile(chosen);
+        prompts.answer(Answer::OK, "AMPL launch failed.");
+        startAmpl();
+        EXPECT_EQ(prompts.last().icon, Icon::None) << chosen;
+        EXPECT_FALSE(exists(terminal + ".ran")) << chosen;
+        expectNoModel();
+    }
 }
 
 TEST_F(AmplRoadTest, AmplWritesMissingOrShortFiles)

@@ -10,6 +10,7 @@
 #include "core/Settings.h"
 #include "core/frmStatistics.h"
 #include "lpmodel/LPModelFactory.h"
+#include "tests/access/DamagedNlFiles.h"
 #include "tests/support/FileText.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/ui/MainWindowFixture.h"
@@ -20,6 +21,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+
+#include <cstring>
 
 using namespace varnix;
 using platform::Answer;
@@ -287,6 +290,22 @@ TEST_F(GamsRoadTest, LaunchFailure)
     expectNoModel();
 }
 
+TEST_F(GamsRoadTest, AMissingProgramOrAFolderFailsToLaunch)
+{
+    const std::string folder = models.filePath("folder/gamskeep").toStdString();
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+    for (const std::string& chosen : {models.filePath("gone/gamskeep").toStdString(), folder}) {
+        GamsKeepPath.clear();
+        QDir(QString::fromStdString(ScratchDir())).removeRecursively(); // no earlier run to recover
+        prompts.answerOpenFile(chosen);
+        prompts.answerOpenFile(modelFile);
+        prompts.answer(Answer::OK, "GAMSKEEP launch failed.");
+        startGams();
+        EXPECT_EQ(prompts.last().icon, Icon::None) << chosen;
+        expectNoModel();
+    }
+}
+
 TEST_F(GamsRoadTest, GamskeepLeavingNothingEndsWithTheStatisticsMessage)
 {
     fakeGamskeep(false);
@@ -301,6 +320,39 @@ TEST_F(GamsRoadTest, GamskeepLeavingNothingEndsWithTheStatisticsMessage)
     prompts.answer(Answer::OK, kStatistics);
     startGams();
     expectNoModel();
+}
+
+TEST_F(GamsRoadTest, ADamagedModelIsRefusedKeptAndNotOfferedAgainUntilItChanges)
+{
+    const std::string model = ScratchDir() + "/model.nl";
+    const std::string stem = models.filePath("a b'c").toStdString();
+    for (const auto& f : testing_support::DamagedNlFiles()) {
+        if (!f.writesOutOfBounds && f.problem.rfind("{file}", 0) != 0)
+            continue; // the library's own refusals read the same through either road
+        SCOPED_TRACE(f.what);
+        writeText(stem + ".nl", f.content);
+        fakeGamskeep();
+        // A scratch folder refused before is not offered for recovery: gamskeep runs at once.
+        prompts.answerOpenFile(modelFile);
+        prompts.answer(Answer::OK);
+        startGams();
+        const std::string& text = prompts.last().text;
+        ASSERT_EQ(text.rfind(std::string(kStatistics) + "\r\n", 0), 0u) << text;
+        EXPECT_TRUE(testing_support::IsExpectedProblem(f, model, text.substr(std::strlen(kStatistics) + 2))) << text;
+        EXPECT_EQ(prompts.last().icon, Icon::Exclamation);
+        expectNoModel();
+        EXPECT_TRUE(Vars.empty()) << "nothing was read in Varnix's own process";
+        EXPECT_EQ(readFile(model), f.content) << "the scratch folder stays";
+    }
+
+    // Changed, the scratch folder is offered again; a good model read from it loads.
+    QFile::remove(QString::fromStdString(model));
+    QFile::copy(QString::fromStdString(blocks(".nl")), QString::fromStdString(model));
+    prompts.answer(Answer::Yes, kRecover);
+    prompts.answer(Answer::No, kUnboundedQuestion);
+    startGams();
+    EXPECT_TRUE(ModelIsLoaded);
+    EXPECT_EQ(Cons[4].Name, "balance");
 }
 
 TEST_F(GamsRoadTest, AScratchFolderThatCannotBeMadeOrAMissingBridgeEndTheRoad)

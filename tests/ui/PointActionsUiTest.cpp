@@ -148,6 +148,30 @@ TEST_F(PointActionsUiTest, SamplingShowsTheClosestPointAndGivesTheMainWindowBack
     EXPECT_TRUE(w->fgrdPoint->isVisible());
 }
 
+TEST_F(PointActionsUiTest, TheProgressWindowShowsOnlyOnceTheInteriorQuestionIsAnswered)
+{
+    frmPointsWorkshop* w = open();
+    // Counts the progress window's shows.
+    struct Shows : QObject {
+        int count = 0;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Show && o->objectName() == "frmProgress")
+                ++count;
+            return false;
+        }
+    } shows;
+    qApp->installEventFilter(&shows);
+    int showsAtQuestion = -1;
+    prompts.atQuestion = [&] { showsAtQuestion = shows.count; };
+    prompts.answer(Answer::No, kQuestion);
+    perform(w, PointAction::RandomSampling);
+    qApp->removeEventFilter(&shows);
+    EXPECT_EQ(showsAtQuestion, 0);
+    EXPECT_EQ(shows.count, 1) << "shown for the sampling itself";
+    EXPECT_FALSE(frmProgress::IsLoaded());
+}
+
 TEST_F(PointActionsUiTest, WhileSamplingTheWindowRefusesToCloseToActAndToEdit)
 {
     frmPointsWorkshop* w = open();

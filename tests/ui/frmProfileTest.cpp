@@ -14,6 +14,7 @@
 #include "workshops/frmSortConstraints.h"
 
 #include <QButtonGroup>
+#include <QChart>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -83,6 +84,17 @@ protected:
     }
 
     static QList<QPointF> points(const QXYSeries* s) { return s->points(); }
+    // The marker of `series` at its one point stands wholly inside the chart's plot area.
+    static void expectMarkerInside(ProfileChart* view, QScatterSeries* series)
+    {
+        ASSERT_EQ(series->points().size(), 1);
+        const QPointF at = view->chart()->mapToPosition(series->points().front(), series);
+        const qreal r = series->markerSize() / 2;
+        const QRectF marker(at - QPointF(r, r), QSizeF(2 * r, 2 * r));
+        const QRectF plot = view->chart()->plotArea();
+        EXPECT_TRUE(plot.contains(marker)) << series->name().toStdString() << " at " << at.x() << "," << at.y()
+                                           << " in a plot from " << plot.left() << " to " << plot.right();
+    }
     static QString cell(frmProfile* w, int row, int col)
     {
         QAbstractItemModel* m = w->fgrdProfilePoints->model();
@@ -174,7 +186,8 @@ TEST_F(frmProfileTest, OpensThroughTheConstraintsWorkshopsProfileAction)
 
     // The chart: 101 zeros, labelled every 10 points from 0.
     EXPECT_EQ(points(w->grphProfile->values()).size(), 101);
-    EXPECT_EQ(w->grphProfile->pointAxis()->max(), 100);
+    EXPECT_LE(w->grphProfile->pointAxis()->min(), 0);
+    EXPECT_GE(w->grphProfile->pointAxis()->max(), 100);
     EXPECT_EQ(w->grphProfile->pointAxis()->tickInterval(), 10);
     EXPECT_EQ(w->grphProfile->pointAxis()->tickAnchor(), 0);
     EXPECT_EQ(w->grphProfile->pointAxis()->titleText(), "Point Number (from Point A to Point B)");
@@ -199,6 +212,15 @@ TEST_F(frmProfileTest, APlotFillsTheChartTheLabelsAndTheGrid)
     EXPECT_EQ(points(w->grphProfile->minimum()), (QList<QPointF>{QPointF(0, 5)}));
     EXPECT_EQ(points(w->grphProfile->maximum()).size(), 1);
     EXPECT_TRUE(points(w->grphProfile->errors()).isEmpty());
+    // The minimum at point 0 and the maximum at point 100 stand wholly inside the plot, in the
+    // window as it opened and in a narrower one.
+    for (int width : {0, 560}) {
+        if (width)
+            w->parentWidget()->resize(width, w->parentWidget()->height());
+        settle();
+        expectMarkerInside(w->grphProfile, w->grphProfile->minimum());
+        expectMarkerInside(w->grphProfile, w->grphProfile->maximum());
+    }
     // Fitted to 5 to 15, in steps of 2.
     EXPECT_EQ(w->grphProfile->valueAxis()->min(), 4);
     EXPECT_EQ(w->grphProfile->valueAxis()->max(), 16);

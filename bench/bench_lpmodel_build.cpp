@@ -58,35 +58,36 @@ Times run(int rows, int cols, long nonzeros)
 }
 
 // Renames every column of a model of `cols` columns through SetColName, and looks every
-// column's name up in an index of the same names, by turns: seconds of each, per round.
+// column's name up in an index of the same names, by turns.
 void renames(int cols, int rounds)
 {
     auto model = quillet::CreateObject(quillet::kLPModelClassId);
     model->MakeNewModel();
     quillet::NameTable index;
-    std::vector<std::string> names;
+    std::vector<std::string> names, others;
     for (int j = 0; j < cols; ++j) {
         names.push_back("C" + std::to_string(j));
+        others.push_back("N" + std::to_string(j));
         model->AddColumn(names.back());
         index.add(names.back());
     }
-    bench_timing::RunFigures renaming, looking;
     std::int64_t found = 0;
-    for (int round = 0; round < rounds; ++round) {
-        auto t0 = Clock::now();
-        for (int j = 0; j < cols; ++j)
-            model->SetColName(j, (round % 2 == 0 ? "N" : "C") + std::to_string(j));
-        renaming.runs.push_back(secondsSince(t0));
-        t0 = Clock::now();
-        for (int j = 0; j < cols; ++j)
-            found += index.find(names[static_cast<size_t>(j)]) == j ? 1 : 0;
-        looking.runs.push_back(secondsSince(t0));
-    }
-    std::printf("\nRenaming every one of %d columns (%d rounds, by turns with as many look-ups):\n", cols, rounds);
-    std::printf("  renames %.4f s (best %.4f), look-ups %.4f s (best %.4f): %.2fx medians, %.2fx bests%s\n",
-                renaming.median(), renaming.best(), looking.median(), looking.best(),
-                renaming.median() / looking.median(), renaming.best() / looking.best(),
-                found == static_cast<std::int64_t>(cols) * rounds ? "" : "  (look-ups failed!)");
+    int round = 0;
+    const bench_timing::TurnFigures t = bench_timing::byTurns(
+        rounds,
+        [&] {
+            const std::vector<std::string>& to = round++ % 2 == 0 ? others : names;
+            for (int j = 0; j < cols; ++j)
+                model->SetColName(j, to[static_cast<size_t>(j)]);
+        },
+        [&] {
+            for (int j = 0; j < cols; ++j)
+                found += index.find(names[static_cast<size_t>(j)]) == j ? 1 : 0;
+        });
+    std::printf("\nEvery one of %d columns renamed (SetColName), by turns with as many look-ups of names:\n", cols);
+    bench_timing::printTurns("renames against look-ups", t, 2.0);
+    if (found != static_cast<std::int64_t>(cols) * rounds)
+        std::printf("  (look-ups failed!)\n");
 }
 
 } // namespace

@@ -141,8 +141,7 @@ void compare(const char* title, const std::vector<std::string>& files, int repea
 }
 
 // Every row's value at one point: through RowBodyValue, and through a plain compressed-row
-// loop over a copy of the same coefficients. The two passes alternate, 51 rounds: medians
-// beside bests.
+// loop over a copy of the same coefficients; the two by turns, 51 rounds.
 void evaluateRows(const char* title, quillet::LPModel& m)
 {
     const std::int32_t rows = m.NumberOfRows(), cols = m.NumberOfColumns();
@@ -161,32 +160,30 @@ void evaluateRows(const char* title, quillet::LPModel& m)
     std::uniform_real_distribution<double> any(-1, 1);
     for (double& x : point)
         x = any(gen);
-    RunFigures raw, member;
     double sums[2] = {0, 0};
-    for (int round = 0; round < 51; ++round) {
-        auto t0 = Clock::now();
-        double sum = 0;
-        for (std::int32_t r = 0; r < rows; ++r) {
-            double s = 0;
-            for (std::int64_t k = start[r]; k < start[r + 1]; ++k)
-                s = value[k] * point[index[k]] + s;
-            sum += s;
-        }
-        raw.runs.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
-        sums[0] = sum;
-        t0 = Clock::now();
-        sum = 0;
-        double answer = 0;
-        for (std::int32_t r = 0; r < rows; ++r) {
-            m.RowBodyValue(r, point, answer);
-            sum += answer;
-        }
-        member.runs.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
-        sums[1] = sum;
-    }
-    std::printf("  %-28s raw loop %.4f s (best %.4f), RowBodyValue %.4f s (best %.4f): %.2fx medians, %.2fx bests%s\n",
-                title, raw.median(), raw.best(), member.median(), member.best(), member.median() / raw.median(),
-                member.best() / raw.best(), sums[0] == sums[1] ? "" : "  (sums differ!)");
+    const bench_timing::TurnFigures t = bench_timing::byTurns(
+        51,
+        [&] {
+            double sum = 0, answer = 0;
+            for (std::int32_t r = 0; r < rows; ++r) {
+                m.RowBodyValue(r, point, answer);
+                sum += answer;
+            }
+            sums[1] = sum;
+        },
+        [&] {
+            double sum = 0;
+            for (std::int32_t r = 0; r < rows; ++r) {
+                double s = 0;
+                for (std::int64_t k = start[r]; k < start[r + 1]; ++k)
+                    s = value[k] * point[index[k]] + s;
+                sum += s;
+            }
+            sums[0] = sum;
+        });
+    bench_timing::printTurns(title, t, 1.5);
+    if (sums[0] != sums[1])
+        std::printf("  (the sums differ!)\n");
 }
 
 void evaluationAsReadAndAsBuilt(const std::string& path)
@@ -196,7 +193,7 @@ void evaluationAsReadAndAsBuilt(const std::string& path)
         quillet::LPModel m;
         m.put_strMPSFile(path);
         m.StartFileReding();
-        evaluateRows("model as read:", m);
+        evaluateRows("RowBodyValue, model as read", m);
     }
     quillet::LPModel m;
     m.MakeNewModel();
@@ -209,7 +206,7 @@ void evaluationAsReadAndAsBuilt(const std::string& path)
     std::uniform_int_distribution<int> anyRow(0, rows - 1), anyCol(0, cols - 1);
     for (long k = 0; k < 1000000; ++k)
         m.AddElement(anyRow(gen), anyCol(gen), 1.0 + static_cast<double>(k % 7));
-    evaluateRows("built through AddElement:", m);
+    evaluateRows("RowBodyValue, built by AddElement", m);
 }
 
 // Every reader on every file.

@@ -91,6 +91,7 @@ bool LineReader::rewind(std::int64_t offset)
 {
     if (!file_)
         return false;
+    peekBegin_ = SIZE_MAX;
     skipLf_ = tooLong_ = false;
     length_ = 0;
     if (offset >= bufferStart_ && offset <= bufferStart_ + static_cast<std::int64_t>(end_)) {
@@ -115,6 +116,7 @@ bool LineReader::refill()
     if (end_ == capacity()) {
         const size_t tail = end_ - begin_;
         bufferStart_ += static_cast<std::int64_t>(begin_);
+        peekBegin_ = SIZE_MAX;
         if (begin_ > 0 && tail > 0)
             std::memmove(buffer_.data(), buffer_.data() + begin_, tail);
         begin_ = 0;
@@ -153,7 +155,7 @@ bool LineReader::next(std::string_view& line)
         }
         const char* start = buffer_.data() + begin_;
         size_t avail = end_ - begin_;
-        const size_t length = lineEnd(start, avail);
+        const size_t length = begin_ == peekBegin_ ? peekLength_ : lineEnd(start, avail);
         if (length < avail) {
             lineStart_ = bufferStart_ + static_cast<std::int64_t>(begin_) - passedOver;
             line = std::string_view(start, length);
@@ -203,19 +205,18 @@ bool LineReader::nextOfLength(size_t length, std::string_view& line)
     return finish(line, 0);
 }
 
-bool LineReader::lineAt(std::int64_t start, std::string_view& line, std::int64_t& after) const
+bool LineReader::peek(std::string_view& line) const
 {
-    if (start < bufferStart_ || start >= bufferStart_ + static_cast<std::int64_t>(end_))
-        return false;
-    const size_t begin = static_cast<size_t>(start - bufferStart_);
+    size_t begin = begin_;
+    if (skipLf_ && begin < end_ && buffer_[begin] == '\n')
+        ++begin;
     const size_t avail = end_ - begin;
     const size_t length = lineEnd(buffer_.data() + begin, avail);
-    // Its end must be in the buffer, and after a CR, whatever follows it.
-    if (length + 1 >= avail)
+    if (length >= avail)
         return false;
     line = std::string_view(buffer_.data() + begin, length);
-    const bool crLf = buffer_[begin + length] == '\r' && buffer_[begin + length + 1] == '\n';
-    after = start + static_cast<std::int64_t>(length) + (crLf ? 2 : 1);
+    peekBegin_ = begin;
+    peekLength_ = length;
     return true;
 }
 

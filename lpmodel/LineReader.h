@@ -67,10 +67,9 @@ public:
     // found it so): when the buffer holds it whole with its end right after it, it is taken
     // without looking for its end.
     bool nextOfLength(size_t length, std::string_view& line);
-    // The line that starts at `start`, when it is whole in the buffer already, and where the
-    // line after it starts; valid until the next call of next(). False when it is not (nothing
-    // is read to see it).
-    bool lineAt(std::int64_t start, std::string_view& line, std::int64_t& after) const;
+    // The next line, when it is whole in the buffer already; it stays valid through the next
+    // call of next(), which gives it again. False when it is not (nothing is read to see it).
+    bool peek(std::string_view& line) const;
     // The last line given was longer than kMaxLine; length() is its length and firstOfLong()
     // its first character.
     bool tooLong() const { return tooLong_; }
@@ -100,6 +99,10 @@ private:
     bool tooLong_ = false;
     char firstOfLong_ = 0;
     std::int64_t length_ = 0;
+    // The line peek() found: where it begins in the buffer (SIZE_MAX: none) and its length, so
+    // that next() need not look for its end again.
+    mutable size_t peekBegin_ = SIZE_MAX;
+    mutable size_t peekLength_ = 0;
 };
 
 } // namespace quillet

@@ -30,6 +30,28 @@ void addTo(MpsFileCounts& total, const MpsFileCounts& more)
     total.columnLines += more.columnLines;
 }
 
+// The first field of the last COLUMNS line, copied without a call while it is short.
+class LastName {
+public:
+    std::string_view view() const { return longer_.empty() ? std::string_view(text_, size_) : longer_; }
+    void assign(std::string_view name)
+    {
+        if (name.size() > sizeof text_) {
+            longer_.assign(name);
+            return;
+        }
+        longer_.clear();
+        size_ = name.size();
+        for (size_t k = 0; k < size_; ++k)
+            text_[k] = name[k];
+    }
+
+private:
+    char text_[24] = {};
+    size_t size_ = 0;
+    std::string longer_;
+};
+
 struct Stretch {
     std::int64_t from = 0, to = 0; // the stretch holds the lines that start in [from, to)
     bool sectionKnown = false;     // a header was read (the first stretch starts knowing it)
@@ -49,11 +71,11 @@ void countRowLine(size_t nameBytes, MpsFileCounts& counts)
 // A COLUMNS line that begins with `first` (not empty), counted with two elements, which is an
 // upper bound. Names are compared as written here: a column written in two ways is counted
 // twice, which is an upper bound too.
-void countColumnLine(std::string_view first, MpsFileCounts& counts, std::string& previous)
+void countColumnLine(std::string_view first, MpsFileCounts& counts, LastName& previous)
 {
     ++counts.columnLines;
     counts.elements += 2;
-    if (!sameName(first, previous)) {
+    if (!sameName(first, previous.view())) {
         ++counts.columns;
         counts.columnNameBytes += first.size();
         previous.assign(first);
@@ -75,7 +97,7 @@ std::string_view firstOf(std::string_view line)
 // Counts the lines of the stretch from where `file` stands; pumps events through `pump`, if any.
 void countStretch(LineReader& file, Stretch& s, const ReadPump* pump)
 {
-    std::string previousColumn, previousEarlyColumn;
+    LastName previousColumn, previousEarlyColumn;
     std::vector<std::string_view> tokens;
     std::string_view line;
     std::int64_t lines = 0;

@@ -109,6 +109,9 @@ void SplitTokens(std::string_view line, std::vector<std::string_view>& tokens)
 
 std::string_view upperName(std::string_view token, std::string& buffer)
 {
+    // Most names have no lower-case letter: a short one is looked at in one word.
+    if (token.size() <= 8 && upperWord(shortWord(token.data(), token.size())) == shortWord(token.data(), token.size()))
+        return token;
     size_t k = 0;
     while (k < token.size() && static_cast<unsigned char>(token[k] - 'a') >= 26)
         ++k;

@@ -46,6 +46,12 @@ char upperCase(char c)
     return static_cast<unsigned char>(c - 'a') < 26 ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
+// A bound code of two letters as one number.
+constexpr unsigned codeOf(char first, char second)
+{
+    return static_cast<unsigned>(static_cast<unsigned char>(first)) << 8 | static_cast<unsigned char>(second);
+}
+
 } // namespace
 
 bool MpsReader::goOn(const std::string& text)
@@ -122,9 +128,7 @@ void MpsReader::start(const std::string& path, LineReader& file)
     rowElements_.reserve(counts.rows);
     stored_.reserve(counts.columnLines);
     values_.reserve(counts.elements);
-    // Digesting lines ahead pays once the names' tables outgrow the processor's caches.
-    if (counts.rows + counts.columns >= (1u << 14))
-        digestAhead_.emplace(m_.rows_.names, m_.cols_.names);
+    lookAhead_ = counts.rows + counts.columns >= (1u << 14);
     // A large COLUMNS section is read ahead by threads of their own; a small one is not worth it.
     constexpr size_t kReadAheadFrom = 50000; // lines
     if (counts.columnLines >= kReadAheadFrom && UsableProcessors() >= 2)
@@ -238,16 +242,35 @@ ReadEnd MpsReader::readLines(LineReader& file)
             break;
         if (line[0] != ' ' && isKeyword(tokens_[0], "NAME") && tokens_.size() > 1)
             m_.mModelName = std::string(upperName(tokens_[1], upperName_));
+        if (section_ != Section::kNone && readAheads_.empty() && lookAhead_)
+            lookAhead(file);
         if (dataLine() == LineEnd::Refused)
             return ReadEnd::Refused;
+        if (ahead_.line.data() != nullptr) {
+            // The next line's slots are at hand by now: fetch the names in them too.
+            const size_t pairs = ahead_.tokens.size() == 5 ? 2 : 1;
+            for (size_t p = 0; p < pairs && ahead_.rowsHashed; ++p)
+                m_.rows_.names.prefetchName(ahead_.rowHashes[p]);
+            if (ahead_.columnHashed)
+                m_.cols_.names.prefetchName(ahead_.columnHash);
+        }
     }
     return ReadEnd::Normal;
 }
 
 void MpsReader::takeTokens(const LineReader& file, std::string_view line)
 {
+    const bool splitAhead = line.data() == ahead_.line.data() && line.size() == ahead_.line.size();
+    ahead_.line = {};
     digest_ = nullptr;
-    if (!takeDigest(file)) {
+    if (splitAhead) {
+        tokens_.swap(ahead_.tokens);
+        rowHashes_[0] = ahead_.rowHashes[0];
+        rowHashes_[1] = ahead_.rowHashes[1];
+        rowsHashed_ = ahead_.rowsHashed;
+        columnHashed_ = ahead_.columnHashed;
+        columnHash_ = ahead_.columnHash;
+    } else if (readAheads_.empty() || !takeDigest(file)) {
         SplitTokens(line, tokens_);
         rowsHashed_ = columnHashed_ = false;
     }
@@ -255,13 +278,11 @@ void MpsReader::takeTokens(const LineReader& file, std::string_view line)
 
 bool MpsReader::nextLine(LineReader& file, std::string_view& line)
 {
-    // With a digest of the next line, made ahead, the reader knows where the line ends.
+    // With threads ahead, the digest of the next line says where the line ends.
     nextDigest_ = nullptr;
     const std::int64_t start = file.nextStart();
     if (start >= 0 && !readAheads_.empty())
         nextDigest_ = readAheadOf(start).take(start);
-    else if (start >= 0 && digestAhead_)
-        nextDigest_ = digestAhead_->take(file, start, section_);
     return nextDigest_ ? file.nextOfLength(nextDigest_->size, line) : file.next(line);
 }
 
@@ -270,15 +291,14 @@ bool MpsReader::takeDigest(const LineReader& file)
     if (section_ == Section::kNone || line_[0] != ' ')
         return false;
     // The line's digest, taken before the line was read; or, when the buffer did not show
-    // where the line starts then, asked of the thread ahead now.
-    const LineDigest* d = nextDigest_;
-    if (!d && !readAheads_.empty()) {
-        ReadAhead& ahead = readAheadOf(file.lineStart());
-        d = ahead.take(file.lineStart());
-        if (!d)
-            ahead.missed(file.lineStart());
+    // where the line starts then, asked for now.
+    ReadAhead& ahead = readAheadOf(file.lineStart());
+    const LineDigest* d = nextDigest_ ? nextDigest_ : ahead.take(file.lineStart());
+    if (!d) {
+        ahead.missed(file.lineStart());
+        return false;
     }
-    if (!d || d->size != line_.size() || d->section != section_)
+    if (d->size != line_.size() || d->section != section_)
         return false;
     digest_ = d;
     tokens_.resize(d->tokens);
@@ -289,8 +309,7 @@ bool MpsReader::takeDigest(const LineReader& file)
     rowsHashed_ = RowsLookedUp(*d) > 0;
     columnHash_ = d->columnHash;
     columnHashed_ = ColumnLookedUp(*d);
-    if (!readAheads_.empty())
-        prefetchAhead(readAheadOf(file.lineStart()));
+    prefetchAhead(ahead);
     return true;
 }
 
@@ -315,6 +334,56 @@ void MpsReader::prefetchAhead(const ReadAhead& ahead)
         if (later->section == Section::kBounds)
             m_.cols_.names.prefetchName(later->columnHash);
     }
+}
+
+void MpsReader::lookAhead(const LineReader& file)
+{
+    std::string_view next;
+    if (!file.peek(next) || next.empty() || next[0] != ' ')
+        return;
+    SplitTokens(next, ahead_.tokens);
+    const auto& t = ahead_.tokens;
+    ahead_.rowsHashed = ahead_.columnHashed = false;
+    // The names the line looks up, by section: its rows, or its column.
+    auto hashRows = [&](size_t first, size_t step) {
+        for (size_t p = 0; first + step * p < t.size() && p < 2; ++p) {
+            ahead_.rowHashes[p] = NameTable::hashOf(t[first + step * p]);
+            m_.rows_.names.prefetch(ahead_.rowHashes[p]);
+        }
+        ahead_.rowsHashed = true;
+    };
+    auto hashColumn = [&](std::string_view name) {
+        ahead_.columnHash = NameTable::hashOf(name);
+        m_.cols_.names.prefetch(ahead_.columnHash);
+        ahead_.columnHashed = true;
+    };
+    switch (section_) {
+    case Section::kColumns:
+        if (t.size() != 3 && t.size() != 5)
+            return;
+        hashRows(1, 2);
+        if (t[0] != tokens_[0]) // a line that begins another column
+            hashColumn(t[0]);
+        break;
+    case Section::kRhs:
+    case Section::kRanges:
+        if (t.size() != 3 && t.size() != 5)
+            return;
+        hashRows(1, 2);
+        break;
+    case Section::kRows:
+        if (t.size() != 2)
+            return;
+        hashRows(1, 2);
+        break;
+    case Section::kBounds:
+        if (t.size() < 3)
+            return;
+        hashColumn(t[2]);
+        break;
+    case Section::kNone: return;
+    }
+    ahead_.line = next;
 }
 
 MpsReader::LineEnd MpsReader::dataLine()
@@ -380,10 +449,11 @@ MpsReader::LineEnd MpsReader::columnsLine()
         lineError(std::string(kRead) + "no rows yet, but reading columns (line ");
         return LineEnd::Refused;
     }
-    // Lines of one column usually follow each other, written the same way each time.
+    // Lines of one column usually follow each other, written the same way each time (mostly as
+    // its name is kept).
     const std::string_view written = t[0];
     std::int32_t col = lastColumn_;
-    if (col < 0 || !sameName(written, lastWritten_)) {
+    if (col < 0 || !(lastWrittenAsName_ ? m_.cols_.names.is(col, written) : written == lastWritten_)) {
         col = findColumn(written, columnHashed_ ? &columnHash_ : nullptr);
         if (col == NameTable::kNotFound) {
             if (isKeyword(t[1], "'MARKER'")) {
@@ -404,7 +474,9 @@ MpsReader::LineEnd MpsReader::columnsLine()
                 return LineEnd::Refused;
         }
         lastColumn_ = col;
-        lastWritten_.assign(written);
+        lastWrittenAsName_ = m_.cols_.names.is(col, written);
+        if (!lastWrittenAsName_)
+            lastWritten_.assign(written);
     }
     // The rows' slots are fetched from memory while the values are read (or, when the line
     // was split ahead, while the line before was read).
@@ -514,8 +586,10 @@ MpsReader::LineEnd MpsReader::boundsLine()
     } else if (!isKeyword(t[1], boundsSet_)) {
         return LineEnd::Done;
     }
-    const std::string code(upperName(t[0], upperName_));
-    const bool takesValue = code == "LO" || code == "UP" || code == "FX";
+    // The code, in any case: LO, UP, FX take a value; FR, MI, PL do not.
+    const std::string_view written = t[0];
+    const unsigned code = written.size() == 2 ? codeOf(upperCase(written[0]), upperCase(written[1])) : 0;
+    const bool takesValue = code == codeOf('L', 'O') || code == codeOf('U', 'P') || code == codeOf('F', 'X');
     double value = 0;
     if (takesValue) {
         if (t.size() != 4)
@@ -530,17 +604,17 @@ MpsReader::LineEnd MpsReader::boundsLine()
         return lineError(std::string(kRead) + "no match for variable name (line ");
     double& lower = m_.cols_.lower[c];
     double& upper = m_.cols_.upper[c];
-    if (code == "LO")
+    if (code == codeOf('L', 'O'))
         lower = value;
-    else if (code == "UP")
+    else if (code == codeOf('U', 'P'))
         upper = value;
-    else if (code == "FX")
+    else if (code == codeOf('F', 'X'))
         lower = upper = value;
-    else if (code == "FR")
+    else if (code == codeOf('F', 'R'))
         lower = -InfiniteBound, upper = InfiniteBound;
-    else if (code == "MI")
+    else if (code == codeOf('M', 'I'))
         lower = -InfiniteBound;
-    else if (code == "PL")
+    else if (code == codeOf('P', 'L'))
         upper = InfiniteBound;
     else
         return lineError(std::string(kRead) + "improper bounds code (line ");

@@ -8,7 +8,6 @@
 // builds the columns' lists, keeps the coefficients in the order of the file and asks every
 // question. The coefficients are then put in their places in the rows' lists. A small file is
 // not counted: its arrays grow as it is read.
-#include "lpmodel/DigestAhead.h"
 #include "lpmodel/LPModel.h"
 #include "lpmodel/MpsSection.h"
 #include "lpmodel/ReadAhead.h"
@@ -17,7 +16,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -171,8 +169,10 @@ private:
     std::string rhsSet_, rangesSet_, boundsSet_;
     bool rhsFixed_ = false, rangesFixed_ = false, boundsFixed_ = false;
     bool emptyVectors_ = false;
-    // The column of the last COLUMNS line, and its first field as written there.
+    // The column of the last COLUMNS line, and its first field as written there: as the column's
+    // name, or else as in lastWritten_.
     std::int32_t lastColumn_ = -1;
+    bool lastWrittenAsName_ = false;
     std::string lastWritten_;
     Spellings spellings_;
     bool spellingAsked_ = false;
@@ -187,18 +187,29 @@ private:
     std::vector<std::pair<size_t, std::int32_t>> earlierColumns_;
     // The coefficients of the elements, in file order.
     LargeVector<double> values_;
-    // On one processor, the lines a little ahead are digested by the reading proper itself.
-    std::optional<DigestAhead> digestAhead_;
+    // While data lines are read on one processor, the next line is split ahead and its names'
+    // slots fetched from memory while the current line is read; the next line then takes its
+    // tokens from here.
+    struct {
+        std::string_view line;
+        std::vector<std::string_view> tokens;
+        bool rowsHashed = false; // the hashes of the rows it looks up are here
+        std::uint64_t rowHashes[2] = {0, 0};
+        bool columnHashed = false; // so is the hash of the column it looks up (in COLUMNS: begins)
+        std::uint64_t columnHash = 0;
+    } ahead_;
+    void lookAhead(const LineReader& file);
+    bool lookAhead_ = true; // worth it: the names' tables do not fit the processor's caches
     // A model with a large COLUMNS section is read ahead by threads of their own (when they
     // can be had).
     std::vector<std::unique_ptr<ReadAhead>> readAheads_; // the threads ahead, one a lane
     bool rowsLookedUpAhead_ = false; // the threads ahead were told they may look rows up
     const LineDigest* digest_ = nullptr; // the current line's, when a thread read it
     const LineDigest* nextDigest_ = nullptr; // the digest taken with the current line, if any
-    // The next line, taken with its digest when there is one.
+    // The next line, taken with its digest when a thread ahead has one.
     bool nextLine(LineReader& file, std::string_view& line);
-    // Takes the current line's digest, when there is one, and (from a thread ahead) fetches the
-    // slots of the names of the lines after it.
+    // Takes the current line's digest, when there is one, and fetches the slots of the names
+    // of the lines after it.
     bool takeDigest(const LineReader& file);
     void prefetchAhead(const ReadAhead& ahead);
     void startReadAhead(const LineReader& file, const MpsFileLayout& layout);

@@ -46,7 +46,9 @@ void MpsReader::placeInPlace()
         }
     }
     // First each element into its block of places (a block fits the processor's cache, and
-    // the blocks fill from their fronts), then into its place inside the block.
+    // the blocks fill from their fronts), then into its place inside the block: there the
+    // elements are copied aside and put back each in its place, which the processor does many
+    // at a time (a chain of swaps would wait for each in turn).
     constexpr unsigned kBlockBits = 15;
     const size_t blocks = (n >> kBlockBits) + 1;
     std::vector<size_t> front(blocks);
@@ -57,8 +59,14 @@ void MpsReader::placeInPlace()
         std::swap(place[i], place[j]);
         std::swap(column[i], column[j]);
     };
+    struct Element {
+        double value;
+        std::uint32_t place;
+        std::int32_t column;
+    };
+    std::vector<Element> aside(std::min(n, size_t(1) << kBlockBits));
     for (size_t b = 0; b < blocks; ++b) {
-        const size_t end = std::min(n, (b + 1) << kBlockBits);
+        const size_t first = b << kBlockBits, end = std::min(n, (b + 1) << kBlockBits);
         for (size_t& i = front[b]; i < end;) {
             const size_t home = place[i] >> kBlockBits;
             if (home == b)
@@ -66,9 +74,13 @@ void MpsReader::placeInPlace()
             else
                 swapElements(i, front[home]++);
         }
-        for (size_t i = b << kBlockBits; i < end; ++i)
-            while (place[i] != i)
-                swapElements(i, place[i]);
+        for (size_t i = first; i < end; ++i)
+            aside[i - first] = {value[i], place[i], column[i]};
+        for (size_t k = 0; k < end - first; ++k) {
+            const Element& e = aside[k];
+            value[e.place] = e.value;
+            column[e.place] = e.column;
+        }
         pump_();
     }
     // The columns, in the rows' order now, are the rows' column numbers; each element's place

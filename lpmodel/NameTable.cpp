@@ -22,18 +22,6 @@ std::uint64_t mix(std::uint64_t h)
 // a miss ends sooner); a larger one at most three quarters, to keep its memory small.
 constexpr size_t kRoomyUpTo = 65536;
 
-// Appends a name to the arena: a short one a character at a time, which costs less than the
-// library's copy.
-void append(LargeText& text, std::string_view name)
-{
-    if (name.size() > 16) {
-        text += name;
-        return;
-    }
-    for (const char c : name)
-        text.push_back(c);
-}
-
 } // namespace
 
 std::uint64_t NameTable::hashOf(std::string_view name)
@@ -102,7 +90,7 @@ void NameTable::add(std::string_view name)
         start_.push_back(static_cast<std::uint32_t>(text_.size()));
         slotOf_.push_back(0);
     }
-    append(text_, name);
+    text_ += name;
     end_.push_back(static_cast<std::uint32_t>(text_.size()));
     if (crowded(end_.size()))
         index(end_.size() * 2); // room for as many again
@@ -148,17 +136,31 @@ bool NameTable::renameIfFree(std::int32_t i, std::string_view name)
         throw std::length_error("names of more than 4294967295 characters");
     if (start_.empty())
         keepPlaces();
-    // The new name goes at the arena's end, and the old text stays until there is four times
-    // as much of it as of names. Then the old name's slot is emptied when the slot after it is
-    // empty (no run goes through it), else marked, so that the runs through it stay whole.
+    // The new name takes the old one's place in the arena when it fits, else goes at the
+    // arena's end; the text no name holds stays until there is four times as much of it as of
+    // names. Then the old name's slot is emptied when the slot after it is empty (no run goes
+    // through it), else marked, so that the runs through it stay whole.
     const size_t old = slotOf_[i];
-    dropped_ += end_[i] - start_[i];
-    start_[i] = static_cast<std::uint32_t>(text_.size());
-    append(text_, name);
-    end_[i] = static_cast<std::uint32_t>(text_.size());
+    const std::uint32_t room = end_[i] - start_[i];
+    if (name.size() <= room) {
+        // It fits where the old name was.
+        std::copy(name.begin(), name.end(), text_.begin() + start_[i]);
+        dropped_ += room - name.size();
+    } else {
+        dropped_ += room;
+        start_[i] = static_cast<std::uint32_t>(text_.size());
+        text_ += name;
+    }
+    end_[i] = start_[i] + static_cast<std::uint32_t>(name.size());
     fill(free, hash, i);
     if (slots_[next(old)] == kEmpty) {
+        // No run goes through it, nor then through the marked slots right before it.
         slots_[old] = kEmpty;
+        for (size_t s = old == 0 ? slots_.size() - 1 : old - 1; slots_[s] == kDead;
+             s = s == 0 ? slots_.size() - 1 : s - 1) {
+            slots_[s] = kEmpty;
+            --dead_;
+        }
     } else {
         slots_[old] = kDead;
         ++dead_;
@@ -180,7 +182,7 @@ void NameTable::pack()
     for (std::int32_t k = 0; k < size(); ++k) {
         const std::string_view n = name(k);
         start_[k] = static_cast<std::uint32_t>(text.size());
-        append(text, n);
+        text += n;
         end_[k] = static_cast<std::uint32_t>(text.size());
     }
     text_ = std::move(text);
@@ -226,7 +228,8 @@ std::int32_t NameTable::holds(std::uint64_t slot, std::string_view name, std::ui
     if (end_[i] - start != n || start + n > text_.size())
         return kNotFound;
     const std::string_view here(text_.data() + start, n);
-    return (AnyCase ? sameNameAnyCase(here, name) : sameName(here, name)) ? i : kNotFound;
+    // A name in any case is mostly written as it was stored.
+    return sameName(here, name) || (AnyCase && sameNameAnyCase(here, name)) ? i : kNotFound;
 }
 
 template <bool AnyCase>

@@ -129,9 +129,12 @@ void MpsReader::start(const std::string& path, LineReader& file)
     stored_.reserve(counts.columnLines);
     values_.reserve(counts.elements);
     lookAhead_ = counts.rows + counts.columns >= (1u << 14);
-    // A large COLUMNS section is read ahead by threads of their own; a small one is not worth it.
+    // A large COLUMNS section is read ahead by threads of their own when there are rows enough
+    // that looking them up costs (their names no longer fit the processor's caches); else
+    // handing the lines over costs more than the threads save.
     constexpr size_t kReadAheadFrom = 50000; // lines
-    if (counts.columnLines >= kReadAheadFrom && UsableProcessors() >= 2)
+    constexpr size_t kRowsWorthIt = 32768;
+    if (counts.columnLines >= kReadAheadFrom && counts.rows >= kRowsWorthIt && UsableProcessors() >= 2)
         startReadAhead(file, layout);
 }
 

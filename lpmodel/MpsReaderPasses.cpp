@@ -54,28 +54,34 @@ void MpsReader::placeInPlace()
     std::vector<size_t> front(blocks);
     for (size_t b = 0; b < blocks; ++b)
         front[b] = b << kBlockBits;
-    auto swapElements = [&](size_t i, size_t j) {
-        std::swap(value[i], value[j]);
-        std::swap(place[i], place[j]);
-        std::swap(column[i], column[j]);
-    };
     struct Element {
         double value;
         std::uint32_t place;
         std::int32_t column;
     };
+    auto load = [&](size_t i) { return Element{value[i], place[i], column[i]}; };
+    auto store = [&](size_t i, const Element& e) {
+        value[i] = e.value;
+        place[i] = e.place;
+        column[i] = e.column;
+    };
     std::vector<Element> aside(std::min(n, size_t(1) << kBlockBits));
     for (size_t b = 0; b < blocks; ++b) {
         const size_t first = b << kBlockBits, end = std::min(n, (b + 1) << kBlockBits);
-        for (size_t& i = front[b]; i < end;) {
-            const size_t home = place[i] >> kBlockBits;
-            if (home == b)
-                ++i;
-            else
-                swapElements(i, front[home]++);
+        // An element away from its block is carried to the front of its block, and the one
+        // there carried on, until one of this block comes back.
+        for (size_t& i = front[b]; i < end; ++i) {
+            Element carried = load(i);
+            for (size_t home = carried.place >> kBlockBits; home != b; home = carried.place >> kBlockBits) {
+                const size_t j = front[home]++;
+                const Element there = load(j);
+                store(j, carried);
+                carried = there;
+            }
+            store(i, carried);
         }
         for (size_t i = first; i < end; ++i)
-            aside[i - first] = {value[i], place[i], column[i]};
+            aside[i - first] = load(i);
         for (size_t k = 0; k < end - first; ++k) {
             const Element& e = aside[k];
             value[e.place] = e.value;

@@ -19,11 +19,11 @@ using quillet::ReadEnd;
 
 namespace {
 
-constexpr int kRows = 2000, kColumns = 30000;
+constexpr int kRows = 40000, kColumns = 30000;
 
-// A model large enough to be counted first and read ahead by threads. Its coefficients depend
-// on `values`; with `lateRows`, a second ROWS section halfway through COLUMNS adds a row that
-// the later lines use.
+// A model large enough to be counted first and read ahead by threads, with rows enough that
+// they look rows up. Its coefficients depend on `values`; with `lateRows`, a second ROWS
+// section halfway through COLUMNS adds a row that the later lines use.
 std::string modelText(int values, bool lateRows)
 {
     std::ostringstream out;

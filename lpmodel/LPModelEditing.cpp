@@ -12,9 +12,12 @@ namespace {
 const char* const kTitle = "Quillet";
 constexpr std::int16_t kRefused = 0;
 
-bool hasBlank(const std::string& name)
+bool hasBlank(std::string_view name)
 {
-    return name.find(' ') != std::string::npos;
+    for (const char c : name)
+        if (c == ' ')
+            return true;
+    return false;
 }
 
 } // namespace
@@ -66,7 +69,8 @@ void LPModel::SetColName(std::int32_t col, const Variant& newname)
 {
     if (colOutside(col))
         return message("Invalid Column number when attempting to SetColName()");
-    std::string name = newname.toString();
+    std::string converted;
+    const std::string_view name = newname.text() ? std::string_view(*newname.text()) : (converted = newname.toString());
     if (hasBlank(name))
         return message("Spaces are not allowed in column names");
     if (name.empty())
@@ -79,7 +83,8 @@ void LPModel::SetRowName(std::int32_t row, const Variant& newname)
 {
     if (rowOutside(row))
         return message("Invalid Row number when attempting to SetRowName()");
-    std::string name = newname.toString();
+    std::string converted;
+    const std::string_view name = newname.text() ? std::string_view(*newname.text()) : (converted = newname.toString());
     if (hasBlank(name))
         return message("Spaces are not allowed in row names");
     if (name.empty())

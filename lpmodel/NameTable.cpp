@@ -52,34 +52,72 @@ void NameTable::index(size_t capacity)
 {
     const size_t slots = std::max<size_t>(16, capacity <= kRoomyUpTo ? 2 * capacity + 2 : (capacity * 4 + 4 + 2) / 3);
     slots_.assign(slots, kEmpty);
-    dead_ = 0;
-    // Numbers up to the table's capacity need these bits; the rest hold a tag.
+    // Numbers up to the table's capacity need these bits; above them, while there is room,
+    // a slot's distance from the name's home slot; the rest hold a tag.
     indexMask_ = 0;
-    while (indexMask_ < slots && indexMask_ != 0xFFFFFFFFu)
+    unsigned indexBits = 0;
+    while (indexMask_ < slots && indexMask_ != 0xFFFFFFFFu) {
         indexMask_ = indexMask_ * 2 + 1;
+        ++indexBits;
+    }
+    distanceShift_ = indexBits;
+    distanceMask_ = indexBits + kDistanceBits <= 32 ? kFar << indexBits : 0;
+    tagMask_ = ~(indexMask_ | distanceMask_);
     for (std::int32_t i = 0; i < size(); ++i)
         place(hashOf(name(i)), i);
 }
 
 bool NameTable::crowded(size_t names) const
 {
-    return (names + dead_) * 4 + 4 > slots_.size() * 3;
+    return names * 4 + 4 > slots_.size() * 3;
 }
 
 void NameTable::place(std::uint64_t hash, std::int32_t i)
 {
-    size_t s = home(hash);
-    while (slots_[s] != kEmpty && slots_[s] != kDead)
-        s = next(s);
-    fill(s, hash, i);
+    size_t s = home(hash), distance = 0;
+    for (; slots_[s] != kEmpty; s = next(s))
+        ++distance;
+    fill(s, distance, hash, i);
 }
 
-void NameTable::fill(size_t s, std::uint64_t hash, std::int32_t i)
+void NameTable::fill(size_t s, size_t distance, std::uint64_t hash, std::int32_t i)
 {
-    dead_ -= slots_[s] == kDead ? 1 : 0;
-    slots_[s] = (std::uint64_t(start(i)) << 32) | tagOf(hash) | (static_cast<std::uint32_t>(i) + 1);
+    const std::uint64_t far = std::min<std::uint64_t>(distance, kFar);
+    slots_[s] = (std::uint64_t(start(i)) << 32) | tagOf(hash) | ((far << distanceShift_) & distanceMask_)
+                | (static_cast<std::uint32_t>(i) + 1);
     if (!slotOf_.empty())
         slotOf_[i] = static_cast<std::uint32_t>(s);
+}
+
+size_t NameTable::farDistanceOf(size_t s) const
+{
+    const std::uint32_t low = static_cast<std::uint32_t>(slots_[s]);
+    const size_t home = this->home(hashOf(name(static_cast<std::int32_t>((low & indexMask_) - 1))));
+    return s >= home ? s - home : s + slots_.size() - home;
+}
+
+size_t NameTable::unplace(size_t s)
+{
+    // A later slot of the run moves into the gap when the gap lies on its way from its home
+    // (its distance from home reaches back to the gap); the run ends at an empty slot.
+    size_t gap = s, behind = 0;
+    for (size_t t = next(s); slots_[t] != kEmpty; t = next(t)) {
+        ++behind; // how far t lies past the gap
+        const std::uint32_t low = static_cast<std::uint32_t>(slots_[t]);
+        size_t distance = (low & distanceMask_) >> distanceShift_;
+        if (distance == kFar || distanceMask_ == 0)
+            distance = farDistanceOf(t);
+        if (distance < behind)
+            continue;
+        const std::uint64_t far = std::min<std::uint64_t>(distance - behind, kFar);
+        slots_[gap] = (slots_[t] & ~std::uint64_t(distanceMask_)) | ((far << distanceShift_) & distanceMask_);
+        if (!slotOf_.empty())
+            slotOf_[(low & indexMask_) - 1] = static_cast<std::uint32_t>(gap);
+        gap = t;
+        behind = 0;
+    }
+    slots_[gap] = kEmpty;
+    return gap;
 }
 
 void NameTable::add(std::string_view name)
@@ -107,7 +145,7 @@ void NameTable::keepPlaces()
         start_[k] = k == 0 ? 0 : end_[k - 1];
     slotOf_.resize(end_.size());
     for (size_t s = 0; s < slots_.size(); ++s)
-        if (slots_[s] != kEmpty && slots_[s] != kDead)
+        if (slots_[s] != kEmpty)
             slotOf_[(static_cast<std::uint32_t>(slots_[s]) & indexMask_) - 1] = static_cast<std::uint32_t>(s);
 }
 
@@ -116,34 +154,25 @@ bool NameTable::renameIfFree(std::int32_t i, std::string_view name)
     // The old name's slot is fetched from memory meanwhile (once places are kept).
     if (!slotOf_.empty())
         __builtin_prefetch(&slots_[slotOf_[i]], 1);
-    // One walk along the new name's run tells whether the name is taken and, if not, where it
-    // goes: the first slot that is empty or whose name was renamed away.
+    // One walk along the new name's run tells whether the name is taken, and where the run
+    // ends.
     const std::uint64_t hash = hashOf(name);
     const std::uint32_t tag = tagOf(hash);
-    size_t free = SIZE_MAX;
-    for (size_t s = home(hash);; s = next(s)) {
-        const std::uint64_t slot = slots_[s];
-        if (slot == kDead && free == SIZE_MAX)
-            free = s;
-        if (slot == kEmpty) {
-            free = std::min(free, s);
-            break;
-        }
-        if (holds<false>(slot, name, tag) != kNotFound)
+    const size_t home = this->home(hash);
+    size_t end = home, distance = 0;
+    for (; slots_[end] != kEmpty; end = next(end), ++distance)
+        if (holds<false>(slots_[end], name, tag) != kNotFound)
             return false;
-    }
     if (text_.size() + name.size() > 0xFFFFFFFFull)
         throw std::length_error("names of more than 4294967295 characters");
     if (start_.empty())
         keepPlaces();
-    // The new name takes the old one's place in the arena when it fits, else goes at the
-    // arena's end; the text no name holds stays until there is four times as much of it as of
-    // names. Then the old name's slot is emptied when the slot after it is empty (no run goes
-    // through it), else marked, so that the runs through it stay whole.
-    const size_t old = slotOf_[i];
+    // The old name leaves its slot (the run closes up behind it). The new one takes the old
+    // one's place in the arena when it fits, else goes at the arena's end; the text no name
+    // holds stays until there is four times as much of it as of names.
+    const size_t emptied = unplace(slotOf_[i]);
     const std::uint32_t room = end_[i] - start_[i];
     if (name.size() <= room) {
-        // It fits where the old name was.
         std::copy(name.begin(), name.end(), text_.begin() + start_[i]);
         dropped_ += room - name.size();
     } else {
@@ -152,25 +181,14 @@ bool NameTable::renameIfFree(std::int32_t i, std::string_view name)
         text_ += name;
     }
     end_[i] = start_[i] + static_cast<std::uint32_t>(name.size());
-    fill(free, hash, i);
-    if (slots_[next(old)] == kEmpty) {
-        // No run goes through it, nor then through the marked slots right before it.
-        slots_[old] = kEmpty;
-        for (size_t s = old == 0 ? slots_.size() - 1 : old - 1; slots_[s] == kDead;
-             s = s == 0 ? slots_.size() - 1 : s - 1) {
-            slots_[s] = kEmpty;
-            --dead_;
-        }
-    } else {
-        slots_[old] = kDead;
-        ++dead_;
-    }
+    // The run's end is the new name's slot, unless the run closed up leaving a slot on it empty.
+    const bool broken = home <= end ? (emptied >= home && emptied < end) : (emptied >= home || emptied < end);
+    if (broken)
+        place(hash, i);
+    else
+        fill(end, distance, hash, i);
     if (dropped_ > 4 * (text_.size() - dropped_))
         pack();
-    // Indexed again with room for twice the names, the marks of as many fit before the next
-    // time.
-    if (crowded(end_.size()))
-        index(2 * end_.size());
     return true;
 }
 
@@ -218,7 +236,7 @@ template <bool AnyCase>
 std::int32_t NameTable::holds(std::uint64_t slot, std::string_view name, std::uint32_t tag) const
 {
     const std::uint32_t low = static_cast<std::uint32_t>(slot);
-    if ((low & ~indexMask_) != tag || (low & indexMask_) == 0)
+    if ((low & tagMask_) != tag)
         return kNotFound;
     const std::int32_t i = static_cast<std::int32_t>((low & indexMask_) - 1);
     const std::uint32_t start = static_cast<std::uint32_t>(slot >> 32);

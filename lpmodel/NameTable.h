@@ -71,10 +71,11 @@ public:
     std::int32_t findAnyCase(std::string_view name, std::uint64_t hash) const { return find<true>(name, hash); }
 
 private:
-    // A slot holds nothing, or held a name renamed away since (look-ups pass over it, and the
-    // next name placed there takes it).
     static constexpr std::uint64_t kEmpty = 0;
-    static constexpr std::uint64_t kDead = std::uint64_t(0xFFFFFFFFu) << 32;
+    // A slot tells how far it lies from its name's home slot in this many bits, up to kFar
+    // (kFar: that far or farther).
+    static constexpr unsigned kDistanceBits = 5;
+    static constexpr std::uint32_t kFar = (1u << kDistanceBits) - 1;
 
     template <bool AnyCase>
     std::int32_t find(std::string_view name, std::uint64_t hash) const;
@@ -82,10 +83,16 @@ private:
     template <bool AnyCase>
     std::int32_t holds(std::uint64_t slot, std::string_view name, std::uint32_t tag) const;
     void place(std::uint64_t hash, std::int32_t index);
-    void fill(size_t s, std::uint64_t hash, std::int32_t index);
+    // Slot s takes record i, `distance` slots from its home.
+    void fill(size_t s, size_t distance, std::uint64_t hash, std::int32_t index);
+    // How far slot s lies from its name's home slot, found from the name.
+    size_t farDistanceOf(size_t s) const;
+    // Empties slot s and closes its run up behind it, so that every name stays found; the slot
+    // left empty.
+    size_t unplace(size_t s);
     // Keeps where each name starts and where its slot is (start_, slotOf_), from now on.
     void keepPlaces();
-    // The slots of `names` names and of those renamed away fill more than the index allows.
+    // `names` names fill more than the index allows.
     bool crowded(size_t names) const;
     // Indexes the names again, with room for `capacity` names.
     void index(size_t capacity);
@@ -99,7 +106,7 @@ private:
     }
     // The first slot to look in: the hash's low half scaled to the table's size.
     size_t home(std::uint64_t hash) const { return ((hash & 0xFFFFFFFFu) * slots_.size()) >> 32; }
-    std::uint32_t tagOf(std::uint64_t hash) const { return static_cast<std::uint32_t>(hash >> 32) & ~indexMask_; }
+    std::uint32_t tagOf(std::uint64_t hash) const { return static_cast<std::uint32_t>(hash >> 32) & tagMask_; }
 
     LargeText text_;
     LargeVector<std::uint32_t> end_;   // where each name ends in text_
@@ -108,11 +115,13 @@ private:
     LargeVector<std::uint32_t> start_;
     LargeVector<std::uint32_t> slotOf_;
     size_t dropped_ = 0;               // characters of text_ that no name holds (renamed)
-    // kEmpty, kDead, or (start in text_ << 32) | tag | (record + 1); a small table at most
-    // half full, a large one at most three quarters
+    // kEmpty, or (start in text_ << 32) | tag | distance from home | (record + 1); a small table
+    // at most half full, a large one at most three quarters
     LargeVector<std::uint64_t> slots_;
-    size_t dead_ = 0;                  // slots of names renamed away
     std::uint32_t indexMask_ = 0;      // the bits of a slot that hold the record's number
+    std::uint32_t distanceMask_ = 0;   // those that hold its distance from home (none in a huge table)
+    unsigned distanceShift_ = 0;
+    std::uint32_t tagMask_ = 0;        // and those that hold part of its name's hash
 };
 
 } // namespace quillet

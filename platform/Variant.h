@@ -19,6 +19,8 @@ public:
     double toDouble() const;
     // Empty converts to ""; a number to its general number text.
     std::string toString() const;
+    // The text held, when the variant holds one (no copy); else nullptr.
+    const std::string* text() const { return std::get_if<std::string>(&value_); }
 
 private:
     std::variant<std::monostate, double, std::string> value_;

@@ -66,10 +66,11 @@ void countEvaluationError(RegionRun& run, std::size_t j)
         ++run.RegionEqErrors[static_cast<std::size_t>(-m - 1)];
 }
 
-// One effectiveness sample (RecordConstraintSample). The counter is chosen without a branch on
-// the value, which the processor cannot predict: a wrong guess would also drop the fetches of
-// the functions after it. The rule of a position is the same at every sample, so the branches
-// on it are foreseen.
+// One effectiveness sample (RecordConstraintSample). The counters are counted without a branch
+// on the value, which the processor cannot predict (a wrong guess would also drop the fetches
+// of the functions after it): each adds 1 or 0, rather than one chosen through a table of
+// pointers, which the processor would wait for. The rule of a position is the same at every
+// sample, so the branches on it are foreseen.
 inline void recordSample(RegionRun& run, std::size_t j, double value)
 {
     using Rule = RegionRun::SampleRule;
@@ -82,8 +83,9 @@ inline void recordSample(RegionRun& run, std::size_t j, double value)
         const double e = run.settings.equalityLimit;
         const bool within = (rule.lo - e <= value) & (value <= rule.hi + e);
         const bool below = !within & (value < rule.lo);
-        std::int64_t* const counts[] = {run.RegionEqAbove.data(), run.RegionEqBelow.data(), run.RegionEqWithin.data()};
-        ++counts[2 * within + below][k];
+        run.RegionEqWithin[k] += within;
+        run.RegionEqBelow[k] += below;
+        run.RegionEqAbove[k] += !within & !below;
         return;
     }
     const auto k = static_cast<std::size_t>(m - 1);
@@ -93,8 +95,8 @@ inline void recordSample(RegionRun& run, std::size_t j, double value)
     case Rule::LowerSide: satisfied = value >= rule.lo; break;
     default: satisfied = (rule.lo <= value) & (value <= rule.hi); break;
     }
-    std::int64_t* const counts[] = {run.RegionViolated.data(), run.RegionSatisfied.data()};
-    ++counts[satisfied][k];
+    run.RegionSatisfied[k] += satisfied;
+    run.RegionViolated[k] += !satisfied;
 }
 
 // The effectiveness sample of listed constraint j whose value at the unsnapped point is
@@ -146,14 +148,15 @@ void countDeviation(RegionRun& run, std::size_t j, double dev)
 {
     const double almost = run.settings.almostLimit;
     const double equality = run.settings.equalityLimit;
-    int band = 4;
-    band = dev <= almost ? 3 : band;
-    band = dev <= equality ? 2 : band;
-    band = dev < -equality ? 1 : band;
-    band = dev < -almost ? 0 : band;
-    std::int64_t* const bands[] = {run.RegionStrongNeg.data(), run.RegionSlightNeg.data(), run.RegionNearZero.data(),
-                                   run.RegionSlightPos.data(), run.RegionStrongPos.data()};
-    ++bands[band][j];
+    const bool strongNeg = dev < -almost;
+    const bool slightNeg = !strongNeg & (dev < -equality);
+    const bool nearZero = !strongNeg & !slightNeg & (dev <= equality);
+    const bool slightPos = !strongNeg & !slightNeg & !nearZero & (dev <= almost);
+    run.RegionStrongNeg[j] += strongNeg;
+    run.RegionSlightNeg[j] += slightNeg;
+    run.RegionNearZero[j] += nearZero;
+    run.RegionSlightPos[j] += slightPos;
+    run.RegionStrongPos[j] += !strongNeg & !slightNeg & !nearZero & !slightPos;
 }
 
 void sampleInterior(RegionRun& run, double t)

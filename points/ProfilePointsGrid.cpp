@@ -3,6 +3,7 @@
 #include "core/ModelStore.h"
 #include "core/Utilities.h"
 #include "platform/NumberFormat.h"
+#include "workshops/ColumnTexts.h"
 
 #include <utility>
 
@@ -40,6 +41,11 @@ const std::vector<TitleCell>& titleCells()
 std::string sixDigits(double x)
 {
     return FormatScientific(x, 6);
+}
+
+std::string fiveDecimals(double x)
+{
+    return platform::Format(x, "0.#####E+00");
 }
 
 } // namespace
@@ -166,11 +172,53 @@ std::string ProfilePointsGrid::CellText(std::int32_t row, std::int32_t col) cons
     }
 }
 
+void ProfilePointsGrid::OfferColumnTexts(const platform::ColumnTextSink& take) const
+{
+    platform::IntegerTexts indexes;
+    platform::NumberTexts sixes[kColumns];
+    platform::NumberTexts fives[kColumns];
+    const auto six = [&](std::int32_t col, double x) {
+        if (!AddScientific(sixes[col], x, 6))
+            take(col, sixDigits(x));
+    };
+    for (std::size_t i = 0; i < vars_.size(); ++i) {
+        const auto j = static_cast<std::size_t>(vars_[i]);
+        indexes.Add(vars_[i]);
+        if (j < Vars.size())
+            take(1, Vars[j].Name);
+        six(2, lower_[i]);
+        six(5, upper_[i]);
+        // A set-up offers the rows before it has written the two point columns.
+        for (std::int32_t col : {kPointACol, kPointBCol}) {
+            const PointCells& cells = PointColumn(col);
+            if (i >= cells.form.size())
+                continue;
+            if (cells.form[i] == PointCellForm::SixDigits)
+                six(col, cells.value[i]);
+            else if (cells.form[i] == PointCellForm::AsRead || !AddScientific(fives[col], cells.value[i], 5))
+                take(col, pointCell(cells, i));
+        }
+        if (plotted_ && i < plotA_.size() && i < plotB_.size()) {
+            six(6, plotted(minIndex_, i));
+            six(7, plotted(maxIndex_, i));
+        }
+    }
+    indexes.Offer(0, take);
+    for (std::int32_t col = 2; col < kColumns; ++col) {
+        sixes[col].Offer(col, take, sixDigits);
+        fives[col].Offer(col, take, fiveDecimals);
+    }
+    if (!plotted_ && !vars_.empty()) {
+        take(6, "n.a.");
+        take(7, "n.a.");
+    }
+}
+
 std::string ProfilePointsGrid::pointCell(const PointCells& column, std::size_t i) const
 {
     switch (column.form[i]) {
     case PointCellForm::FiveDecimals:
-        return platform::Format(column.value[i], "0.#####E+00");
+        return fiveDecimals(column.value[i]);
     case PointCellForm::AsRead:
         return std::string(column.TextAsRead(i));
     case PointCellForm::SixDigits:
@@ -179,12 +227,15 @@ std::string ProfilePointsGrid::pointCell(const PointCells& column, std::size_t i
     }
 }
 
+double ProfilePointsGrid::plotted(std::int32_t index, std::size_t i) const
+{
+    const double a = plotA_[i];
+    return a + (plotB_[i] - a) * (index * segFraction_);
+}
+
 std::string ProfilePointsGrid::plottedCell(std::int32_t index, std::size_t i) const
 {
-    if (!plotted_)
-        return "n.a.";
-    const double a = plotA_[i];
-    return sixDigits(a + (plotB_[i] - a) * (index * segFraction_));
+    return plotted_ ? sixDigits(plotted(index, i)) : "n.a.";
 }
 
 } // namespace varnix

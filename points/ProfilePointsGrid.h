@@ -92,10 +92,13 @@ public:
     std::string CellText(std::int32_t row, std::int32_t col) const override;
     CellAlign Align(std::int32_t col) const override;
     bool Shaded(std::int32_t, std::int32_t) const override { return false; }
+    void OfferColumnTexts(const platform::ColumnTextSink& take) const override;
 
 private:
     std::string pointCell(const PointCells& column, std::size_t i) const;
     std::string plottedCell(std::int32_t index, std::size_t i) const;
+    // Point `index` of the last plot, coordinate i.
+    double plotted(std::int32_t index, std::size_t i) const;
     PointCells& pointColumn(std::int32_t col) { return col == kPointACol ? pointA_ : pointB_; }
 
     std::vector<std::int32_t> vars_;

@@ -46,4 +46,23 @@ void GridContent::NotifyCellsChanged()
         observer_->CellsChanged();
 }
 
+void GridContent::NotifyRowsReordered()
+{
+    if (observer_)
+        observer_->RowsReordered();
+}
+
+void GridContent::NotifyCursorPlaced()
+{
+    if (observer_)
+        observer_->CursorPlaced();
+}
+
+void GridContent::OfferColumnTexts(const platform::ColumnTextSink& take) const
+{
+    for (std::int32_t row = 1; row < Rows(); ++row)
+        for (std::int32_t col = 0; col < Cols(); ++col)
+            take(col, CellText(row, col));
+}
+
 } // namespace varnix

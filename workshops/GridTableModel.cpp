@@ -91,9 +91,26 @@ void GridTableModel::RowsReset()
 {
     beginResetModel();
     endResetModel();
+    emit textsChanged();
 }
 
 void GridTableModel::CellsChanged()
+{
+    allCellsChanged();
+    emit textsChanged();
+}
+
+void GridTableModel::RowsReordered()
+{
+    allCellsChanged();
+}
+
+void GridTableModel::CursorPlaced()
+{
+    emit cursorPlaced();
+}
+
+void GridTableModel::allCellsChanged()
 {
     if (rowCount() > 0)
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));

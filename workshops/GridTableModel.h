@@ -29,9 +29,18 @@ public:
     // GridObserver.
     void RowsReset() override;
     void CellsChanged() override;
+    void RowsReordered() override;
     void CursorChanged(const GridCursor& before) override;
+    void CursorPlaced() override;
+
+signals:
+    // The rows or the texts of cells changed (not their order alone).
+    void textsChanged();
+    // The content placed the current cell itself.
+    void cursorPlaced();
 
 private:
+    void allCellsChanged();
     void blockChanged(std::int32_t top, std::int32_t bottom, std::int32_t left, std::int32_t right);
 
     GridContent& content_;

@@ -12,12 +12,31 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
+#include <vector>
 
 namespace platform {
 
-// Takes one text of a column (UTF-8).
-using ColumnTextSink = std::function<void(int column, std::string_view text)>;
+// Takes the texts of columns (UTF-8): all columns, or those marked wanted (a source may skip
+// the work of the others).
+class ColumnTextSink {
+public:
+    template <class Take, class = std::enable_if_t<!std::is_same_v<std::decay_t<Take>, ColumnTextSink>>>
+    ColumnTextSink(Take take, std::vector<bool> wanted = {}) : take_(std::move(take)), wanted_(std::move(wanted))
+    {
+    }
+    void operator()(int column, std::string_view text) const { take_(column, text); }
+    bool Wants(int column) const
+    {
+        return wanted_.empty() || (column >= 0 && static_cast<std::size_t>(column) < wanted_.size() &&
+                                   wanted_[static_cast<std::size_t>(column)]);
+    }
+
+private:
+    std::function<void(int, std::string_view)> take_;
+    std::vector<bool> wanted_;
+};
 
 class ColumnTextSource {
 public:
@@ -25,7 +44,8 @@ public:
     // Offers the texts of the data cells, each with its column: every cell's text, or fewer
     // texts among which each column has one at least as wide as any of its cells when every
     // digit is counted as wide as the widest digit (so "99999" stands for every number of five
-    // digits or fewer). The order does not matter.
+    // digits or fewer). The order does not matter; the columns that `take` does not want may
+    // be left out.
     virtual void OfferColumnTexts(const ColumnTextSink& take) const = 0;
 };
 

@@ -136,13 +136,18 @@ int WidestText::width() const
     return std::max(widest, static_cast<int>(std::ceil(widest_.front().sum + added - 1e-9)));
 }
 
-std::vector<int> WidestTexts(const ColumnTextSource& source, int columns, const QFont& font)
+std::vector<int> WidestTexts(const ColumnTextSource& source, int columns, const QFont& font,
+                             std::vector<bool> wanted)
 {
     std::vector<WidestText> meters(static_cast<std::size_t>(std::max(columns, 0)), WidestText(font));
-    source.OfferColumnTexts([&meters](int column, std::string_view text) {
-        if (column >= 0 && static_cast<std::size_t>(column) < meters.size())
-            meters[static_cast<std::size_t>(column)].add(text);
-    });
+    const ColumnTextSink take(
+        [&meters, &wanted](int column, std::string_view text) {
+            if (column >= 0 && static_cast<std::size_t>(column) < meters.size() &&
+                (wanted.empty() || wanted[static_cast<std::size_t>(column)]))
+                meters[static_cast<std::size_t>(column)].add(text);
+        },
+        wanted);
+    source.OfferColumnTexts(take);
     std::vector<int> widths;
     widths.reserve(meters.size());
     for (const WidestText& m : meters)

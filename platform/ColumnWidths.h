@@ -50,8 +50,9 @@ private:
 };
 
 // The width in pixels of the widest text that `source` offers for each of `columns` columns
-// (0 for a column without any).
-std::vector<int> WidestTexts(const ColumnTextSource& source, int columns, const QFont& font);
+// (0 for a column without any), of the columns marked in `wanted` (all when it is empty).
+std::vector<int> WidestTexts(const ColumnTextSource& source, int columns, const QFont& font,
+                             std::vector<bool> wanted = {});
 
 class ColumnWidths {
 public:

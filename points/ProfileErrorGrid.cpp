@@ -41,7 +41,7 @@ ProfileErrorGrid::ProfileErrorGrid(const Profiler& profiler)
 void ProfileErrorGrid::ShowErrorPointValues(std::int32_t pointNum)
 {
     pointNum_ = pointNum;
-    NotifyCellsChanged();
+    NotifyCellsChanged(2, 2);
 }
 
 double ProfileErrorGrid::Coordinate(std::size_t i) const

@@ -5,6 +5,7 @@
 #include "platform/NumberFormat.h"
 #include "workshops/ColumnTexts.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace varnix {
@@ -41,11 +42,6 @@ const std::vector<TitleCell>& titleCells()
 std::string sixDigits(double x)
 {
     return FormatScientific(x, 6);
-}
-
-std::string fiveDecimals(double x)
-{
-    return platform::Format(x, "0.#####E+00");
 }
 
 } // namespace
@@ -116,13 +112,13 @@ void ProfilePointsGrid::SetPointColumn(std::int32_t col, std::span<const double>
     column.form.assign(point.size(), form);
     column.text.clear();
     column.textAt.clear();
-    NotifyCellsChanged();
+    NotifyCellsChanged(col, col);
 }
 
 void ProfilePointsGrid::SetPointCells(std::int32_t col, PointCells cells)
 {
     pointColumn(col) = std::move(cells);
-    NotifyCellsChanged();
+    NotifyCellsChanged(col, col);
 }
 
 void ProfilePointsGrid::SetPlotted(std::span<const double> a, std::span<const double> b, std::int32_t minIndex,
@@ -134,7 +130,7 @@ void ProfilePointsGrid::SetPlotted(std::span<const double> a, std::span<const do
     maxIndex_ = maxIndex;
     segFraction_ = segFraction;
     plotted_ = true;
-    NotifyCellsChanged();
+    NotifyCellsChanged(6, 7);
 }
 
 CellAlign ProfilePointsGrid::Align(std::int32_t col) const
@@ -172,45 +168,58 @@ std::string ProfilePointsGrid::CellText(std::int32_t row, std::int32_t col) cons
     }
 }
 
+// A plot sets both points and columns 6 and 7, which must not cost a pass over 1e5 rows: the
+// columns of numbers written whole ("#.######E+00", "0.#####E+00") offer the widest text their
+// format can write (a sign, every decimal, an exponent of three digits, of either sign); only
+// the set-up's columns and points as read from a file offer what they hold.
 void ProfilePointsGrid::OfferColumnTexts(const platform::ColumnTextSink& take) const
 {
-    platform::IntegerTexts indexes;
-    platform::NumberTexts sixes[kColumns];
-    platform::NumberTexts fives[kColumns];
-    const auto six = [&](std::int32_t col, double x) {
-        if (!AddScientific(sixes[col], x, 6))
-            take(col, sixDigits(x));
+    if (vars_.empty())
+        return;
+    const auto widest = [&](std::int32_t col, const char* digits) {
+        for (const char* exponent : {"E+000", "E-000"})
+            take(col, std::string("-0.") + digits + exponent);
     };
-    for (std::size_t i = 0; i < vars_.size(); ++i) {
-        const auto j = static_cast<std::size_t>(vars_[i]);
-        indexes.Add(vars_[i]);
-        if (j < Vars.size())
-            take(1, Vars[j].Name);
-        six(2, lower_[i]);
-        six(5, upper_[i]);
-        // A set-up offers the rows before it has written the two point columns.
-        for (std::int32_t col : {kPointACol, kPointBCol}) {
-            const PointCells& cells = PointColumn(col);
-            if (i >= cells.form.size())
-                continue;
-            if (cells.form[i] == PointCellForm::SixDigits)
-                six(col, cells.value[i]);
-            else if (cells.form[i] == PointCellForm::AsRead || !AddScientific(fives[col], cells.value[i], 5))
-                take(col, pointCell(cells, i));
-        }
-        if (plotted_ && i < plotA_.size() && i < plotB_.size()) {
-            six(6, plotted(minIndex_, i));
-            six(7, plotted(maxIndex_, i));
-        }
+    if (take.Wants(0)) {
+        platform::IntegerTexts indexes;
+        for (std::int32_t j : vars_)
+            indexes.Add(j);
+        indexes.Offer(0, take);
     }
-    indexes.Offer(0, take);
-    for (std::int32_t col = 2; col < kColumns; ++col) {
-        sixes[col].Offer(col, take, sixDigits);
-        fives[col].Offer(col, take, fiveDecimals);
+    if (take.Wants(1))
+        for (std::int32_t j : vars_)
+            if (static_cast<std::size_t>(j) < Vars.size())
+                take(1, Vars[static_cast<std::size_t>(j)].Name);
+    for (std::int32_t col : {2, 5}) {
+        if (!take.Wants(col))
+            continue;
+        platform::NumberTexts bounds;
+        for (double x : col == 2 ? lower_ : upper_)
+            if (!AddScientific(bounds, x, 6))
+                take(col, sixDigits(x));
+        bounds.Offer(col, take, sixDigits);
     }
-    if (!plotted_ && !vars_.empty()) {
-        take(6, "n.a.");
-        take(7, "n.a.");
+    for (std::int32_t col : {kPointACol, kPointBCol}) {
+        const std::vector<PointCellForm>& forms = PointColumn(col).form;
+        const auto has = [&](PointCellForm f) { return std::find(forms.begin(), forms.end(), f) != forms.end(); };
+        if (!take.Wants(col))
+            continue;
+        if (has(PointCellForm::SixDigits))
+            widest(col, "000000");
+        if (has(PointCellForm::FiveDecimals))
+            widest(col, "00000");
+        if (has(PointCellForm::AsRead))
+            for (std::size_t i = 0; i < forms.size(); ++i)
+                if (forms[i] == PointCellForm::AsRead)
+                    take(col, PointColumn(col).TextAsRead(i));
+    }
+    for (std::int32_t col : {6, 7}) {
+        if (!take.Wants(col))
+            continue;
+        if (plotted_)
+            widest(col, "000000");
+        else
+            take(col, "n.a.");
     }
 }
 
@@ -218,7 +227,7 @@ std::string ProfilePointsGrid::pointCell(const PointCells& column, std::size_t i
 {
     switch (column.form[i]) {
     case PointCellForm::FiveDecimals:
-        return fiveDecimals(column.value[i]);
+        return platform::Format(column.value[i], "0.#####E+00");
     case PointCellForm::AsRead:
         return std::string(column.TextAsRead(i));
     case PointCellForm::SixDigits:
@@ -227,15 +236,12 @@ std::string ProfilePointsGrid::pointCell(const PointCells& column, std::size_t i
     }
 }
 
-double ProfilePointsGrid::plotted(std::int32_t index, std::size_t i) const
-{
-    const double a = plotA_[i];
-    return a + (plotB_[i] - a) * (index * segFraction_);
-}
-
 std::string ProfilePointsGrid::plottedCell(std::int32_t index, std::size_t i) const
 {
-    return plotted_ ? sixDigits(plotted(index, i)) : "n.a.";
+    if (!plotted_)
+        return "n.a.";
+    const double a = plotA_[i];
+    return sixDigits(a + (plotB_[i] - a) * (index * segFraction_));
 }
 
 } // namespace varnix

@@ -97,8 +97,6 @@ public:
 private:
     std::string pointCell(const PointCells& column, std::size_t i) const;
     std::string plottedCell(std::int32_t index, std::size_t i) const;
-    // Point `index` of the last plot, coordinate i.
-    double plotted(std::int32_t index, std::size_t i) const;
     PointCells& pointColumn(std::int32_t col) { return col == kPointACol ? pointA_ : pointB_; }
 
     std::vector<std::int32_t> vars_;

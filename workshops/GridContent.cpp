@@ -40,10 +40,10 @@ void GridContent::NotifyRowsReset()
         observer_->RowsReset();
 }
 
-void GridContent::NotifyCellsChanged()
+void GridContent::NotifyCellsChanged(std::int32_t first, std::int32_t last)
 {
     if (observer_)
-        observer_->CellsChanged();
+        observer_->CellsChanged(first, last < 0 ? Cols() - 1 : last);
 }
 
 void GridContent::NotifyRowsReordered()

@@ -18,8 +18,8 @@ public:
     virtual ~GridObserver() = default;
     // The rows were replaced (their number may have changed).
     virtual void RowsReset() = 0;
-    // Cell texts changed (a refresh); the rows are the same number.
-    virtual void CellsChanged() = 0;
+    // Cell texts of columns `first` to `last` changed (a refresh); the rows are the same number.
+    virtual void CellsChanged(std::int32_t first, std::int32_t last) = 0;
     // The same rows in another order (a sort): no text changed, only its place.
     virtual void RowsReordered() = 0;
     // The current cell or the selection moved.
@@ -61,7 +61,8 @@ protected:
     // with NotifyRowsReset.
     void PlaceCursor(const GridCursor& cursor) { cursor_ = cursor; }
     void NotifyRowsReset();
-    void NotifyCellsChanged();
+    // Texts of columns `first` to `last` (-1: the last column) changed.
+    void NotifyCellsChanged(std::int32_t first = 0, std::int32_t last = -1);
     void NotifyRowsReordered();
     void NotifyCursorPlaced();
 

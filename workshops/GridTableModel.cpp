@@ -91,18 +91,18 @@ void GridTableModel::RowsReset()
 {
     beginResetModel();
     endResetModel();
-    emit textsChanged();
+    emit textsChanged(0, columnCount() - 1);
 }
 
-void GridTableModel::CellsChanged()
+void GridTableModel::CellsChanged(std::int32_t first, std::int32_t last)
 {
-    allCellsChanged();
-    emit textsChanged();
+    cellsChanged(first, last);
+    emit textsChanged(first, last);
 }
 
 void GridTableModel::RowsReordered()
 {
-    allCellsChanged();
+    cellsChanged(0, columnCount() - 1);
 }
 
 void GridTableModel::CursorPlaced()
@@ -110,10 +110,10 @@ void GridTableModel::CursorPlaced()
     emit cursorPlaced();
 }
 
-void GridTableModel::allCellsChanged()
+void GridTableModel::cellsChanged(int first, int last)
 {
-    if (rowCount() > 0)
-        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    if (rowCount() > 0 && first <= last)
+        emit dataChanged(index(0, first), index(rowCount() - 1, last));
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 

@@ -97,7 +97,7 @@ GridView::GridView(GridContent& content, QWidget* parent)
     connect(left_->verticalScrollBar(), &QScrollBar::valueChanged, main_->verticalScrollBar(), &QScrollBar::setValue);
     connect(model_, &GridTableModel::textsChanged, this, &GridView::measureColumns);
     connect(model_, &GridTableModel::cursorPlaced, this, &GridView::scrollToCursorRow);
-    measureColumns();
+    measureColumns(0, content_.Cols() - 1);
     setFocusProxy(main_);
 }
 
@@ -128,7 +128,7 @@ QTableView* GridView::makeView()
     return v;
 }
 
-void GridView::measureColumns()
+void GridView::measureColumns(int first, int last)
 {
     const int cols = content_.Cols();
     if (widths_.Count() != cols) {
@@ -138,7 +138,10 @@ void GridView::measureColumns()
             titles.push_back(fm.horizontalAdvance(QString::fromStdString(content_.CellText(0, c))) + kColumnMargins);
         widths_.SetLeast(std::move(titles));
     }
-    const std::vector<int> widest = platform::WidestTexts(content_, cols, main_->font());
+    std::vector<bool> wanted(static_cast<std::size_t>(cols), false);
+    for (int c = std::max(first, 0); c <= last && c < cols; ++c)
+        wanted[static_cast<std::size_t>(c)] = true;
+    const std::vector<int> widest = platform::WidestTexts(content_, cols, main_->font(), std::move(wanted));
     for (int c = 0; c < cols; ++c)
         if (widest[static_cast<std::size_t>(c)] > 0)
             widths_.Fit(c, widest[static_cast<std::size_t>(c)] + kColumnMargins);

@@ -63,8 +63,9 @@ protected:
 
 private:
     QTableView* makeView();
-    // The widths from the title cells and the texts the content offers; then shown.
-    void measureColumns();
+    // The widths from the title cells and the texts the content offers for columns `first`
+    // to `last`; then shown.
+    void measureColumns(int first, int last);
     void showColumnWidths();
     int visibleWidth() const;
     void scrollToCursorRow();

@@ -225,9 +225,24 @@ FittedColumns::FittedColumns(QTableView* view, const ColumnTextSource& texts, st
 {
     view_->setItemDelegate(new CellTipDelegate(view_));
     widths_.SetLeast(std::move(least));
-    connect(view_->model(), &QAbstractItemModel::modelReset, this, &FittedColumns::Refit);
+    connect(view_->model(), &QAbstractItemModel::modelReset, this, &FittedColumns::refitSoon);
     view_->installEventFilter(this);
     Refit();
+}
+
+// The view's repaint is a posted event of low priority: the call queued here comes first.
+void FittedColumns::refitSoon()
+{
+    if (refitPending_)
+        return;
+    refitPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            refitPending_ = false;
+            Refit();
+        },
+        Qt::QueuedConnection);
 }
 
 void FittedColumns::Refit()

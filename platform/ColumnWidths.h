@@ -86,8 +86,9 @@ public:
 };
 
 // Keeps the columns of `view` fitted: at least `least` pixels wide, grown to the widest text
-// that `texts` offers each time the view's model is reset, and capped again whenever the view
-// is resized. The view paints its cells through a CellTipDelegate. Belongs to the view.
+// that `texts` offers once the view's model has been reset (once for the resets of one turn of
+// the event loop, before the view paints), and capped again whenever the view is resized. The
+// view paints its cells through a CellTipDelegate. Belongs to the view.
 class FittedColumns : public QObject {
     Q_OBJECT
 public:
@@ -101,12 +102,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void refitSoon();
     void apply();
     int visibleWidth() const;
 
     QTableView* view_;
     const ColumnTextSource& texts_;
     ColumnWidths widths_;
+    bool refitPending_ = false;
 };
 
 } // namespace platform

@@ -267,6 +267,7 @@ TEST(FittedColumns, ColumnsFollowTheTableAndCutCellsShowTheirText)
 
     const std::string longName(120, 'W');
     table.set({{"x1", "Less than a constant", "7"}, {longName, "n.a.", "123456"}});
+    QCoreApplication::processEvents(); // the texts are measured once the reset is over
     const int cap = view.columnWidth(0);
     EXPECT_LT(cap, fm.horizontalAdvance(QString::fromStdString(longName))) << "the long name is capped";
     EXPECT_GT(cap, 150);
@@ -291,5 +292,6 @@ TEST(FittedColumns, ColumnsFollowTheTableAndCutCellsShowTheirText)
     EXPECT_GT(view.columnWidth(0), cap);
     const int wide = view.columnWidth(1);
     table.set({{"a", "b", "c"}});
+    QCoreApplication::processEvents();
     EXPECT_EQ(view.columnWidth(1), wide);
 }

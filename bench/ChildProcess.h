@@ -5,7 +5,9 @@
 struct Measure {
     double seconds; // -1 when the measured work failed
     long peakKiB;
+    double cpuSeconds = 0; // the processor time of the child's threads while `work` ran
 };
 
-// `work` returns the seconds it measured, or -1 on failure.
-Measure inChild(const std::function<double()>& work);
+// `work` returns the seconds it measured, or -1 on failure. With `processors` > 0 the child
+// runs on the first that many processors it may use.
+Measure inChild(const std::function<double()>& work, int processors = 0);

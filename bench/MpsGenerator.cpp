@@ -9,12 +9,13 @@ void writeMpsModel(const std::string& path, int rows, int cols, long nonzeros, i
                    MpsModelOptions options)
 {
     std::FILE* f = std::fopen(path.c_str(), "wb");
+    const char r = options.lowerCaseNames ? 'r' : 'R', c = options.lowerCaseNames ? 'c' : 'C';
     std::mt19937 gen(11);
     std::uniform_int_distribution<int> anyRow(1, rows - 1);
     std::uniform_real_distribution<double> coef(-100, 100);
-    std::fprintf(f, "NAME          BENCH\nROWS\n N  R0000000\n");
+    std::fprintf(f, "NAME          BENCH\nROWS\n N  %c0000000\n", r);
     for (int i = 1; i < rows; ++i)
-        std::fprintf(f, " %c  R%07d\n", "LGE"[i % 3], i);
+        std::fprintf(f, " %c  %c%07d\n", "LGE"[i % 3], r, i);
     for (int i = 0; i < singletons; ++i)
         std::fprintf(f, " G  S%07d\n", i);
     std::fprintf(f, "COLUMNS\n");
@@ -32,27 +33,27 @@ void writeMpsModel(const std::string& path, int rows, int cols, long nonzeros, i
             std::fprintf(f, "    MARKER                 'MARKER'                 'INTORG'\n");
         for (size_t k = 0; k < rowsOfCol.size(); k += 2) {
             if (k + 1 < rowsOfCol.size())
-                std::fprintf(f, "    C%07d  R%07d  %12.6f   R%07d  %12.6f\n", j, rowsOfCol[k], coef(gen), rowsOfCol[k + 1],
-                             coef(gen));
+                std::fprintf(f, "    %c%07d  %c%07d  %12.6f   %c%07d  %12.6f\n", c, j, r, rowsOfCol[k], coef(gen), r,
+                             rowsOfCol[k + 1], coef(gen));
             else
-                std::fprintf(f, "    C%07d  R%07d  %12.6f\n", j, rowsOfCol[k], coef(gen));
+                std::fprintf(f, "    %c%07d  %c%07d  %12.6f\n", c, j, r, rowsOfCol[k], coef(gen));
         }
         if (j < singletons)
-            std::fprintf(f, "    C%07d  S%07d  %12.6f\n", j, j, 2.0);
+            std::fprintf(f, "    %c%07d  S%07d  %12.6f\n", c, j, j, 2.0);
         if (integer)
             std::fprintf(f, "    MARKER                 'MARKER'                 'INTEND'\n");
     }
     std::fprintf(f, "RHS\n");
     for (int i = 1; i < rows; i += 2)
-        std::fprintf(f, "    RHS       R%07d  %12.4f\n", i, coef(gen));
+        std::fprintf(f, "    RHS       %c%07d  %12.4f\n", r, i, coef(gen));
     for (int i = 0; i < singletons; ++i)
         std::fprintf(f, "    RHS       S%07d  %12.4f\n", i, 1.0);
     std::fprintf(f, "RANGES\n");
     for (int i = 1; i < rows; i += 17)
-        std::fprintf(f, "    RNG       R%07d  %12.4f\n", i, 5.0);
+        std::fprintf(f, "    RNG       %c%07d  %12.4f\n", r, i, 5.0);
     std::fprintf(f, "BOUNDS\n");
     for (int j = 0; j < cols; j += options.boundEveryColumn ? 1 : 3)
-        std::fprintf(f, " UP BND       C%07d  %12.4f\n", j, 50.0);
+        std::fprintf(f, " UP BND       %c%07d  %12.4f\n", c, j, 50.0);
     std::fprintf(f, "ENDATA\n");
     std::fclose(f);
 }

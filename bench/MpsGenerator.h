@@ -3,10 +3,11 @@
 #include <string>
 
 // What a generated model may add: an upper bound of 50 on every column (not only on every
-// third), and every n-th column integer (between markers).
+// third), every n-th column integer (between markers), names of rows and columns in lower case.
 struct MpsModelOptions {
     bool boundEveryColumn = false;
     int integerEvery = 0;
+    bool lowerCaseNames = false;
 };
 
 // A fixed-form MPS file: `rows` rows (the first the objective), `cols` columns, about

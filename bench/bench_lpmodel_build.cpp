@@ -1,6 +1,9 @@
 // Builds a model through AddRow, AddColumn and AddElement, then evaluates every row at
-// one point with RowBodyValue; at several sizes, to show that both grow linearly.
+// one point with RowBodyValue; at several sizes, to show that both grow linearly. Then renames
+// every column of a model of 1e5 columns, one by one, against as many look-ups of their names.
+#include "bench/RunFigures.h"
 #include "lpmodel/LPModelFactory.h"
+#include "lpmodel/NameTable.h"
 
 #include <chrono>
 #include <cstdio>
@@ -54,6 +57,39 @@ Times run(int rows, int cols, long nonzeros)
     return Times{build, secondsSince(t0), sum};
 }
 
+// Renames every column of a model of `cols` columns through SetColName, and looks every
+// column's name up in an index of the same names, by turns.
+void renames(int cols, int rounds)
+{
+    auto model = quillet::CreateObject(quillet::kLPModelClassId);
+    model->MakeNewModel();
+    quillet::NameTable index;
+    std::vector<std::string> names, others;
+    for (int j = 0; j < cols; ++j) {
+        names.push_back("C" + std::to_string(j));
+        others.push_back("N" + std::to_string(j));
+        model->AddColumn(names.back());
+        index.add(names.back());
+    }
+    std::int64_t found = 0;
+    int round = 0;
+    const bench_timing::TurnFigures t = bench_timing::byTurns(
+        rounds,
+        [&] {
+            const std::vector<std::string>& to = round++ % 2 == 0 ? others : names;
+            for (int j = 0; j < cols; ++j)
+                model->SetColName(j, to[static_cast<size_t>(j)]);
+        },
+        [&] {
+            for (int j = 0; j < cols; ++j)
+                found += index.find(names[static_cast<size_t>(j)]) == j ? 1 : 0;
+        });
+    std::printf("\nEvery one of %d columns renamed (SetColName), by turns with as many look-ups of names:\n", cols);
+    bench_timing::printTurns("renames against look-ups", t, 2.0);
+    if (found != static_cast<std::int64_t>(cols) * rounds)
+        std::printf("  (look-ups failed!)\n");
+}
+
 } // namespace
 
 int main()
@@ -69,5 +105,6 @@ int main()
         std::printf("%-10d %-10d %-12ld %12.4f %14.6f %18.1f   (checksum %.3g)\n", size.rows, size.cols, size.nnz,
                     t.build, t.evaluate, (t.build + t.evaluate) / size.nnz * 1e9, t.checksum);
     }
+    renames(100000, 9);
     return 0;
 }

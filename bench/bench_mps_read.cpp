@@ -1,11 +1,15 @@
 // Reading MPS files: Quillet against two established readers, each in a child process of
-// its own so that its peak memory is its own. Run: bench_mps_read [folder-of-mps-files]
+// its own so that its peak memory is its own; Quillet and CoinUtils on three processors and
+// pinned to one. Run: bench_mps_read [folder-of-mps-files [read|evaluation]] (both parts when
+// neither is named).
 #include "bench/Scratch.h"
 #include "bench/ChildProcess.h"
 #include "bench/LargeModels.h"
 #include "bench/MpsGenerator.h"
 #include "bench/QuietPrompts.h"
+#include "bench/RunFigures.h"
 #include "lpmodel/LPModel.h"
+#include "lpmodel/Parallel.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -23,7 +27,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench_timing::Clock;
+using bench_timing::RunFigures;
 
 double quilletRead(const std::string& path)
 {
@@ -58,59 +63,85 @@ double coinRead(const std::string& path)
     return errors == 0 ? s : -1;
 }
 
-// Reads each file `repeat` times with `reader`, in a child process; total seconds and peak.
+// Reads each file `repeat` times with `reader`, in a child process on `processors`
+// processors (0: all); total seconds, processor seconds and peak.
 Measure readAll(const std::function<double(const std::string&)>& reader, const std::vector<std::string>& files,
-                int repeat)
+                int repeat, int processors = 0)
 {
-    return inChild([&] {
-        double total = 0;
-        for (int r = 0; r < repeat; ++r)
-            for (const std::string& f : files) {
-                double s = reader(f);
-                total = (s < 0 || total < 0) ? -1 : total + s;
-            }
-        return total;
-    });
+    return inChild(
+        [&] {
+            double total = 0;
+            for (int r = 0; r < repeat; ++r)
+                for (const std::string& f : files) {
+                    double s = reader(f);
+                    total = (s < 0 || total < 0) ? -1 : total + s;
+                }
+            return total;
+        },
+        processors);
 }
 
-// Keeps the shorter time of two runs, and the higher peak.
-void keepBest(Measure& best, const Measure& run)
+// The runs of one reader: seconds, processor seconds, peaks.
+struct Runs {
+    RunFigures seconds, cpu;
+    long peakKiB = 0;
+    bool failed = false;
+    void add(const Measure& m)
+    {
+        failed = failed || m.seconds < 0;
+        seconds.runs.push_back(m.seconds);
+        cpu.runs.push_back(m.cpuSeconds);
+        peakKiB = std::max(peakKiB, m.peakKiB);
+    }
+};
+
+long idlePeakKiB = 0; // a child that reads nothing
+
+// Quillet and CoinUtils take turns `rounds` times on `processors` processors; medians beside
+// bests, and each reader's peak above a child's that reads nothing.
+void compareOn(int processors, const std::vector<std::string>& files, int repeat, int rounds)
 {
-    if (run.seconds >= 0 && (best.seconds < 0 || run.seconds < best.seconds))
-        best.seconds = run.seconds;
-    best.peakKiB = std::max(best.peakKiB, run.peakKiB);
+    Runs q, c;
+    for (int r = 0; r < rounds; ++r) {
+        q.add(readAll(quilletRead, files, repeat, processors));
+        c.add(readAll(coinRead, files, repeat, processors));
+    }
+    std::printf("  on %d processor%s (%d turns each):\n", processors, processors == 1 ? "" : "s", rounds);
+    if (q.failed || c.failed) {
+        std::printf("    %s failed\n", q.failed ? "Quillet" : "CoinUtils");
+        return;
+    }
+    std::printf("    %-10s %12s %12s %14s %16s\n", "reader", "median [s]", "best [s]", "cpu median [s]",
+                "peak above [MiB]");
+    auto row = [&](const char* name, const Runs& m) {
+        std::printf("    %-10s %12.3f %12.3f %14.3f %16.1f\n", name, m.seconds.median(), m.seconds.best(), m.cpu.median(),
+                    (m.peakKiB - idlePeakKiB) / 1024.0);
+    };
+    row("Quillet", q);
+    row("CoinUtils", c);
+    std::printf("    CoinUtils / Quillet: time %.2f (medians), %.2f (bests); processor time %.2f (medians)\n",
+                c.seconds.median() / q.seconds.median(), c.seconds.best() / q.seconds.best(),
+                c.cpu.median() / q.cpu.median());
 }
 
-// Quillet and CoinUtils take turns `rounds` times (the machine may be shared: the best of
-// each is kept, with its highest peak); GLPK, much slower, runs once.
+// Quillet and CoinUtils on three processors and on one; GLPK, much slower, once.
 void compare(const char* title, const std::vector<std::string>& files, int repeat, int rounds = 5)
 {
     for (const std::string& f : files)
         settleFile(f);
-    Measure q = readAll(quilletRead, files, repeat);
-    Measure g = readAll(glpkRead, files, repeat);
-    Measure c = readAll(coinRead, files, repeat);
-    for (int r = 1; r < rounds; ++r) {
-        keepBest(q, readAll(quilletRead, files, repeat));
-        keepBest(c, readAll(coinRead, files, repeat));
-    }
-    std::printf("\n%s (%zu file(s), %d time(s) each; Quillet and CoinUtils best of %d)\n", title, files.size(), repeat,
-                rounds);
-    std::printf("  %-10s %10s %14s %18s\n", "reader", "seconds", "peak [MiB]", "time / Quillet's");
-    auto row = [&](const char* name, const Measure& m) {
-        if (m.seconds < 0)
-            std::printf("  %-10s %10s %14.1f %18s\n", name, "failed", m.peakKiB / 1024.0, "-");
-        else
-            std::printf("  %-10s %10.3f %14.1f %18.2f\n", name, m.seconds, m.peakKiB / 1024.0, m.seconds / q.seconds);
-    };
-    row("Quillet", q);
-    row("GLPK", g);
-    row("CoinUtils", c);
+    std::printf("\n%s (%zu file(s), %d time(s) each)\n", title, files.size(), repeat);
+    const Measure g = readAll(glpkRead, files, repeat);
+    if (g.seconds < 0)
+        std::printf("  GLPK failed\n");
+    else
+        std::printf("  GLPK on all processors: %.3f s, peak above %.1f MiB\n", g.seconds,
+                    (g.peakKiB - idlePeakKiB) / 1024.0);
+    compareOn(3, files, repeat, rounds);
+    compareOn(1, files, repeat, rounds);
 }
 
 // Every row's value at one point: through RowBodyValue, and through a plain compressed-row
-// loop over a copy of the same coefficients. The two passes alternate, best of 51 each: a pass
-// takes milliseconds, and on a shared machine only the best of many is the code's own time.
+// loop over a copy of the same coefficients; the two by turns, 51 rounds.
 void evaluateRows(const char* title, quillet::LPModel& m)
 {
     const std::int32_t rows = m.NumberOfRows(), cols = m.NumberOfColumns();
@@ -129,30 +160,30 @@ void evaluateRows(const char* title, quillet::LPModel& m)
     std::uniform_real_distribution<double> any(-1, 1);
     for (double& x : point)
         x = any(gen);
-    double best[2] = {1e9, 1e9}, sums[2] = {0, 0};
-    for (int round = 0; round < 51; ++round) {
-        auto t0 = Clock::now();
-        double sum = 0;
-        for (std::int32_t r = 0; r < rows; ++r) {
-            double s = 0;
-            for (std::int64_t k = start[r]; k < start[r + 1]; ++k)
-                s = value[k] * point[index[k]] + s;
-            sum += s;
-        }
-        best[0] = std::min(best[0], std::chrono::duration<double>(Clock::now() - t0).count());
-        sums[0] = sum;
-        t0 = Clock::now();
-        sum = 0;
-        double answer = 0;
-        for (std::int32_t r = 0; r < rows; ++r) {
-            m.RowBodyValue(r, point, answer);
-            sum += answer;
-        }
-        best[1] = std::min(best[1], std::chrono::duration<double>(Clock::now() - t0).count());
-        sums[1] = sum;
-    }
-    std::printf("  %-28s raw loop %.4f s, RowBodyValue %.4f s: %.2fx%s\n", title, best[0], best[1], best[1] / best[0],
-                sums[0] == sums[1] ? "" : "  (sums differ!)");
+    double sums[2] = {0, 0};
+    const bench_timing::TurnFigures t = bench_timing::byTurns(
+        51,
+        [&] {
+            double sum = 0, answer = 0;
+            for (std::int32_t r = 0; r < rows; ++r) {
+                m.RowBodyValue(r, point, answer);
+                sum += answer;
+            }
+            sums[1] = sum;
+        },
+        [&] {
+            double sum = 0;
+            for (std::int32_t r = 0; r < rows; ++r) {
+                double s = 0;
+                for (std::int64_t k = start[r]; k < start[r + 1]; ++k)
+                    s = value[k] * point[index[k]] + s;
+                sum += s;
+            }
+            sums[0] = sum;
+        });
+    bench_timing::printTurns(title, t, 1.5);
+    if (sums[0] != sums[1])
+        std::printf("  (the sums differ!)\n");
 }
 
 void evaluationAsReadAndAsBuilt(const std::string& path)
@@ -162,7 +193,7 @@ void evaluationAsReadAndAsBuilt(const std::string& path)
         quillet::LPModel m;
         m.put_strMPSFile(path);
         m.StartFileReding();
-        evaluateRows("model as read:", m);
+        evaluateRows("RowBodyValue, model as read", m);
     }
     quillet::LPModel m;
     m.MakeNewModel();
@@ -175,30 +206,29 @@ void evaluationAsReadAndAsBuilt(const std::string& path)
     std::uniform_int_distribution<int> anyRow(0, rows - 1), anyCol(0, cols - 1);
     for (long k = 0; k < 1000000; ++k)
         m.AddElement(anyRow(gen), anyCol(gen), 1.0 + static_cast<double>(k % 7));
-    evaluateRows("built through AddElement:", m);
+    evaluateRows("RowBodyValue, built by AddElement", m);
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+// Every reader on every file.
+void compareReaders(const std::filesystem::path& data, const std::filesystem::path& scratch, const std::string& big)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QuietPrompts quiet;
-    const std::filesystem::path data = argc > 1 ? argv[1] : "../shared/data";
-    const std::filesystem::path scratch = benchScratch("varnix_bench_read");
-    std::filesystem::create_directories(scratch);
+    idlePeakKiB = inChild([] { return 0.0; }).peakKiB;
+    std::printf("a process that reads nothing: peak %.1f MiB; peaks below are above it\n", idlePeakKiB / 1024.0);
+    std::printf("this process may use %d processors\n", quillet::UsableProcessors());
 
-    Measure idle = inChild([] { return 0.0; });
-    std::printf("a process that reads nothing: peak %.1f MiB\n", idle.peakKiB / 1024.0);
-
-    const std::string big = (scratch / "generated_1e6.mps").string();
-    writeMpsModel(big, 100000, 200000, 1000000);
     compare("generated: 1e5 rows, 2e5 columns, 1e6 nonzeros", {big}, 1);
+    {
+        const std::string lower = (scratch / "generated_1e6_lower.mps").string();
+        MpsModelOptions lowerCase;
+        lowerCase.lowerCaseNames = true;
+        writeMpsModel(lower, 100000, 200000, 1000000, 0, lowerCase);
+        compare("generated, names in lower case: 1e5 rows, 2e5 columns, 1e6 nonzeros", {lower}, 1);
+        std::filesystem::remove(lower);
+    }
     {
         const std::string huge = (scratch / "generated_1e7.mps").string();
         writeMpsModel(huge, 1000000, 2000000, 10000000);
-        compare("generated: 1e6 rows, 2e6 columns, 1e7 nonzeros", {huge}, 1, 1);
+        compare("generated: 1e6 rows, 2e6 columns, 1e7 nonzeros", {huge}, 1, 3);
         std::filesystem::remove(huge);
     }
     for (const BenchModel& model : largePublicModels((data / "mps-large").string(), scratch.string()))
@@ -212,7 +242,27 @@ int main(int argc, char* argv[])
     if (!small.empty())
         compare("small public models", small, 50);
 
-    evaluationAsReadAndAsBuilt(big);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QuietPrompts quiet;
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const std::filesystem::path data = argc > 1 ? argv[1] : "../shared/data";
+    const std::string only = argc > 2 ? argv[2] : "";
+    const std::filesystem::path scratch = benchScratch("varnix_bench_read");
+    std::filesystem::create_directories(scratch);
+    const std::string big = (scratch / "generated_1e6.mps").string();
+    writeMpsModel(big, 100000, 200000, 1000000);
+    if (only != "evaluation")
+        compareReaders(data, scratch, big);
+    if (only != "read")
+        evaluationAsReadAndAsBuilt(big);
     std::filesystem::remove_all(scratch);
     return 0;
 }
+

@@ -57,6 +57,8 @@ public:
             push(index, payload);
             if (!room_.empty())
                 room_[i] = std::max(room_[i], static_cast<std::uint32_t>(count_[i]) + 1);
+            if (untidy_)
+                weigh(); // more elements: the room left behind may weigh less now
         } else if (static_cast<std::uint32_t>(count_[i]) < room(i)) {
             index_[end] = index;
             payload_[end] = payload;
@@ -76,11 +78,14 @@ public:
         std::copy(pay.begin() + k + 1, pay.end(), pay.begin() + k);
         --count_[i];
         ++spare_;
+        weigh();
     }
 
     // Builds the lists at once from their element counts: each gets exactly its room, in
-    // order; the elements are then written through at().
-    void layOut(LargeVector<std::int32_t> counts)
+    // order; the elements are then written through at(). With `payload`, the payloads are
+    // that array's (as many as the elements), to be put in their places by the caller.
+    void layOut(LargeVector<std::int32_t> counts) { layOut(std::move(counts), LargeVector<Payload>()); }
+    void layOut(LargeVector<std::int32_t> counts, LargeVector<Payload> payload)
     {
         count_ = std::move(counts);
         start_.resize(count_.size());
@@ -91,9 +96,11 @@ public:
         }
         checkSize(next);
         index_.assign(next, 0);
-        payload_.assign(next, Payload{});
+        payload_ = std::move(payload);
+        payload_.resize(next);
         room_.clear();
         spare_ = moved_ = 0;
+        untidy_ = false;
     }
     // Where element k of list i is kept, for layOut()'s caller.
     size_t at(std::int32_t i, std::int32_t k) const { return start_[i] + static_cast<size_t>(k); }
@@ -103,6 +110,9 @@ public:
     size_t stored() const { return index_.size(); }
     Payload* payloadData() { return payload_.data(); }
     const Payload* payloadData() const { return payload_.data(); }
+    // The arrays themselves, for a caller that builds the lists' arrays in another's place.
+    LargeVector<std::int32_t>& indexArray() { return index_; }
+    LargeVector<Payload>& payloadArray() { return payload_; }
 
     // Keeps the lists whose `keep` entry is true, in order; `keepElement(list, k)` says which
     // elements of them stay, `renumber` gives a kept element its new other-side number and
@@ -143,7 +153,7 @@ public:
         if (untidy())
             compact();
     }
-    bool untidy() const { return (spare_ | moved_) != 0 && (spare_ + moved_) * 8 > index_.size() - spare_; }
+    bool untidy() const { return untidy_; }
     // Out of line: the members that tidy before they read stay small.
     [[gnu::noinline]] void compact()
     {
@@ -191,7 +201,12 @@ private:
         room_[i] = room;
         if (spare_ > index_.size() / 2)
             compact();
+        else
+            weigh();
     }
+    // Whether the room left behind and the elements out of order are as many as an eighth of
+    // the elements; kept at every change, so that asking costs a look.
+    void weigh() { untidy_ = (spare_ | moved_) != 0 && (spare_ + moved_) * 8 > index_.size() - spare_; }
 
     LargeVector<std::uint32_t> start_;
     LargeVector<std::int32_t> count_;
@@ -200,6 +215,7 @@ private:
     LargeVector<Payload> payload_;
     size_t spare_ = 0; // room held by no element
     size_t moved_ = 0; // elements in lists moved out of order since the last compaction
+    bool untidy_ = false;
 };
 
 } // namespace quillet

@@ -71,9 +71,8 @@ void LPModel::SetColName(std::int32_t col, const Variant& newname)
         return message("Spaces are not allowed in column names");
     if (name.empty())
         return message("Invalid Name");
-    if (cols_.names.contains(name))
+    if (!cols_.names.renameIfFree(col, name))
         return message("That name is already in use");
-    cols_.names.rename(col, name);
 }
 
 void LPModel::SetRowName(std::int32_t row, const Variant& newname)
@@ -85,9 +84,8 @@ void LPModel::SetRowName(std::int32_t row, const Variant& newname)
         return message("Spaces are not allowed in row names");
     if (name.empty())
         return message("Invalid Name");
-    if (rows_.names.contains(name))
+    if (!rows_.names.renameIfFree(row, name))
         return message("That name is already in use");
-    rows_.names.rename(row, name);
 }
 
 void LPModel::SetColType(std::int32_t j, const Variant& NewType)

@@ -41,18 +41,20 @@ std::int16_t LPModel::RowBodyValue(std::int32_t RowNum, std::span<const double> 
 {
     // The usual call (a row in range, lists in order, a point as long as the model is wide)
     // calls nothing, so it needs no frame; any other goes the long way.
-    if (rowOutside(RowNum) || rowLists_.untidy() || Point.size() < static_cast<size_t>(NumCols()))
+    if (static_cast<std::uint32_t>(RowNum) >= static_cast<std::uint32_t>(NumRows()) || rowLists_.untidy()
+        || Point.size() < static_cast<size_t>(NumCols()))
         return rowBodyValueAnyCall(RowNum, Point, Answer);
-    Answer = 0;
-    const auto columns = rowLists_.index(RowNum);
-    const auto values = rowLists_.payload(RowNum);
+    const std::int32_t* columns = rowLists_.index(RowNum).data();
+    const double* values = rowLists_.payloadData() + (columns - rowLists_.indexData());
+    const size_t n = static_cast<size_t>(rowLists_.count(RowNum));
     const double* x = Point.data();
-    const size_t n = columns.size();
     double sum = 0;
     for (size_t k = 0; k < n; ++k)
         sum = values[k] * x[columns[k]] + sum;
-    if (!std::isfinite(sum))
+    if (!std::isfinite(sum)) {
+        Answer = 0;
         return kMathError;
+    }
     Answer = sum;
     return kStatusOK;
 }

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -37,30 +38,53 @@ size_t lineEnd(const char* text, size_t n)
 
 } // namespace
 
-LineReader::LineReader(const std::string& path)
+std::shared_ptr<const OpenFile> OpenFile::open(const std::string& path, std::string& error)
 {
     // The file opened is the file measured: its size is asked of the open file.
-    file_ = std::fopen(path.c_str(), "rb");
-    if (!file_) {
-        error_ = std::strerror(errno);
-        return;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return nullptr;
     }
     struct stat st {};
-    const bool measured = ::fstat(fileno(file_), &st) == 0;
+    const bool measured = ::fstat(fd, &st) == 0;
     if (!measured || S_ISDIR(st.st_mode)) {
-        error_ = measured ? "it is a folder, not a file" : std::strerror(errno);
-        std::fclose(file_);
-        file_ = nullptr;
-        return;
+        error = measured ? "it is a folder, not a file" : std::strerror(errno);
+        ::close(fd);
+        return nullptr;
     }
-    size_ = static_cast<std::int64_t>(st.st_size);
-    buffer_.resize(std::min<size_t>(kChunk, static_cast<size_t>(size_) + 1) + kPadding, ' ');
+    return std::shared_ptr<const OpenFile>(new OpenFile(fd, st));
 }
 
-LineReader::~LineReader()
+OpenFile::~OpenFile()
 {
-    if (file_)
-        std::fclose(file_);
+    ::close(fd_);
+}
+
+bool OpenFile::unchanged() const
+{
+    struct stat now {};
+    return ::fstat(fd_, &now) == 0 && now.st_size == opened_.st_size && now.st_mtim.tv_sec == opened_.st_mtim.tv_sec
+           && now.st_mtim.tv_nsec == opened_.st_mtim.tv_nsec;
+}
+
+LineReader::LineReader(const std::string& path)
+{
+    file_ = OpenFile::open(path, error_);
+    start();
+}
+
+LineReader::LineReader(std::shared_ptr<const OpenFile> file) : file_(std::move(file))
+{
+    start();
+}
+
+void LineReader::start()
+{
+    if (!file_)
+        return;
+    size_ = file_->size();
+    buffer_.resize(std::min<size_t>(kChunk, static_cast<size_t>(size_) + 1) + kPadding, ' ');
 }
 
 bool LineReader::rewind(std::int64_t offset)
@@ -74,9 +98,9 @@ bool LineReader::rewind(std::int64_t offset)
         begin_ = static_cast<size_t>(offset - bufferStart_); // still in the buffer: nothing is read again
         return true;
     }
-    if (fseeko(file_, static_cast<off_t>(offset), SEEK_SET) != 0)
+    if (offset < 0)
         return false;
-    bufferStart_ = offset;
+    readAt_ = bufferStart_ = offset;
     begin_ = end_ = 0;
     eof_ = false;
     return true;
@@ -100,12 +124,20 @@ bool LineReader::refill()
         if (end_ == capacity())
             buffer_.resize(capacity() * 2 + kPadding, ' ');
     }
-    size_t got = std::fread(buffer_.data() + end_, 1, capacity() - end_, file_);
-    if (got == 0) {
+    ssize_t got;
+    do
+        got = ::pread(file_->descriptor(), buffer_.data() + end_, capacity() - end_, static_cast<off_t>(readAt_));
+    while (got < 0 && errno == EINTR);
+    if (got <= 0) {
+        if (got < 0) {
+            failed_ = true;
+            error_ = std::strerror(errno);
+        }
         eof_ = true;
         return false;
     }
-    end_ += got;
+    end_ += static_cast<size_t>(got);
+    readAt_ += got;
     return true;
 }
 
@@ -133,6 +165,8 @@ bool LineReader::next(std::string_view& line)
         }
         if (avail >= kMaxLine) {
             // Too long to keep: drop what there is and look for the line's end further on.
+            if (passedOver == 0)
+                firstOfLong_ = *start;
             passedOver += static_cast<std::int64_t>(avail);
             begin_ = end_;
         }

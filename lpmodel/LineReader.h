@@ -4,25 +4,54 @@
 // longer than kMaxLine characters is passed over without being held in memory: next() gives
 // it as an empty line, and tooLong() tells it from a truly empty one. At least kPadding
 // characters after the end of every line it gives may be read (they are not part of it).
+//
+// Several readers may read one open file side by side, each from where it stands: they read
+// the file that was opened, whatever becomes of its path meanwhile.
 #include <cstdint>
-#include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <vector>
 
 namespace quillet {
+
+// A file opened for reading, as it was when it was opened.
+class OpenFile {
+public:
+    // Opens `path`; on failure, nullptr and the reason in `error`.
+    static std::shared_ptr<const OpenFile> open(const std::string& path, std::string& error);
+    ~OpenFile();
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    int descriptor() const { return fd_; }
+    std::int64_t size() const { return static_cast<std::int64_t>(opened_.st_size); }
+    // The file still has the size and the time of its last change that it had when opened:
+    // nobody wrote to it meanwhile.
+    bool unchanged() const;
+
+private:
+    OpenFile(int fd, const struct stat& opened) : fd_(fd), opened_(opened) {}
+    int fd_;
+    struct stat opened_;
+};
 
 class LineReader {
 public:
     // Opens `path`; ok() tells whether it could be opened, error() why not.
     explicit LineReader(const std::string& path);
-    ~LineReader();
+    // Another reader of a file open already, from its first line.
+    explicit LineReader(std::shared_ptr<const OpenFile> file);
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
 
     bool ok() const { return file_ != nullptr; }
     const std::string& error() const { return error_; }
     std::int64_t size() const { return size_; }
+    const std::shared_ptr<const OpenFile>& file() const { return file_; }
+    // A read of the file failed (error() says why); the lines stop there.
+    bool failed() const { return failed_; }
 
     static constexpr size_t kMaxLine = size_t(1) << 20;
     static constexpr size_t kPadding = 64;
@@ -41,28 +70,34 @@ public:
     // The next line, when it is whole in the buffer already; it stays valid through the next
     // call of next(), which gives it again. False when it is not (nothing is read to see it).
     bool peek(std::string_view& line) const;
-    // The last line given was longer than kMaxLine; length() is its length.
+    // The last line given was longer than kMaxLine; length() is its length and firstOfLong()
+    // its first character.
     bool tooLong() const { return tooLong_; }
+    char firstOfLong() const { return firstOfLong_; }
     std::int64_t length() const { return length_; }
     // Where the last line given starts in the file.
     std::int64_t lineStart() const { return lineStart_; }
 
 private:
+    void start();
     bool refill();
     size_t capacity() const { return buffer_.size() - kPadding; }
     bool finish(std::string_view& line, std::int64_t passedOver);
 
-    std::FILE* file_ = nullptr;
+    std::shared_ptr<const OpenFile> file_;
     std::string error_;
+    bool failed_ = false;
     std::int64_t size_ = 0;
     std::vector<char> buffer_;
     std::int64_t bufferStart_ = 0; // where buffer_[0] stands in the file
+    std::int64_t readAt_ = 0;      // where the next read of the file starts
     std::int64_t lineStart_ = 0;
     size_t begin_ = 0; // first unread character
     size_t end_ = 0;   // end of the characters in the buffer
     bool eof_ = false;
     bool skipLf_ = false; // the last line ended with CR: an LF right after it belongs to it
     bool tooLong_ = false;
+    char firstOfLong_ = 0;
     std::int64_t length_ = 0;
     // The line peek() found: where it begins in the buffer (SIZE_MAX: none) and its length, so
     // that next() need not look for its end again.

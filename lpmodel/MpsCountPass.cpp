@@ -30,6 +30,28 @@ void addTo(MpsFileCounts& total, const MpsFileCounts& more)
     total.columnLines += more.columnLines;
 }
 
+// The first field of the last COLUMNS line, copied without a call while it is short.
+class LastName {
+public:
+    std::string_view view() const { return longer_.empty() ? std::string_view(text_, size_) : longer_; }
+    void assign(std::string_view name)
+    {
+        if (name.size() > sizeof text_) {
+            longer_.assign(name);
+            return;
+        }
+        longer_.clear();
+        size_ = name.size();
+        for (size_t k = 0; k < size_; ++k)
+            text_[k] = name[k];
+    }
+
+private:
+    char text_[24] = {};
+    size_t size_ = 0;
+    std::string longer_;
+};
+
 struct Stretch {
     std::int64_t from = 0, to = 0; // the stretch holds the lines that start in [from, to)
     bool sectionKnown = false;     // a header was read (the first stretch starts knowing it)
@@ -46,28 +68,36 @@ void countRowLine(size_t nameBytes, MpsFileCounts& counts)
     counts.rowNameBytes += nameBytes;
 }
 
-// A COLUMNS line of `tokens` tokens (at least one) that begins with `first`. Names are not put
-// in upper case here: a column written in two ways is counted twice, which is an upper bound.
-void countColumnLine(std::string_view first, size_t tokens, MpsFileCounts& counts, std::string& previous)
+// A COLUMNS line that begins with `first` (not empty), counted with two elements, which is an
+// upper bound. Names are compared as written here: a column written in two ways is counted
+// twice, which is an upper bound too.
+void countColumnLine(std::string_view first, MpsFileCounts& counts, LastName& previous)
 {
     ++counts.columnLines;
-    counts.elements += tokens >= 5 ? 2 : 1;
-    if (!sameName(first, previous)) {
+    counts.elements += 2;
+    if (!sameName(first, previous.view())) {
         ++counts.columns;
         counts.columnNameBytes += first.size();
         previous.assign(first);
     }
 }
 
-void countColumnLine(const std::vector<std::string_view>& tokens, MpsFileCounts& counts, std::string& previous)
+// The first token of an indented line (empty when it holds only blanks).
+std::string_view firstOf(std::string_view line)
 {
-    countColumnLine(tokens[0], tokens.size(), counts, previous);
+    size_t from = 0;
+    while (from < line.size() && line[from] == ' ')
+        ++from;
+    size_t to = from;
+    while (to < line.size() && line[to] != ' ')
+        ++to;
+    return line.substr(from, to - from);
 }
 
 // Counts the lines of the stretch from where `file` stands; pumps events through `pump`, if any.
 void countStretch(LineReader& file, Stretch& s, const ReadPump* pump)
 {
-    std::string upper, previousColumn, previousEarlyColumn;
+    LastName previousColumn, previousEarlyColumn;
     std::vector<std::string_view> tokens;
     std::string_view line;
     std::int64_t lines = 0;
@@ -85,16 +115,15 @@ void countStretch(LineReader& file, Stretch& s, const ReadPump* pump)
         }
         if (indented && !s.sectionKnown)
             countRowLine(line.size(), s.asRows);
-        // An indented line is data: of a short one, only its first token and count matter.
-        std::string_view first;
-        size_t count = 0;
-        if (indented && firstToken(line, first, count)) {
-            if (count != 0)
-                countColumnLine(first, count, s.sectionKnown ? s.counts : s.asColumns,
+        // An indented line is data: only its first token matters.
+        if (indented) {
+            const std::string_view first = firstOf(line);
+            if (!first.empty())
+                countColumnLine(first, s.sectionKnown ? s.counts : s.asColumns,
                                 s.sectionKnown ? previousColumn : previousEarlyColumn);
             continue;
         }
-        splitUpper(line, upper, tokens);
+        SplitTokens(line, tokens);
         if (tokens.empty())
             continue;
         const LineKind kind = kindOf(line, tokens);
@@ -112,21 +141,21 @@ void countStretch(LineReader& file, Stretch& s, const ReadPump* pump)
         if (!s.sectionKnown) {
             if (!indented)
                 countRowLine(tokens.back().size(), s.asRows);
-            countColumnLine(tokens, s.asColumns, previousEarlyColumn);
+            countColumnLine(tokens[0], s.asColumns, previousEarlyColumn);
         } else if (s.section == Section::kRows) {
             countRowLine(tokens.back().size(), s.counts);
         } else if (s.section == Section::kColumns) {
-            countColumnLine(tokens, s.counts, previousColumn);
+            countColumnLine(tokens[0], s.counts, previousColumn);
         }
     }
 }
 
 // A stretch after the first, counted on a reader of its own.
-void countLaterStretch(const std::string& path, Stretch& s)
+void countLaterStretch(const std::shared_ptr<const OpenFile>& opened, Stretch& s)
 {
     if (s.from >= s.to)
         return;
-    LineReader file(path);
+    LineReader file(opened);
     // The line that holds the character before the stretch belongs to the stretch before.
     std::string_view line;
     if (!file.ok() || (s.from > 0 && (!file.rewind(s.from - 1) || !file.next(line))))
@@ -158,17 +187,16 @@ MpsFileCounts putTogether(const std::vector<Stretch>& stretches, MpsFileLayout* 
 
 } // namespace
 
-MpsFileCounts CountMpsFile(LineReader& file, const std::string& path, const ReadPump& pump, MpsFileLayout* layout)
+MpsFileCounts CountMpsFile(LineReader& file, const ReadPump& pump, MpsFileLayout* layout)
 {
     const std::int64_t bySize = file.size() / kStretchBytes;
-    return CountMpsFile(file, path,
+    return CountMpsFile(file,
                         static_cast<int>(std::max<std::int64_t>(
                             1, std::min<std::int64_t>({bySize, UsableProcessors(), kMostStretches}))),
                         &pump, layout);
 }
 
-MpsFileCounts CountMpsFile(LineReader& file, const std::string& path, int stretches, const ReadPump* pump,
-                           MpsFileLayout* layout)
+MpsFileCounts CountMpsFile(LineReader& file, int stretches, const ReadPump* pump, MpsFileLayout* layout)
 {
     std::vector<Stretch> parts(static_cast<size_t>(std::max(stretches, 1)));
     const std::int64_t n = static_cast<std::int64_t>(parts.size());
@@ -179,7 +207,7 @@ MpsFileCounts CountMpsFile(LineReader& file, const std::string& path, int stretc
     parts[0].sectionKnown = true;
     std::vector<std::function<void()>> jobs{[&] { countStretch(file, parts[0], pump); }};
     for (size_t i = 1; i < parts.size(); ++i)
-        jobs.emplace_back([&, i] { countLaterStretch(path, parts[i]); });
+        jobs.emplace_back([&, i] { countLaterStretch(file.file(), parts[i]); });
     RunSideBySide(jobs);
     file.rewind();
     return putTogether(parts, layout);

@@ -1,5 +1,6 @@
 // The lines of an MPS file as every pass of the reader sees them: tokens, headers, and the
-// spellings of column names.
+// spellings of column names. Tokens are views of the line as written; names, codes and
+// keywords are compared without regard to case and stored in upper case.
 #include "lpmodel/MpsReader.h"
 
 #include <algorithm>
@@ -10,85 +11,80 @@
 
 namespace quillet {
 
-void Spellings::record(std::int32_t col, std::string_view written)
+void Spellings::record(std::int32_t col, std::string_view written, std::string_view name)
 {
+    const size_t at = static_cast<size_t>(col);
+    if (kind_.size() <= at)
+        kind_.resize(at + 1, kAsName);
+    if (written == lowerCase(name)) {
+        kind_[at] = kAllLower;
+        return;
+    }
+    kind_[at] = kOther;
     start_.emplace_back(col, static_cast<std::uint32_t>(text_.size()));
     text_ += written;
 }
 
-std::string_view Spellings::of(std::int32_t col, std::string_view name) const
+std::string_view Spellings::lowerCase(std::string_view name)
 {
-    auto it = std::lower_bound(start_.begin(), start_.end(), std::make_pair(col, std::uint32_t(0)));
-    if (it == start_.end() || it->first != col)
+    lower_.assign(name);
+    for (char& c : lower_)
+        c = static_cast<unsigned char>(c - 'A') < 26 ? static_cast<char>(c - 'A' + 'a') : c;
+    return lower_;
+}
+
+std::string_view Spellings::of(std::int32_t col, std::string_view name)
+{
+    const size_t at = static_cast<size_t>(col);
+    const std::uint8_t kind = at < kind_.size() ? kind_[at] : std::uint8_t(kAsName);
+    if (kind == kAsName)
         return name;
+    if (kind == kAllLower)
+        return lowerCase(name);
+    auto it = std::lower_bound(start_.begin(), start_.end(), std::make_pair(col, std::uint32_t(0)));
     std::uint32_t end = std::next(it) == start_.end() ? static_cast<std::uint32_t>(text_.size()) : std::next(it)->second;
     return std::string_view(text_).substr(it->second, end - it->second);
 }
 
-void SplitTokens(std::string_view line, std::vector<std::string_view>& tokens)
-{
-    tokens.clear();
-    size_t i = 0, n = line.size();
-    while (i < n) {
-        while (i < n && line[i] == ' ')
-            ++i;
-        size_t start = i;
-        while (i < n && line[i] != ' ')
-            ++i;
-        if (i > start)
-            tokens.push_back(line.substr(start, i - start));
-    }
-}
-
 namespace {
 
-// Per character of a chunk of up to 64: which are not blanks, and (with Letters) which are
-// lower-case letters, as bit masks (bit i for character i). Characters past `n` count as
-// blanks; the whole 64 characters are read.
-template <bool Letters>
-void classify(const char* text, size_t n, std::uint64_t& nonBlank, std::uint64_t& lower)
+// Per character of a chunk of up to 64: which are not blanks, as a bit mask (bit i for
+// character i). Characters past `n` count as blanks; the whole 64 characters are read.
+std::uint64_t nonBlanks(const char* text, size_t n)
 {
     const std::uint64_t inLine = n >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << n) - 1;
 #if defined(__SSE2__)
-    std::uint64_t blanks = 0, letters = 0;
+    std::uint64_t blanks = 0;
     for (unsigned b = 0; b < 64; b += 16) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + b));
         blanks |= static_cast<std::uint64_t>(static_cast<unsigned>(
                       _mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(' ')))))
                   << b;
-        if constexpr (Letters)
-            letters |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(
-                           _mm_and_si128(_mm_cmpgt_epi8(block, _mm_set1_epi8('a' - 1)),
-                                         _mm_cmplt_epi8(block, _mm_set1_epi8('z' + 1))))))
-                       << b;
     }
-    nonBlank = ~blanks & inLine;
-    lower = letters & inLine;
+    return ~blanks & inLine;
 #else
-    nonBlank = lower = 0;
-    for (size_t i = 0; i < std::min<size_t>(n, 64); ++i) {
+    std::uint64_t nonBlank = 0;
+    for (size_t i = 0; i < std::min<size_t>(n, 64); ++i)
         nonBlank |= static_cast<std::uint64_t>(text[i] != ' ') << i;
-        if constexpr (Letters)
-            lower |= static_cast<std::uint64_t>(static_cast<unsigned char>(text[i] - 'a') < 26) << i;
-    }
-    (void)inLine;
+    return nonBlank & inLine;
 #endif
 }
 
-// Finds the tokens of `text`, 64 characters at a time: a token starts at a non-blank after a
-// blank and ends at a blank after a non-blank, so the k-th start of a chunk pairs with its
-// k-th end (a token left open at a chunk's end is closed by the next chunk's first end). Says
-// whether any character is a lower-case letter.
-bool findTokens(const char* text, size_t n, std::vector<std::string_view>& tokens)
+} // namespace
+
+void SplitTokens(std::string_view line, std::vector<std::string_view>& tokens)
 {
-    std::uint64_t anyLower = 0;
+    // 64 characters at a time: a token starts at a non-blank after a blank and ends at a blank
+    // after a non-blank, so the k-th start of a chunk pairs with its k-th end (a token left
+    // open at a chunk's end is closed by the next chunk's first end).
+    tokens.clear();
+    const char* text = line.data();
+    const size_t n = line.size();
     std::uint64_t before = 0; // 1 when the character before the chunk is not a blank
     size_t openStart = 0;     // where the token left open by the chunk before starts
     for (size_t base = 0; base < n; base += 64) {
         const size_t length = std::min<size_t>(64, n - base);
-        std::uint64_t nonBlank, lower;
-        classify<true>(text + base, length, nonBlank, lower);
-        anyLower |= lower;
+        const std::uint64_t nonBlank = nonBlanks(text + base, length);
         const std::uint64_t shifted = (nonBlank << 1) | before;
         std::uint64_t starts = nonBlank & ~shifted;
         std::uint64_t ends = ~nonBlank & shifted; // past the line, the characters are blanks
@@ -109,51 +105,25 @@ bool findTokens(const char* text, size_t n, std::vector<std::string_view>& token
     }
     if (before != 0)
         tokens.emplace_back(text + openStart, n - openStart); // the line ends inside a token
-    return anyLower != 0;
 }
 
-} // namespace
-
-bool firstToken(std::string_view line, std::string_view& first, size_t& tokens)
+std::string_view upperName(std::string_view token, std::string& buffer)
 {
-    if (line.size() >= 64)
-        return false;
-    std::uint64_t nonBlank, lower;
-    classify<false>(line.data(), line.size(), nonBlank, lower);
-    std::uint64_t starts = nonBlank & ~(nonBlank << 1);
-    const std::uint64_t ends = ~nonBlank & (nonBlank << 1); // past the line, the characters are blanks
-    tokens = 0;
-    if (starts == 0)
-        return true;
-    const unsigned s = static_cast<unsigned>(__builtin_ctzll(starts));
-    first = line.substr(s, static_cast<unsigned>(__builtin_ctzll(ends)) - s);
-    for (; starts != 0 && tokens < 5; ++tokens)
-        starts &= starts - 1;
-    return true;
+    // Most names have no lower-case letter: a short one is looked at in one word.
+    if (token.size() <= 8 && upperWord(shortWord(token.data(), token.size())) == shortWord(token.data(), token.size()))
+        return token;
+    size_t k = 0;
+    while (k < token.size() && static_cast<unsigned char>(token[k] - 'a') >= 26)
+        ++k;
+    if (k == token.size())
+        return token;
+    buffer.assign(token);
+    for (; k < buffer.size(); ++k)
+        buffer[k] = static_cast<unsigned char>(buffer[k] - 'a') < 26 ? static_cast<char>(buffer[k] - 'a' + 'A') : buffer[k];
+    return buffer;
 }
 
-bool splitUpper(std::string_view line, std::string& buffer, std::vector<std::string_view>& tokens)
-{
-    // Most lines have no lower-case letter: their tokens are views of the line itself.
-    tokens.clear();
-    const char* text = line.data();
-    const size_t n = line.size();
-    if (!findTokens(text, n, tokens))
-        return false;
-    if (buffer.size() < n)
-        buffer.resize(n);
-    for (std::string_view& token : tokens) {
-        char* out = buffer.data() + (token.data() - text);
-        for (size_t k = 0; k < token.size(); ++k) {
-            const char c = token[k];
-            out[k] = static_cast<unsigned char>(c - 'a') < 26 ? static_cast<char>(c - 'a' + 'A') : c;
-        }
-        token = std::string_view(out, token.size());
-    }
-    return true;
-}
-
-LineKind kindOf(std::string_view line, const std::vector<std::string_view>& upperTokens)
+LineKind kindOf(std::string_view line, const std::vector<std::string_view>& tokens)
 {
     static const struct {
         const char* keyword;
@@ -164,15 +134,15 @@ LineKind kindOf(std::string_view line, const std::vector<std::string_view>& uppe
                    {"RANGES", Section::kRanges},
                    {"BOUNDS", Section::kBounds}};
     LineKind kind;
-    if (upperTokens.empty() || line.empty() || line[0] == ' ')
+    if (tokens.empty() || line.empty() || line[0] == ' ')
         return kind;
-    const std::string_view first = upperTokens[0];
+    const std::string_view first = tokens[0];
     for (const auto& h : headers)
-        if (first == h.keyword) {
+        if (isKeyword(first, h.keyword)) {
             kind.kind = LineKind::Header;
             kind.section = h.section;
         }
-    if (first == "ENDATA")
+    if (isKeyword(first, "ENDATA"))
         kind.kind = LineKind::EndData;
     return kind;
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <system_error>
 
 namespace quillet {
@@ -38,6 +39,17 @@ bool finiteLower(double lower)
 bool finiteUpper(double upper)
 {
     return upper < InfiniteBound;
+}
+
+char upperCase(char c)
+{
+    return static_cast<unsigned char>(c - 'a') < 26 ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// A bound code of two letters as one number.
+constexpr unsigned codeOf(char first, char second)
+{
+    return static_cast<unsigned>(static_cast<unsigned char>(first)) << 8 | static_cast<unsigned char>(second);
 }
 
 } // namespace
@@ -109,44 +121,41 @@ void MpsReader::start(const std::string& path, LineReader& file)
     // pass over its lines (a large one is sized once, so that nothing moves).
     constexpr std::int64_t kCountFrom = std::int64_t(1) << 18; // 256 KiB
     MpsFileLayout layout;
-    const MpsFileCounts counts =
-        file.size() < kCountFrom ? MpsFileCounts{} : CountMpsFile(file, path, pump_, &layout);
+    const MpsFileCounts counts = file.size() < kCountFrom ? MpsFileCounts{} : CountMpsFile(file, pump_, &layout);
     m_.rows_.reserve(counts.rows, counts.rowNameBytes);
     m_.cols_.reserve(counts.columns, counts.columnNameBytes);
     m_.colLists_.reserve(counts.columns, counts.elements);
     rowElements_.reserve(counts.rows);
     stored_.reserve(counts.columnLines);
-    constexpr size_t kKeepValuesUpTo = 32768; // 256 KiB
-    keepValues_ = counts.elements <= kKeepValuesUpTo;
-    if (keepValues_)
-        keptValues_.reserve(counts.elements);
-    upper_.reserve(64);
-    ahead_.upper.reserve(64);
+    values_.reserve(counts.elements);
     lookAhead_ = counts.rows + counts.columns >= (1u << 14);
-    // A large section is placed in parts side by side; a small one is not worth a thread.
-    constexpr size_t kSplitAtLines = 50000;
-    constexpr size_t kMostParts = 4;
-    const size_t parts =
-        counts.columnLines < kSplitAtLines ? 1 : std::min(static_cast<size_t>(UsableProcessors()), kMostParts);
-    cuts_.clear();
-    for (size_t part = 1; part < parts; ++part)
-        cuts_.push_back({counts.columnLines * part / parts, -1});
-    if (parts > 1)
-        startReadAhead(path, layout);
+    // A large COLUMNS section is read ahead by threads of their own when there are rows enough
+    // that looking them up costs (their names no longer fit the processor's caches); else
+    // handing the lines over costs more than the threads save.
+    constexpr size_t kReadAheadFrom = 50000; // lines
+    constexpr size_t kRowsWorthIt = 32768;
+    if (counts.columnLines >= kReadAheadFrom && counts.rows >= kRowsWorthIt && UsableProcessors() >= 2)
+        startReadAhead(file, layout);
 }
 
-void MpsReader::startReadAhead(const std::string& path, const MpsFileLayout& layout)
+void MpsReader::startReadAhead(const LineReader& file, const MpsFileLayout& layout)
 {
     // Two threads ahead, on alternate blocks, when a processor is left for each; else one.
     const int lanes = UsableProcessors() >= 3 ? 2 : 1;
     for (int tries = lanes; tries >= 1 && readAheads_.empty(); --tries) {
         try {
             for (int lane = 0; lane < tries; ++lane)
-                readAheads_.push_back(std::make_unique<ReadAhead>(path, m_.rows_.names, layout, lane, tries));
+                readAheads_.push_back(std::make_unique<ReadAhead>(file.file(), m_.rows_.names, layout, lane, tries));
         } catch (const std::system_error&) {
             readAheads_.clear(); // fewer threads, or none: every line is read here
         }
     }
+}
+
+void MpsReader::stopReadAhead()
+{
+    readAheads_.clear();
+    digest_ = nextDigest_ = nullptr;
 }
 
 ReadAhead& MpsReader::readAheadOf(std::int64_t start)
@@ -156,25 +165,27 @@ ReadAhead& MpsReader::readAheadOf(std::int64_t start)
 
 ReadEnd MpsReader::read(const std::string& path)
 {
-    ReadEnd end;
-    {
-        LineReader file(path);
-        if (!file.ok()) {
-            const std::string text = "The MPS file " + path + " could not be opened: " + file.error() + ".";
-            if (refusal_)
-                *refusal_ = text;
-            else
-                platform::MsgBox(text, Buttons::OK, Icon::Exclamation, "Quillet");
-            m_.ReadMPSFileErr_ = 0;
-            return ReadEnd::NotOpened;
-        }
-        start(path, file);
-        end = readLines(file);
-        readAheads_.clear();
+    LineReader file(path);
+    if (!file.ok()) {
+        const std::string text = "The MPS file " + path + " could not be opened: " + file.error() + ".";
+        if (refusal_)
+            *refusal_ = text;
+        else
+            platform::MsgBox(text, Buttons::OK, Icon::Exclamation, "Quillet");
+        m_.ReadMPSFileErr_ = 0;
+        return ReadEnd::NotOpened;
     }
+    start(path, file);
+    ReadEnd end = readLines(file);
+    stopReadAhead();
     if (end == ReadEnd::Stopped)
         return end;
-    placeCoefficients(path);
+    // What was read is one file's model only if nobody wrote to the file meanwhile.
+    if (file.failed())
+        throw std::runtime_error("reading the file failed: " + file.error());
+    if (!file.file()->unchanged())
+        throw std::runtime_error("the file changed while it was read");
+    placeCoefficients();
     if (end == ReadEnd::Normal && !checksAfterReading())
         end = ReadEnd::Refused;
     if (end == ReadEnd::Normal)
@@ -188,9 +199,6 @@ ReadEnd MpsReader::readLines(LineReader& file)
     std::int64_t charsRead = 0;
     std::string_view line;
     while (nextLine(file, line)) {
-        const bool splitAhead = !line.empty() && line.data() == ahead_.line.data() && line.size() == ahead_.line.size();
-        ahead_.line = {};
-        digest_ = nullptr;
         ++lineNumber_;
         charsRead += file.length();
         if (lineNumber_ % kProgressEvery == 0) {
@@ -199,6 +207,8 @@ ReadEnd MpsReader::readLines(LineReader& file)
                 return ReadEnd::Stopped;
         }
         if (file.tooLong()) {
+            if (section_ == Section::kNone && file.firstOfLong() == '*')
+                continue; // a comment, too long to keep
             if (lineError(std::string(kRead) + "line longer than " + std::to_string(LineReader::kMaxLine)
                           + " characters (line ")
                 == LineEnd::Refused)
@@ -214,21 +224,7 @@ ReadEnd MpsReader::readLines(LineReader& file)
                 m_.mModelDescription += "\r\n";
             m_.mModelDescription += comment;
         }
-        if (splitAhead) {
-            // Both buffers hold their text on the heap (start() reserves them): swapping them
-            // keeps the tokens' views valid.
-            upper_.swap(ahead_.upper);
-            tokens_.swap(ahead_.tokens);
-            lineHasLower_ = ahead_.hasLower;
-            rowHashes_[0] = ahead_.rowHashes[0];
-            rowHashes_[1] = ahead_.rowHashes[1];
-            rowsHashed_ = ahead_.rowsHashed;
-            columnHashed_ = ahead_.columnHashed;
-            columnHash_ = ahead_.columnHash;
-        } else if (readAheads_.empty() || !takeDigest(file)) {
-            lineHasLower_ = splitUpper(line, upper_, tokens_);
-            rowsHashed_ = columnHashed_ = false;
-        }
+        takeTokens(file, line);
         if (tokens_.empty()) {
             if (lineError(std::string(kRead) + "line holds only blanks (line ") == LineEnd::Refused)
                 return ReadEnd::Refused;
@@ -238,17 +234,17 @@ ReadEnd MpsReader::readLines(LineReader& file)
         if (kind.kind == LineKind::Header) {
             section_ = kind.section;
             // The rows of COLUMNS lines are looked up by the threads ahead, which have the time.
-            if (section_ == Section::kColumns)
+            if (section_ == Section::kColumns && !readAheads_.empty()) {
+                rowsLookedUpAhead_ = true;
                 for (auto& ahead : readAheads_)
                     ahead->rowsAreRead();
+            }
             continue;
         }
         if (kind.kind == LineKind::EndData)
             break;
-        if (line[0] != ' ' && tokens_[0] == "NAME" && tokens_.size() > 1)
-            m_.mModelName = std::string(tokens_[1]);
-        if (section_ == Section::kColumns && cutsReached_ < cuts_.size() && stored_.size() == cuts_[cutsReached_].line)
-            cuts_[cutsReached_++].offset = file.lineStart();
+        if (line[0] != ' ' && isKeyword(tokens_[0], "NAME") && tokens_.size() > 1)
+            m_.mModelName = std::string(upperName(tokens_[1], upperName_));
         if (section_ != Section::kNone && readAheads_.empty() && lookAhead_)
             lookAhead(file);
         if (dataLine() == LineEnd::Refused)
@@ -265,36 +261,31 @@ ReadEnd MpsReader::readLines(LineReader& file)
     return ReadEnd::Normal;
 }
 
-namespace {
-
-// How many rows, and whether a column, a digested line of its section looks up.
-size_t rowsLookedUp(const LineDigest& d)
+void MpsReader::takeTokens(const LineReader& file, std::string_view line)
 {
-    switch (d.section) {
-    case Section::kRows: return 1;
-    case Section::kColumns:
-    case Section::kRhs:
-    case Section::kRanges: return d.tokens == 5 ? 2 : 1;
-    default: return 0;
+    const bool splitAhead = line.data() == ahead_.line.data() && line.size() == ahead_.line.size();
+    ahead_.line = {};
+    digest_ = nullptr;
+    if (splitAhead) {
+        tokens_.swap(ahead_.tokens);
+        rowHashes_[0] = ahead_.rowHashes[0];
+        rowHashes_[1] = ahead_.rowHashes[1];
+        rowsHashed_ = ahead_.rowsHashed;
+        columnHashed_ = ahead_.columnHashed;
+        columnHash_ = ahead_.columnHash;
+    } else if (readAheads_.empty() || !takeDigest(file)) {
+        SplitTokens(line, tokens_);
+        rowsHashed_ = columnHashed_ = false;
     }
 }
-
-bool columnLookedUp(const LineDigest& d)
-{
-    return d.section == Section::kColumns || d.section == Section::kBounds;
-}
-
-} // namespace
 
 bool MpsReader::nextLine(LineReader& file, std::string_view& line)
 {
     // With threads ahead, the digest of the next line says where the line ends.
     nextDigest_ = nullptr;
-    if (!readAheads_.empty()) {
-        const std::int64_t start = file.nextStart();
-        if (start >= 0)
-            nextDigest_ = readAheadOf(start).take(start);
-    }
+    const std::int64_t start = file.nextStart();
+    if (start >= 0 && !readAheads_.empty())
+        nextDigest_ = readAheadOf(start).take(start);
     return nextDigest_ ? file.nextOfLength(nextDigest_->size, line) : file.next(line);
 }
 
@@ -316,12 +307,11 @@ bool MpsReader::takeDigest(const LineReader& file)
     tokens_.resize(d->tokens);
     for (size_t k = 0; k < d->tokens; ++k)
         tokens_[k] = line_.substr(d->tokenAt[k], d->tokenSize[k]);
-    lineHasLower_ = false;
     rowHashes_[0] = d->rowHashes[0];
     rowHashes_[1] = d->rowHashes[1];
-    rowsHashed_ = rowsLookedUp(*d) > 0;
+    rowsHashed_ = RowsLookedUp(*d) > 0;
     columnHash_ = d->columnHash;
-    columnHashed_ = columnLookedUp(*d);
+    columnHashed_ = ColumnLookedUp(*d);
     prefetchAhead(ahead);
     return true;
 }
@@ -332,17 +322,17 @@ void MpsReader::prefetchAhead(const ReadAhead& ahead)
     // elements), and the names in the slots fetched before.
     constexpr size_t kSlotsAhead = 8, kNamesAhead = 4;
     if (const LineDigest* later = ahead.peek(kSlotsAhead)) {
-        for (size_t p = 0; p < rowsLookedUp(*later); ++p) {
+        for (size_t p = 0; p < RowsLookedUp(*later); ++p) {
             if (!later->rowsFound)
                 m_.rows_.names.prefetch(later->rowHashes[p]);
             else if (later->rows[p] >= 0 && later->rows[p] < m_.NumRows())
                 __builtin_prefetch(&rowElements_[later->rows[p]], 1);
         }
-        if (columnLookedUp(*later))
+        if (ColumnLookedUp(*later))
             m_.cols_.names.prefetch(later->columnHash);
     }
     if (const LineDigest* later = ahead.peek(kNamesAhead)) {
-        for (size_t p = 0; p < rowsLookedUp(*later) && !later->rowsFound; ++p)
+        for (size_t p = 0; p < RowsLookedUp(*later) && !later->rowsFound; ++p)
             m_.rows_.names.prefetchName(later->rowHashes[p]);
         if (later->section == Section::kBounds)
             m_.cols_.names.prefetchName(later->columnHash);
@@ -354,7 +344,7 @@ void MpsReader::lookAhead(const LineReader& file)
     std::string_view next;
     if (!file.peek(next) || next.empty() || next[0] != ' ')
         return;
-    ahead_.hasLower = splitUpper(next, ahead_.upper, ahead_.tokens);
+    SplitTokens(next, ahead_.tokens);
     const auto& t = ahead_.tokens;
     ahead_.rowsHashed = ahead_.columnHashed = false;
     // The names the line looks up, by section: its rows, or its column.
@@ -375,7 +365,7 @@ void MpsReader::lookAhead(const LineReader& file)
         if (t.size() != 3 && t.size() != 5)
             return;
         hashRows(1, 2);
-        if (!tokens_.empty() && t[0] != tokens_[0]) // a line that begins another column
+        if (t[0] != tokens_[0]) // a line that begins another column
             hashColumn(t[0]);
         break;
     case Section::kRhs:
@@ -417,12 +407,12 @@ MpsReader::LineEnd MpsReader::rowsLine()
     const auto& t = tokens_;
     if (t.size() != 2)
         return lineError(std::string(kRead) + "insufficent tokens in line ", "");
-    std::string_view type = t[0];
-    if (type != "E" && type != "G" && type != "L" && type != "N")
+    const char type = t[0].size() == 1 ? upperCase(t[0][0]) : 0;
+    if (type != 'E' && type != 'G' && type != 'L' && type != 'N')
         return lineError(std::string(kRead) + "improper row type (line ");
     if (findRow(t[1], 0) != NameTable::kNotFound)
         return lineError(std::string(kRead) + "row name appears for a second time (");
-    switch (type[0]) {
+    switch (type) {
     case 'G': addRow(t[1], 'G', 0, InfiniteBound); break;
     case 'L': addRow(t[1], 'L', -InfiniteBound, 0); break;
     case 'E': addRow(t[1], 'E', 0, 0); break;
@@ -431,35 +421,30 @@ MpsReader::LineEnd MpsReader::rowsLine()
     return LineEnd::Done;
 }
 
-void MpsReader::addRow(std::string_view name, char type, double lower, double upper)
+void MpsReader::addRow(std::string_view written, char type, double lower, double upper)
 {
-    m_.rows_.add(name, type, lower, upper);
+    // The threads ahead may be looking names up in the rows' table, which grows now.
+    if (rowsLookedUpAhead_)
+        stopReadAhead();
+    m_.rows_.add(upperName(written, upperName_), type, lower, upper);
     rowElements_.push_back(0);
 }
 
-std::int32_t MpsReader::findColumn(std::string_view name, const std::uint64_t* hash)
+std::int32_t MpsReader::addColumn(std::string_view written)
 {
-    // Lines of one column usually follow each other.
-    if (lastColumn_ >= 0 && m_.cols_.names.is(lastColumn_, name))
-        return lastColumn_;
-    std::int32_t c = hash ? m_.cols_.names.find(name, *hash) : m_.cols_.names.find(name);
-    if (c != NameTable::kNotFound)
-        lastColumn_ = c;
-    return c;
-}
-
-std::int32_t MpsReader::addColumn(std::string_view name)
-{
+    const std::string_view name = upperName(written, upperName_);
     m_.cols_.add(name, columnType_, m_.mDefaultToPlusMinusInfinity ? -InfiniteBound : 0.0, InfiniteBound);
     m_.colLists_.addList();
-    lastColumn_ = m_.NumCols() - 1;
-    return lastColumn_;
+    const std::int32_t col = m_.NumCols() - 1;
+    if (name.data() != written.data())
+        spellings_.record(col, written, name);
+    return col;
 }
 
 MpsReader::LineEnd MpsReader::columnsLine()
 {
     const auto& t = tokens_;
-    // Which of the line's pairs become elements, for the pass that places the coefficients.
+    // Which of the line's pairs become elements, for placing the coefficients.
     std::uint8_t& stored = stored_.emplace_back(0);
     if (t.size() != 3 && t.size() != 5)
         return lineError(std::string(kRead) + "improper number of tokens (line ");
@@ -467,46 +452,50 @@ MpsReader::LineEnd MpsReader::columnsLine()
         lineError(std::string(kRead) + "no rows yet, but reading columns (line ");
         return LineEnd::Refused;
     }
-    const std::int32_t previous = lastColumn_;
-    std::int32_t col = findColumn(t[0], columnHashed_ ? &columnHash_ : nullptr);
-    // The name as written: the line's first token before it was put in upper case.
-    const std::string_view written =
-        lineHasLower_ ? line_.substr(line_.find_first_not_of(' '), t[0].size()) : t[0];
-    if (col == NameTable::kNotFound) {
-        if (t[1] == "'MARKER'") {
-            if (t[2] == "'INTORG'")
-                columnType_ = 'I';
-            else if (t[2] == "'INTEND'")
-                columnType_ = 'R';
-            return LineEnd::Done;
+    // Lines of one column usually follow each other, written the same way each time (mostly as
+    // its name is kept).
+    const std::string_view written = t[0];
+    std::int32_t col = lastColumn_;
+    if (col < 0 || !(lastWrittenAsName_ ? m_.cols_.names.is(col, written) : written == lastWritten_)) {
+        col = findColumn(written, columnHashed_ ? &columnHash_ : nullptr);
+        if (col == NameTable::kNotFound) {
+            if (isKeyword(t[1], "'MARKER'")) {
+                if (isKeyword(t[2], "'INTORG'"))
+                    columnType_ = 'I';
+                else if (isKeyword(t[2], "'INTEND'"))
+                    columnType_ = 'R';
+                return LineEnd::Done;
+            }
+            col = addColumn(written);
+            stored |= kNewColumn;
+        } else {
+            if (col != lastColumn_) {
+                stored |= kEarlierColumn;
+                earlierColumns_.emplace_back(stored_.size() - 1, col);
+            }
+            if (spellingDiffers(col, written))
+                return LineEnd::Refused;
         }
-        col = addColumn(t[0]);
-        stored |= kNewColumn;
-        if (written != t[0])
-            spellings_.record(col, written);
-    } else {
-        if (col != previous) {
-            stored |= kEarlierColumn;
-            earlierColumns_.emplace_back(stored_.size() - 1, col);
-        }
-        if ((written != t[0] || !spellings_.empty()) && spellingDiffers(col, written))
-            return LineEnd::Refused;
+        lastColumn_ = col;
+        lastWrittenAsName_ = m_.cols_.names.is(col, written);
+        if (!lastWrittenAsName_)
+            lastWritten_.assign(written);
     }
     // The rows' slots are fetched from memory while the values are read (or, when the line
     // was split ahead, while the line before was read).
-    std::uint64_t* rowHashes = rowHashes_;
     const size_t pairs = t.size() == 5 ? 2 : 1;
-    if (!rowsHashed_)
+    if (!rowsHashed_) {
         for (size_t p = 0; p < pairs; ++p) {
-            rowHashes[p] = NameTable::hashOf(t[1 + 2 * p]);
-            m_.rows_.names.prefetch(rowHashes[p]);
+            rowHashes_[p] = NameTable::hashOf(t[1 + 2 * p]);
+            m_.rows_.names.prefetch(rowHashes_[p]);
         }
+        rowsHashed_ = true;
+    }
     double values[2] = {0, 0};
     if (!lineValues(values))
         return notNumeric();
     for (size_t p = 0; p < pairs; ++p) {
-        const std::int32_t row = digest_ && digest_->rowsFound ? digest_->rows[p]
-                                                               : m_.rows_.names.find(t[1 + 2 * p], rowHashes[p]);
+        const std::int32_t row = digest_ && digest_->rowsFound ? digest_->rows[p] : findRow(t[1 + 2 * p], p);
         if (row == NameTable::kNotFound)
             return lineError(std::string(kRead) + "no match for row name (line ");
         if (values[p] == 0.0)
@@ -514,8 +503,7 @@ MpsReader::LineEnd MpsReader::columnsLine()
         // Its place in the row's list is the number of the row's elements before it.
         m_.colLists_.append(col, row, rowElements_[row]++);
         ++m_.mNumElements;
-        if (keepValues_)
-            keptValues_.push_back(values[p]);
+        values_.push_back(values[p]);
         stored |= static_cast<std::uint8_t>(1u << p);
     }
     return LineEnd::Done;
@@ -523,15 +511,16 @@ MpsReader::LineEnd MpsReader::columnsLine()
 
 bool MpsReader::spellingDiffers(std::int32_t col, std::string_view written)
 {
-    std::string_view earlier = spellings_.of(col, m_.colName(col));
-    if (written == earlier || (col == askedColumn_ && written == askedSpelling_))
+    if (spellingAsked_)
         return false;
-    askedColumn_ = col;
-    askedSpelling_ = std::string(written);
-    return !goOn(std::string(kRead) + "the column name " + askedSpelling_ + " (line " + std::to_string(lineNumber_)
-                 + ") differs only in case from the earlier column " + std::string(earlier)
-                 + "; names are read in upper case, so both are read as the one column "
-                 + std::string(m_.colName(col)));
+    const std::string_view name = m_.colName(col);
+    const std::string earlier(spellings_.of(col, name));
+    if (written == earlier)
+        return false;
+    spellingAsked_ = true;
+    return !goOn(std::string(kRead) + "the column name " + std::string(written) + " (line "
+                 + std::to_string(lineNumber_) + ") differs only in case from the earlier column " + earlier
+                 + "; names are read in upper case, so both are read as the one column " + std::string(name));
 }
 
 MpsReader::LineEnd MpsReader::rhsOrRangesLine()
@@ -547,9 +536,9 @@ MpsReader::LineEnd MpsReader::rhsOrRangesLine()
     std::string& set = ranges ? rangesSet_ : rhsSet_;
     bool& fixed = ranges ? rangesFixed_ : rhsFixed_;
     if (!fixed) {
-        set = std::string(t[0]);
+        set = std::string(upperName(t[0], upperName_));
         fixed = true;
-    } else if (t[0] != set) {
+    } else if (!isKeyword(t[0], set)) {
         return LineEnd::Done; // only the first vector of the file is read
     }
     double values[2] = {0, 0};
@@ -595,13 +584,15 @@ MpsReader::LineEnd MpsReader::boundsLine()
         return LineEnd::Refused;
     }
     if (!boundsFixed_) {
-        boundsSet_ = std::string(t[1]);
+        boundsSet_ = std::string(upperName(t[1], upperName_));
         boundsFixed_ = true;
-    } else if (t[1] != boundsSet_) {
+    } else if (!isKeyword(t[1], boundsSet_)) {
         return LineEnd::Done;
     }
-    const std::string_view code = t[0];
-    const bool takesValue = code == "LO" || code == "UP" || code == "FX";
+    // The code, in any case: LO, UP, FX take a value; FR, MI, PL do not.
+    const std::string_view written = t[0];
+    const unsigned code = written.size() == 2 ? codeOf(upperCase(written[0]), upperCase(written[1])) : 0;
+    const bool takesValue = code == codeOf('L', 'O') || code == codeOf('U', 'P') || code == codeOf('F', 'X');
     double value = 0;
     if (takesValue) {
         if (t.size() != 4)
@@ -616,17 +607,17 @@ MpsReader::LineEnd MpsReader::boundsLine()
         return lineError(std::string(kRead) + "no match for variable name (line ");
     double& lower = m_.cols_.lower[c];
     double& upper = m_.cols_.upper[c];
-    if (code == "LO")
+    if (code == codeOf('L', 'O'))
         lower = value;
-    else if (code == "UP")
+    else if (code == codeOf('U', 'P'))
         upper = value;
-    else if (code == "FX")
+    else if (code == codeOf('F', 'X'))
         lower = upper = value;
-    else if (code == "FR")
+    else if (code == codeOf('F', 'R'))
         lower = -InfiniteBound, upper = InfiniteBound;
-    else if (code == "MI")
+    else if (code == codeOf('M', 'I'))
         lower = -InfiniteBound;
-    else if (code == "PL")
+    else if (code == codeOf('P', 'L'))
         upper = InfiniteBound;
     else
         return lineError(std::string(kRead) + "improper bounds code (line ");

@@ -1,180 +1,130 @@
-// The reader's last pass, which puts every coefficient into its row's list. It keeps the
-// windows alive; only the reading proper reports its progress and sees Stop.
-#include "lpmodel/LineReader.h"
+// Putting the coefficients the reading proper kept, in file order, into their places in the
+// rows' lists. The windows stay alive meanwhile.
 #include "lpmodel/MpsReader.h"
-#include "lpmodel/Parallel.h"
 
-#include "platform/NumberFormat.h"
-
-#include <functional>
-#include <stdexcept>
+#include <algorithm>
 
 namespace quillet {
 
 namespace {
 
-constexpr std::int64_t kProgressEvery = 100;
-
-[[noreturn]] void fileChanged()
-{
-    throw std::runtime_error("the file changed while it was read");
-}
+constexpr size_t kPumpEvery = size_t(1) << 16; // elements
 
 } // namespace
 
-void MpsReader::placeCoefficients(const std::string& path)
+void MpsReader::placeCoefficients()
 {
-    m_.rowLists_.layOut(std::move(rowElements_));
-    rowElements_ = {};
-    if (keepValues_)
-        placeKeptValues();
-    else if (m_.mNumElements != 0)
-        placeFromFile(path);
-    keptValues_ = {};
+    if (earlierColumns_.empty())
+        placeInPlace();
+    else
+        placeGoneBack();
+    values_ = {};
     stored_ = {};
     earlierColumns_ = {};
 }
 
-void MpsReader::placeFromFile(const std::string& path)
+void MpsReader::placeInPlace()
 {
-    // When every column's lines follow each other, the column lists hold the elements in file
-    // order, and the parts of the COLUMNS section can be placed side by side.
-    const size_t cuts = earlierColumns_.empty() ? cutsReached_ : 0;
-    const std::vector<PlaceCursor> cursors = cursorsAtCuts(cuts);
-    auto partEnd = [&](size_t part) { return part < cuts ? cuts_[part].line : stored_.size(); };
-    std::vector<std::function<void()>> jobs{[&] {
-        LineReader file(path);
-        if (!file.ok())
-            fileChanged();
-        placeLines(file, Section::kNone, PlaceCursor{}, partEnd(0), true);
-    }};
-    for (size_t part = 1; part <= cuts; ++part)
-        jobs.emplace_back([&, part] {
-            LineReader file(path);
-            if (!file.ok() || !file.rewind(cuts_[part - 1].offset))
-                fileChanged();
-            placeLines(file, Section::kColumns, cursors[part - 1], partEnd(part), false);
-        });
-    RunSideBySide(jobs);
-}
-
-std::vector<MpsReader::PlaceCursor> MpsReader::cursorsAtCuts(size_t cuts) const
-{
-    std::vector<PlaceCursor> cursors;
-    PlaceCursor cursor;
-    for (size_t c = 0; c < cuts; ++c) {
-        for (; cursor.line < cuts_[c].line; ++cursor.line) {
-            const std::uint8_t stored = stored_[cursor.line];
-            cursor.newColumns += (stored & kNewColumn) ? 1 : 0;
-            cursor.element += (stored & kFirstPair ? 1 : 0) + (stored & kSecondPair ? 1 : 0);
-        }
-        cursor.col = cursor.newColumns - 1;
-        cursors.push_back(cursor);
-    }
-    return cursors;
-}
-
-MpsReader::PlaceState MpsReader::placeState() const
-{
-    PlaceState state;
-    if (!earlierColumns_.empty())
-        state.next.assign(static_cast<size_t>(m_.NumCols()), 0);
-    return state;
-}
-
-std::uint8_t MpsReader::nextPlaceLine(PlaceCursor& cursor, PlaceState& state) const
-{
-    const size_t here = cursor.line++;
-    const std::uint8_t stored = stored_[here];
-    if (stored & kNewColumn)
-        cursor.col = cursor.newColumns++;
-    if (stored & kEarlierColumn) {
-        if (state.earlier >= earlierColumns_.size() || earlierColumns_[state.earlier].first != here)
-            fileChanged();
-        cursor.col = earlierColumns_[state.earlier++].second;
-    }
-    if ((stored & (kFirstPair | kSecondPair)) != 0 && (cursor.col < 0 || cursor.col >= m_.NumCols()))
-        fileChanged();
-    return stored;
-}
-
-void MpsReader::placeValue(PlaceCursor& cursor, PlaceState& state, double value)
-{
-    const std::int32_t col = cursor.col;
-    size_t e = cursor.element++;
-    if (!state.next.empty()) {
-        if (state.next[col] >= m_.colLists_.count(col))
-            fileChanged();
-        e = m_.colLists_.at(col, state.next[col]++);
-    }
-    const size_t elements = m_.colLists_.stored();
-    if (e >= elements)
-        fileChanged();
+    // No column was gone back to: the columns' lists hold the elements in file order, and
+    // values_ their coefficients in that order. Each coefficient moves to its place in its
+    // row's list, in place, and its column with it, so that no array is held twice: values_
+    // becomes the rows' coefficients; the rows' column numbers hold each element's place
+    // meanwhile, and the columns' places in the rows hold its column.
+    stored_ = {};
+    const size_t n = values_.size();
+    m_.rowLists_.layOut(std::move(rowElements_), std::move(values_));
+    rowElements_ = {};
     const std::int32_t* rowOf = m_.colLists_.indexData();
-    const std::int32_t* placeOf = m_.colLists_.payloadData();
-    const size_t at = m_.rowLists_.at(rowOf[e], placeOf[e]);
-    m_.rowLists_.indexData()[at] = col;
-    m_.rowLists_.payloadData()[at] = value;
-    // The writes land all over the rows' lists: while the elements come in file order, the
-    // places of those a few lines on are fetched now (the lists of a small model are in the
-    // cache already).
-    constexpr size_t kAhead = 16, kFetchFrom = size_t(1) << 16;
-    if (elements >= kFetchFrom && state.next.empty() && e + kAhead < elements && rowOf[e + kAhead] < m_.NumRows()) {
-        const size_t later = m_.rowLists_.at(rowOf[e + kAhead], placeOf[e + kAhead]);
-        __builtin_prefetch(m_.rowLists_.indexData() + later, 1);
-        __builtin_prefetch(m_.rowLists_.payloadData() + later, 1);
-    }
-}
-
-void MpsReader::placeKeptValues()
-{
-    PlaceState state = placeState();
-    PlaceCursor cursor;
-    size_t kept = 0;
-    while (cursor.line < stored_.size()) {
-        const std::uint8_t stored = nextPlaceLine(cursor, state);
-        for (unsigned p = 0; p < 2; ++p)
-            if (stored & (1u << p))
-                placeValue(cursor, state, keptValues_.at(kept++));
-    }
-}
-
-void MpsReader::placeLines(LineReader& file, Section section, PlaceCursor cursor, size_t to, bool keepAlive)
-{
-    PlaceState state = placeState();
-    std::string upper;
-    std::vector<std::string_view> tokens;
-    std::string_view line;
-    std::int64_t lines = 0;
-    while (cursor.line < to && file.next(line)) {
-        if (keepAlive && ++lines % kProgressEvery == 0)
-            pump_(); // the windows stay alive; Stop is polled by the reading proper
-        if (file.tooLong() || line.empty() || (line[0] == ' ' && section != Section::kColumns))
-            continue;
-        splitUpper(line, upper, tokens);
-        if (tokens.empty())
-            continue;
-        const LineKind kind = kindOf(line, tokens);
-        if (kind.kind == LineKind::Header) {
-            section = kind.section;
-            continue;
+    std::int32_t* column = m_.colLists_.payloadData();
+    std::uint32_t* place = reinterpret_cast<std::uint32_t*>(m_.rowLists_.indexData());
+    double* value = m_.rowLists_.payloadData();
+    for (std::int32_t c = 0; c < m_.NumCols(); ++c) {
+        const size_t first = m_.colLists_.at(c, 0);
+        for (size_t e = first; e < first + static_cast<size_t>(m_.colLists_.count(c)); ++e) {
+            place[e] = static_cast<std::uint32_t>(m_.rowLists_.at(rowOf[e], column[e]));
+            column[e] = c;
         }
-        if (kind.kind == LineKind::EndData)
-            break;
-        if (section != Section::kColumns)
-            continue;
-        const std::uint8_t stored = nextPlaceLine(cursor, state);
+    }
+    // First each element into its block of places (a block fits the processor's cache, and
+    // the blocks fill from their fronts), then into its place inside the block: there the
+    // elements are copied aside and put back each in its place, which the processor does many
+    // at a time (a chain of swaps would wait for each in turn).
+    constexpr unsigned kBlockBits = 15;
+    const size_t blocks = (n >> kBlockBits) + 1;
+    std::vector<size_t> front(blocks);
+    for (size_t b = 0; b < blocks; ++b)
+        front[b] = b << kBlockBits;
+    struct Element {
+        double value;
+        std::uint32_t place;
+        std::int32_t column;
+    };
+    auto load = [&](size_t i) { return Element{value[i], place[i], column[i]}; };
+    auto store = [&](size_t i, const Element& e) {
+        value[i] = e.value;
+        place[i] = e.place;
+        column[i] = e.column;
+    };
+    std::vector<Element> aside(std::min(n, size_t(1) << kBlockBits));
+    for (size_t b = 0; b < blocks; ++b) {
+        const size_t first = b << kBlockBits, end = std::min(n, (b + 1) << kBlockBits);
+        // An element away from its block is carried to the front of its block, and the one
+        // there carried on, until one of this block comes back.
+        for (size_t& i = front[b]; i < end; ++i) {
+            Element carried = load(i);
+            for (size_t home = carried.place >> kBlockBits; home != b; home = carried.place >> kBlockBits) {
+                const size_t j = front[home]++;
+                const Element there = load(j);
+                store(j, carried);
+                carried = there;
+            }
+            store(i, carried);
+        }
+        for (size_t i = first; i < end; ++i)
+            aside[i - first] = load(i);
+        for (size_t k = 0; k < end - first; ++k) {
+            const Element& e = aside[k];
+            value[e.place] = e.value;
+            column[e.place] = e.column;
+        }
+        pump_();
+    }
+    // The columns, in the rows' order now, are the rows' column numbers; each element's place
+    // in its row is counted again, in file order.
+    std::swap(m_.rowLists_.indexArray(), m_.colLists_.payloadArray());
+    std::int32_t* placeInRow = m_.colLists_.payloadData();
+    LargeVector<std::int32_t> next(static_cast<size_t>(m_.NumRows()), 0);
+    for (size_t e = 0; e < n; ++e)
+        placeInRow[e] = next[rowOf[e]]++;
+}
+
+void MpsReader::placeGoneBack()
+{
+    // Columns were gone back to: the lines say which column each kept coefficient is of, and
+    // the k-th coefficient of a column is its list's k-th element.
+    m_.rowLists_.layOut(std::move(rowElements_));
+    rowElements_ = {};
+    std::int32_t* columnAt = m_.rowLists_.indexData();
+    double* valueAt = m_.rowLists_.payloadData();
+    std::vector<std::int32_t> next(static_cast<size_t>(m_.NumCols()), 0);
+    size_t earlier = 0, kept = 0;
+    std::int32_t col = -1, newColumns = 0;
+    for (const std::uint8_t stored : stored_) {
+        if (stored & kNewColumn)
+            col = newColumns++;
+        if (stored & kEarlierColumn)
+            col = earlierColumns_[earlier++].second;
         for (unsigned p = 0; p < 2; ++p) {
             if ((stored & (1u << p)) == 0)
                 continue;
-            double value = 0;
-            if (tokens.size() < 3 + 2 * p || !platform::ParseNumber(tokens[2 + 2 * p], value))
-                fileChanged();
-            placeValue(cursor, state, value);
+            const size_t e = m_.colLists_.at(col, next[col]++);
+            const size_t at = m_.rowLists_.at(m_.colLists_.indexData()[e], m_.colLists_.payloadData()[e]);
+            columnAt[at] = col;
+            valueAt[at] = values_[kept];
+            if (++kept % kPumpEvery == 0)
+                pump_();
         }
     }
-    if (cursor.line != to)
-        fileChanged();
 }
 
 } // namespace quillet

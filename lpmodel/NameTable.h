@@ -1,12 +1,16 @@
 #pragma once
-// The names of one side of the store (rows or columns): one arena holding them in record
-// order, and an open-addressing index from a name to its record. Names are unique on a side;
-// the caller checks that before it adds or renames.
+// The names of one side of the store (rows or columns): one arena holding their text, and an
+// open-addressing index from a name to its record. Names are unique on a side; the caller
+// checks that before it adds a name.
 //
 // A slot of the index is 64 bits: the record's number, in the bits the number does not need
 // part of the name's hash (so that a probe rarely reads a name that is not the one looked
 // for), and where the name starts in the arena, so that a look-up reads the name's text and
 // its end at once, not one after the other.
+//
+// A name's hash does not depend on the case of its ASCII letters, so one index serves the
+// exact look-up (the store's) and the look-up in any case (the reader's, which reads names in
+// upper case).
 #include "lpmodel/LargeArrays.h"
 
 #include <cstdint>
@@ -23,7 +27,7 @@ public:
     std::int32_t size() const { return static_cast<std::int32_t>(end_.size()); }
     std::string_view name(std::int32_t i) const
     {
-        const std::uint32_t begin = i == 0 ? 0 : end_[i - 1];
+        const std::uint32_t begin = start(i);
         return std::string_view(text_).substr(begin, end_[i] - begin);
     }
 
@@ -32,7 +36,9 @@ public:
     // model is read.
     void reserve(size_t names, size_t bytes);
     void add(std::string_view name);
-    void rename(std::int32_t i, std::string_view name);
+    // Renames record i, in constant time on average; false (and nothing changes) when a record
+    // has that name already.
+    bool renameIfFree(std::int32_t i, std::string_view name);
     // Keeps the names whose `keep` entry is true, in order.
     void keepOnly(const std::vector<bool>& keep);
 
@@ -60,21 +66,52 @@ public:
         __builtin_prefetch(&end_[(static_cast<std::uint32_t>(slot) & indexMask_) - 1]);
         __builtin_prefetch(text_.data() + (slot >> 32));
     }
-    std::int32_t find(std::string_view name, std::uint64_t hash) const;
+    std::int32_t find(std::string_view name, std::uint64_t hash) const { return find<false>(name, hash); }
+    // The record whose name is `name` when lower-case ASCII letters count as upper case.
+    std::int32_t findAnyCase(std::string_view name, std::uint64_t hash) const { return find<true>(name, hash); }
 
 private:
+    // A slot holds nothing, or held a name renamed away since (look-ups pass over it, and the
+    // next name placed there takes it).
+    static constexpr std::uint64_t kEmpty = 0;
+    static constexpr std::uint64_t kDead = std::uint64_t(0xFFFFFFFFu) << 32;
+
+    template <bool AnyCase>
+    std::int32_t find(std::string_view name, std::uint64_t hash) const;
+    // The record in `slot` when it holds `name` (whose hash gives `tag`), else kNotFound.
+    template <bool AnyCase>
+    std::int32_t holds(std::uint64_t slot, std::string_view name, std::uint32_t tag) const;
     void place(std::uint64_t hash, std::int32_t index);
+    void fill(size_t s, std::uint64_t hash, std::int32_t index);
+    // Keeps where each name starts and where its slot is (start_, slotOf_), from now on.
+    void keepPlaces();
+    // The slots of `names` names and of those renamed away fill more than the index allows.
+    bool crowded(size_t names) const;
     // Indexes the names again, with room for `capacity` names.
     void index(size_t capacity);
+    // Writes the names again one after the other, in record order, without the text of
+    // names renamed since (once places are kept).
+    void pack();
+    size_t next(size_t s) const { return s + 1 == slots_.size() ? 0 : s + 1; }
+    std::uint32_t start(std::int32_t i) const
+    {
+        return !start_.empty() ? start_[i] : i == 0 ? 0 : end_[i - 1];
+    }
     // The first slot to look in: the hash's low half scaled to the table's size.
     size_t home(std::uint64_t hash) const { return ((hash & 0xFFFFFFFFu) * slots_.size()) >> 32; }
     std::uint32_t tagOf(std::uint64_t hash) const { return static_cast<std::uint32_t>(hash >> 32) & ~indexMask_; }
 
     LargeText text_;
     LargeVector<std::uint32_t> end_;   // where each name ends in text_
-    // 0 empty, else (start in text_ << 32) | tag | (record + 1); a small table at most half
-    // full, a large one at most three quarters
+    // Where each name starts and which slot holds it, once one was renamed; until then each
+    // starts where the one before ends (so a model that is only read needs neither).
+    LargeVector<std::uint32_t> start_;
+    LargeVector<std::uint32_t> slotOf_;
+    size_t dropped_ = 0;               // characters of text_ that no name holds (renamed)
+    // kEmpty, kDead, or (start in text_ << 32) | tag | (record + 1); a small table at most
+    // half full, a large one at most three quarters
     LargeVector<std::uint64_t> slots_;
+    size_t dead_ = 0;                  // slots of names renamed away
     std::uint32_t indexMask_ = 0;      // the bits of a slot that hold the record's number
 };
 

@@ -23,13 +23,11 @@ void digestPairs(const std::vector<std::string_view>& tokens, LineDigest& d)
         d.rowHashes[p] = NameTable::hashOf(tokens[1 + 2 * p]);
 }
 
-// The digest of a data line of `section`, or false when the reading proper should read it
-// itself (a lower-case letter, or fields in a number the section does not take).
-bool digest(std::string_view line, Section section, std::vector<std::string_view>& tokens, std::string& upper,
-            LineDigest& d)
+} // namespace
+
+bool DigestLine(std::string_view line, Section section, std::vector<std::string_view>& tokens, LineDigest& d)
 {
-    if (splitUpper(line, upper, tokens))
-        return false;
+    SplitTokens(line, tokens);
     const size_t n = tokens.size();
     const bool pairs = n == 3 || n == 5;
     d.section = section;
@@ -70,6 +68,8 @@ bool digest(std::string_view line, Section section, std::vector<std::string_view
     return true;
 }
 
+namespace {
+
 // Whether the rows' names stay as they are once the first ROWS section is read: not when a
 // ROWS section follows a COLUMNS one, where the reading proper adds rows while threads ahead
 // may be reading the names.
@@ -98,11 +98,12 @@ Section sectionAt(const MpsFileLayout& layout, std::int64_t offset)
 
 } // namespace
 
-ReadAhead::ReadAhead(const std::string& path, const NameTable& rows, const MpsFileLayout& layout, int lane, int lanes)
+ReadAhead::ReadAhead(std::shared_ptr<const OpenFile> file, const NameTable& rows, const MpsFileLayout& layout,
+                     int lane, int lanes)
     : ring_(kRing), rows_(rows), layout_(layout), rowsStay_(rowsStayAfterFirstRows(layout)), lane_(lane),
       lanes_(lanes)
 {
-    thread_ = std::thread([this, path] { run(path); });
+    thread_ = std::thread([this, file = std::move(file)] { run(file); });
 }
 
 ReadAhead::~ReadAhead()
@@ -116,10 +117,10 @@ int ReadAhead::laneOf(std::int64_t start, int lanes)
     return lanes == 1 ? 0 : static_cast<int>((start / kBlockBytes) % lanes);
 }
 
-void ReadAhead::run(const std::string& path)
+void ReadAhead::run(const std::shared_ptr<const OpenFile>& opened)
 {
     try {
-        LineReader file(path);
+        LineReader file(opened);
         Walk walk;
         if (lanes_ == 1) {
             digestLines(file, INT64_MAX, walk);
@@ -155,7 +156,7 @@ bool ReadAhead::digestLines(LineReader& file, std::int64_t to, Walk& walk)
         if (line.empty() || file.tooLong())
             continue;
         if (line[0] != ' ') {
-            splitUpper(line, walk.upper, walk.tokens);
+            SplitTokens(line, walk.tokens);
             const LineKind kind = kindOf(line, walk.tokens);
             if (kind.kind == LineKind::EndData)
                 return false;
@@ -171,7 +172,7 @@ bool ReadAhead::digestLines(LineReader& file, std::int64_t to, Walk& walk)
         if (readerAt >= 0 && file.lineStart() < readerAt + kLeadBytes)
             continue; // the reader is here already: get ahead of it
         LineDigest& d = walk.digest;
-        if (!digest(line, walk.section, walk.tokens, walk.upper, d))
+        if (!DigestLine(line, walk.section, walk.tokens, d))
             continue;
         d.start = file.lineStart();
         d.size = static_cast<std::uint32_t>(line.size());
@@ -234,7 +235,7 @@ void ReadAhead::publish()
                 break;
             }
             const auto [offset, size] = pendingNames_[name];
-            d.rows[p] = rows_.find(std::string_view(pendingText_).substr(offset, size), d.rowHashes[p]);
+            d.rows[p] = rows_.findAnyCase(std::string_view(pendingText_).substr(offset, size), d.rowHashes[p]);
         }
     }
     pendingNames_.clear();

@@ -4,8 +4,8 @@
 // the whole file): a thread splits each data line, reads its values and hashes its names, and
 // hands that over through a ring of its own. The reading proper takes a line's digest, and
 // with it the line's length, when it is there, and does the work itself when it is not (the
-// thread fell behind, or the line has a lower-case letter or an unusual number of fields);
-// nothing it shows or asks changes.
+// thread fell behind, or the line has an unusual number of fields); nothing it shows or asks
+// changes.
 #include "lpmodel/MpsSection.h"
 
 #include <atomic>
@@ -18,8 +18,7 @@
 
 namespace quillet {
 
-// What the thread ahead read of one data line of its section, its fields in upper case
-// already: the hashes of the names the line looks up (ROWS: its row; COLUMNS: its column
+// What the thread ahead read of one data line of its section: the hashes of the names the line looks up (ROWS: its row; COLUMNS: its column
 // and rows; RHS, RANGES: its rows; BOUNDS: its column) and its values (COLUMNS, RHS, RANGES:
 // one a pair; BOUNDS: the fourth field's). With rowsFound (COLUMNS), the rows' numbers too
 // (kNotFound: none of that name).
@@ -38,14 +37,38 @@ struct LineDigest {
 
 class LineReader;
 class NameTable;
+class OpenFile;
+
+// How many rows, and whether a column, a digested line of its section looks up.
+inline size_t RowsLookedUp(const LineDigest& d)
+{
+    switch (d.section) {
+    case Section::kRows: return 1;
+    case Section::kColumns:
+    case Section::kRhs:
+    case Section::kRanges: return d.tokens == 5 ? 2 : 1;
+    default: return 0;
+    }
+}
+
+inline bool ColumnLookedUp(const LineDigest& d)
+{
+    return d.section == Section::kColumns || d.section == Section::kBounds;
+}
+
+// The digest of a data line of `section` (its tokens into `tokens`), or false when the reading
+// proper should read it itself (fields in a number the section does not take). Leaves start
+// and size, and the rows' numbers, to the caller.
+bool DigestLine(std::string_view line, Section section, std::vector<std::string_view>& tokens, LineDigest& d);
 
 class ReadAhead {
 public:
-    // Starts the thread on its own reader of `path`. Of `lanes` threads ahead, this one, the
+    // Starts the thread on its own reader of `file`. Of `lanes` threads ahead, this one, the
     // `lane`-th, digests the lines that start in every lanes-th block of kBlockBytes from its
     // own (one lane: every line). It looks rows up in `rows` only once rowsAreRead() was
     // called, and never in a file where a ROWS section follows a COLUMNS one.
-    ReadAhead(const std::string& path, const NameTable& rows, const MpsFileLayout& layout, int lane, int lanes);
+    ReadAhead(std::shared_ptr<const OpenFile> file, const NameTable& rows, const MpsFileLayout& layout, int lane,
+              int lanes);
     // Stops the thread and waits for it.
     ~ReadAhead();
     ReadAhead(const ReadAhead&) = delete;
@@ -69,7 +92,6 @@ private:
     // What a thread carries from line to line: the section, and its buffers.
     struct Walk {
         Section section = Section::kNone;
-        std::string upper;
         std::vector<std::string_view> tokens;
         LineDigest digest;
     };
@@ -80,7 +102,7 @@ private:
     // Each side tells the other how far it is every kBatch lines, so that the two counts do
     // not travel between the processors' caches on every line.
     static constexpr size_t kBatch = 16;
-    void run(const std::string& path);
+    void run(const std::shared_ptr<const OpenFile>& file);
     // Puts a digest of a line of `tokens` in the ring, when there is room or once there is.
     bool put(const LineDigest& digest, const std::vector<std::string_view>& tokens);
     // Looks up the rows of the digests put since the last publish(), and hands them over.

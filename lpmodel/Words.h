@@ -32,6 +32,18 @@ inline std::uint64_t shortWord(const char* p, size_t n)
     return 0;
 }
 
+// The word with its lower-case ASCII letters in upper case, all eight bytes at once.
+inline std::uint64_t upperWord(std::uint64_t w)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    const std::uint64_t seven = w & (0x7F * kOnes);
+    // A byte's top bit says: at least 'a' (and not beyond 'z'); bytes of 128 and over are no letters.
+    const std::uint64_t atLeastA = seven + (0x80 - 'a') * kOnes;
+    const std::uint64_t beyondZ = seven + (0x80 - 'z' - 1) * kOnes;
+    const std::uint64_t lower = atLeastA & ~beyondZ & ~w & (0x80 * kOnes);
+    return w ^ (lower >> 2);
+}
+
 // Equal names, compared in words.
 inline bool sameName(std::string_view a, std::string_view b)
 {
@@ -44,6 +56,20 @@ inline bool sameName(std::string_view a, std::string_view b)
         if (load64(a.data() + i) != load64(b.data() + i))
             return false;
     return load64(a.data() + n - 8) == load64(b.data() + n - 8);
+}
+
+// Equal names when lower-case ASCII letters count as upper case, compared in words.
+inline bool sameNameAnyCase(std::string_view a, std::string_view b)
+{
+    const size_t n = a.size();
+    if (n != b.size())
+        return false;
+    if (n <= 8)
+        return upperWord(shortWord(a.data(), n)) == upperWord(shortWord(b.data(), n));
+    for (size_t i = 0; i + 8 <= n; i += 8)
+        if (upperWord(load64(a.data() + i)) != upperWord(load64(b.data() + i)))
+            return false;
+    return upperWord(load64(a.data() + n - 8)) == upperWord(load64(b.data() + n - 8));
 }
 
 } // namespace quillet

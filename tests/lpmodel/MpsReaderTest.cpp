@@ -334,19 +334,46 @@ TEST(MpsReader, StopIsSeenEveryHundredLines)
     }
 }
 
-TEST(SplitTokens, BlanksSeparateTabsDoNot)
+namespace {
+
+// A line as the reader gets it: characters past its end may be read.
+std::vector<std::string_view> split(const std::string& padded, size_t length)
 {
-    std::vector<std::string_view> t;
-    quillet::SplitTokens("  A  B\tC   D ", t);
-    EXPECT_EQ(t, (std::vector<std::string_view>{"A", "B\tC", "D"}));
-    quillet::SplitTokens("    ", t);
-    EXPECT_TRUE(t.empty());
+    std::vector<std::string_view> tokens;
+    quillet::SplitTokens(std::string_view(padded.data(), length), tokens);
+    return tokens;
 }
 
-TEST(SplitUpper, AgreesWithThePlainSplitOnLinesOfAnyLength)
+// The rule, one character at a time.
+std::vector<std::string_view> splitSlowly(std::string_view line)
 {
-    // Tokens that cross the 16- and 64-character steps of the fast split, runs of blanks at
-    // either end, lower-case letters and tabs.
+    std::vector<std::string_view> tokens;
+    size_t i = 0, n = line.size();
+    while (i < n) {
+        while (i < n && line[i] == ' ')
+            ++i;
+        const size_t start = i;
+        while (i < n && line[i] != ' ')
+            ++i;
+        if (i > start)
+            tokens.push_back(line.substr(start, i - start));
+    }
+    return tokens;
+}
+
+} // namespace
+
+TEST(SplitTokens, BlanksSeparateTabsDoNot)
+{
+    const std::string line = "  A  B\tC   D " + std::string(64, 'x');
+    EXPECT_EQ(split(line, 13), (std::vector<std::string_view>{"A", "B\tC", "D"}));
+    EXPECT_TRUE(split("    " + std::string(64, 'x'), 4).empty());
+}
+
+TEST(SplitTokens, AgreesWithTheRuleOnLinesOfAnyLength)
+{
+    // Tokens that cross the 16- and 64-character steps of the split, runs of blanks at either
+    // end, letters in either case and tabs.
     std::mt19937 gen(11);
     const std::string alphabet = "  aZ9.-\t";
     for (int round = 0; round < 4000; ++round) {
@@ -355,27 +382,8 @@ TEST(SplitUpper, AgreesWithThePlainSplitOnLinesOfAnyLength)
         for (size_t i = 0; i < length; ++i)
             padded[i] = alphabet[gen() % alphabet.size()];
         const std::string_view line(padded.data(), length);
-        std::vector<std::string_view> plain, fast;
-        quillet::SplitTokens(line, plain);
-        std::string buffer;
-        const bool lower = quillet::splitUpper(line, buffer, fast);
-        ASSERT_EQ(fast.size(), plain.size()) << line;
-        for (size_t k = 0; k < plain.size(); ++k) {
-            std::string upper(plain[k]);
-            for (char& c : upper)
-                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            EXPECT_EQ(fast[k], upper) << line;
-        }
-        EXPECT_EQ(lower, line.find('a') != std::string_view::npos) << line;
-        std::string_view first;
-        size_t count = 0;
-        ASSERT_EQ(quillet::firstToken(line, first, count), length < 64) << line;
-        if (length < 64) {
-            EXPECT_EQ(count, std::min<size_t>(plain.size(), 5)) << line;
-            if (!plain.empty()) {
-                EXPECT_EQ(first, plain[0]) << line;
-            }
-        }
+        const std::vector<std::string_view> plain = splitSlowly(line);
+        ASSERT_EQ(split(padded, length), plain) << line;
     }
 }
 
@@ -437,7 +445,7 @@ TEST(CountMpsFile, StretchesCountWhatOnePassCountsWhereverTheCutsFall)
     const TextFile file(text);
     quillet::LineReader once(file.path());
     quillet::MpsFileLayout wholeLayout;
-    const quillet::MpsFileCounts whole = quillet::CountMpsFile(once, file.path(), 1, nullptr, &wholeLayout);
+    const quillet::MpsFileCounts whole = quillet::CountMpsFile(once, 1, nullptr, &wholeLayout);
     // Where the headers and ENDATA stand; the sections after ENDATA are no part of the model.
     const auto at = [&](const char* header) { return static_cast<std::int64_t>(text.find(header)); };
     using quillet::Section;
@@ -448,13 +456,13 @@ TEST(CountMpsFile, StretchesCountWhatOnePassCountsWhereverTheCutsFall)
     EXPECT_EQ(wholeLayout.endData, at("ENDATA"));
     EXPECT_EQ(whole.rows, 5u);
     EXPECT_EQ(whole.columnLines, 6u);
-    EXPECT_EQ(whole.elements, 8u);
+    EXPECT_EQ(whole.elements, 12u); // two a line, an upper bound of the 8
     EXPECT_EQ(whole.columns, 4u);
     for (int stretches = 2; stretches <= 60; ++stretches) {
         SCOPED_TRACE(stretches);
         quillet::LineReader cut(file.path());
         quillet::MpsFileLayout layout;
-        const quillet::MpsFileCounts c = quillet::CountMpsFile(cut, file.path(), stretches, nullptr, &layout);
+        const quillet::MpsFileCounts c = quillet::CountMpsFile(cut, stretches, nullptr, &layout);
         EXPECT_EQ(layout.headers, wholeLayout.headers);
         EXPECT_EQ(layout.endData, wholeLayout.endData);
         EXPECT_EQ(c.rows, whole.rows);
@@ -501,6 +509,35 @@ TEST(MpsReader, LineTooLongIsAnErrorOfItsOwn)
         EXPECT_EQ(readText(m, text, &progress), answer == Answer::Yes ? ReadEnd::Normal : ReadEnd::Refused);
         EXPECT_EQ(m.NumberOfElements(), answer == Answer::Yes ? 1 : 0);
     }
+}
+
+TEST(MpsReader, ACommentLineOfAnyLengthIsPassedOverWithoutAQuestion)
+{
+    // Before the first section a line of 2 MiB that begins with "*" is a comment, too long to
+    // be kept in the description (after it, such a line is an error: LineTooLongIsAnErrorOfItsOwn).
+    const std::string longComment = "*" + std::string(2 << 20, 'c');
+    LPModel m;
+    ScriptedPrompts prompts;
+    ASSERT_EQ(readText(m, "* short\n" + longComment + "\nROWS\n N OBJ\nCOLUMNS\n X OBJ 1\n"), ReadEnd::Normal);
+    EXPECT_EQ(m.ModelDescription(), "short");
+    EXPECT_EQ(m.NumberOfElements(), 1);
+}
+
+TEST(MpsReader, ColumnNamesThatDifferOnlyInCaseAreAskedAboutOnceARead)
+{
+    // Two columns each written in two ways: one question; Yes stands for the rest of the
+    // file. The merged column holds both elements of R1, as a column that names a row twice.
+    const char* text = "ROWS\n N OBJ\n L R1\nCOLUMNS\n ab OBJ 1\n ab R1 2\n cd OBJ 1\n AB R1 3\n CD OBJ 4\nENDATA\n";
+    LPModel m;
+    ScriptedPrompts prompts;
+    prompts.answer(Answer::Yes, question("MPS file read error: the column name AB (line 8) differs only in case from "
+                                         "the earlier column ab; names are read in upper case, so both are read as "
+                                         "the one column AB"));
+    ASSERT_EQ(readText(m, text), ReadEnd::Normal);
+    EXPECT_EQ(colNames(m), (std::vector<std::string>{"AB", "CD"}));
+    EXPECT_EQ(entriesByRow(m), (std::vector<std::tuple<int, int, double>>{
+                                   {0, 0, 1}, {0, 1, 1}, {0, 1, 4}, {1, 0, 2}, {1, 0, 3}}));
+    EXPECT_EQ(m.NumberOfElements(), 5);
 }
 
 TEST(MpsReader, ColumnNamesThatDifferOnlyInCaseAreAskedAbout)

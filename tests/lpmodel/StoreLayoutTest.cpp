@@ -316,11 +316,29 @@ ReadOutcome readOn(const std::string& text, bool oneProcessor)
 
 } // namespace
 
+namespace {
+
+// The whole file in lower case: names, keywords and codes.
+std::string lowerCase(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+} // namespace
+
 TEST(StoreLayout, ALargeColumnsSectionReadsTheSameOnOneProcessorAndOnSeveral)
 {
-    for (bool lateRows : {false, true}) {
-        SCOPED_TRACE(lateRows ? "with a second ROWS section" : "one ROWS section");
-        const std::string text = oddLargeColumns(lateRows);
+    const struct {
+        const char* title;
+        std::string text;
+    } files[] = {{"one ROWS section", oddLargeColumns(false)},
+                 {"with a second ROWS section", oddLargeColumns(true)},
+                 {"in lower case", lowerCase(oddLargeColumns(false))}};
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.title);
+        const std::string& text = file.text;
         const ReadOutcome one = readOn(text, true), several = readOn(text, false);
         EXPECT_EQ(several.end, one.end);
         EXPECT_EQ(several.asked, one.asked);

@@ -7,9 +7,11 @@
 #include "points/PointStore.h"
 #include "points/PointsWorkshop.h"
 #include "workshops/CellNumbers.h"
+#include "workshops/ColumnTexts.h"
 #include "workshops/GridSort.h"
 
 #include <algorithm>
+#include <array>
 
 namespace varnix {
 
@@ -66,7 +68,7 @@ void VariableRowsGrid::Sort(bool descending)
     SortByCellTexts(
         rows_, cols, [this](std::int32_t j, std::int32_t col) { return DataCell(j, col); }, descending,
         [this](std::int32_t j, std::int32_t col, double& value) { return CellNumber(j, col, value); });
-    NotifyCellsChanged();
+    NotifyRowsReordered();
 }
 
 std::int32_t VariableRowsGrid::FindRow(const std::string& name) const
@@ -153,6 +155,49 @@ std::string PointGrid::DataCell(std::int32_t j, std::int32_t col) const
     }
 }
 
+void PointGrid::OfferColumnTexts(const platform::ColumnTextSink& take) const
+{
+    CodeTexts types;
+    std::array<platform::NumberTexts, kCols> numbers;
+    bool noRange[kCols] = {};
+    bool texts[kCols] = {}; // a gradient column shows its text
+    for (std::int32_t j : rows_) {
+        if (!isVariable(j))
+            continue;
+        const VarData& v = Vars[static_cast<std::size_t>(j)];
+        take(0, v.Name);
+        types.Add(v.VarType);
+        for (std::int32_t col : {2, 3, 5, 6, 8, 9, 10}) {
+            double value = 0;
+            if (!ColumnValue(j, col, value))
+                texts[col] = true;
+            else if (!AddScientific(numbers[static_cast<std::size_t>(col)], value, 5))
+                take(col, DataCell(j, col));
+        }
+        for (std::int32_t col : {4, 7}) {
+            const bool temp = col == 4;
+            double share = 0;
+            platform::NumberTexts& shares = numbers[static_cast<std::size_t>(col)];
+            if (!BoundPositionShare(at(values_, j), temp ? v.TempLwrBnd : v.OrigLwrBnd,
+                                    temp ? v.TempUprBnd : v.OrigUprBnd, share))
+                noRange[col] = true;
+            else if (!(ShareInDecimals(share) ? AddDecimals(shares, share, 9) : AddScientific(shares, share, 5)))
+                take(col, DataCell(j, col));
+        }
+    }
+    types.Offer(1, take);
+    for (std::int32_t col = 2; col < kCols; ++col)
+        numbers[static_cast<std::size_t>(col)].Offer(
+            col, take, col == 4 || col == 7 ? BoundShareText : [](double x) { return platform::Format(x, kScientific); });
+    for (std::int32_t col : {4, 7})
+        if (noRange[col])
+            take(col, BoundPositionText(0, 0, 0));
+    if (texts[9])
+        take(9, objText_);
+    if (texts[10])
+        take(10, conText_);
+}
+
 bool PointGrid::CellNumber(std::int32_t j, std::int32_t col, double& value) const
 {
     double x = 0;
@@ -181,6 +226,27 @@ void EditPointGrid::Fill(std::vector<std::int32_t> variables)
 CellAlign EditPointGrid::Align(std::int32_t col) const
 {
     return col == 0 || col == 2 ? CellAlign::Left : CellAlign::Right;
+}
+
+void EditPointGrid::OfferColumnTexts(const platform::ColumnTextSink& take) const
+{
+    if (!Vars.empty())
+        take(1, std::to_string(Vars.size() - 1));
+    CodeTexts types;
+    platform::NumberTexts values;
+    for (std::int32_t j : rows_) {
+        if (!isVariable(j))
+            continue;
+        take(0, Vars[static_cast<std::size_t>(j)].Name);
+        types.Add(Vars[static_cast<std::size_t>(j)].VarType);
+        // Read back from its general text, x keeps the 15 digits that its scientific text
+        // is made of: the layout is x's own.
+        const double x = at(CurrentPoint.Values, j);
+        if (!AddScientific(values, x, 7))
+            take(3, EditValueText(x));
+    }
+    types.Offer(2, take);
+    values.Offer(3, take, EditValueText);
 }
 
 std::string EditPointGrid::DataCell(std::int32_t j, std::int32_t col) const

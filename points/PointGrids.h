@@ -59,6 +59,8 @@ public:
     void Fill(std::vector<std::int32_t> variables, const PointData& point, bool objectiveSelected,
               std::vector<double> conGradient, bool constraintSelected);
 
+    void OfferColumnTexts(const platform::ColumnTextSink& take) const override;
+
 protected:
     const char* Title(std::int32_t col) const override { return kTitles[col]; }
     std::string DataCell(std::int32_t variable, std::int32_t col) const override;
@@ -87,6 +89,9 @@ public:
     void Fill(std::vector<std::int32_t> variables);
     // After a value of `row` changed.
     void RowChanged() { NotifyCellsChanged(); }
+
+    // The "i.d." column as wide as the model's largest index.
+    void OfferColumnTexts(const platform::ColumnTextSink& take) const override;
 
 protected:
     const char* Title(std::int32_t col) const override { return kTitles[col]; }

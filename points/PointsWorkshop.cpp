@@ -262,14 +262,27 @@ std::vector<std::int32_t> ShowOnlyVariables(std::int16_t filter)
     return list;
 }
 
-std::string BoundPositionText(double x, double lower, double upper)
+bool BoundPositionShare(double x, double lower, double upper, double& share)
 {
     if (upper - lower == 0)
+        return false;
+    share = (x - lower) / (upper - lower);
+    return true;
+}
+
+std::string BoundPositionText(double x, double lower, double upper)
+{
+    double p = 0;
+    if (!BoundPositionShare(x, lower, upper, p))
         return "(no range: 0)";
-    const double p = (x - lower) / (upper - lower);
-    if (p >= 1E-05 && p <= 1000000)
-        return platform::Format(p, "0.#########");
-    return platform::Format(p, "0.#####E+00");
+    return BoundShareText(p);
+}
+
+std::string BoundShareText(double share)
+{
+    if (ShareInDecimals(share))
+        return platform::Format(share, "0.#########");
+    return platform::Format(share, "0.#####E+00");
 }
 
 namespace {

@@ -155,6 +155,13 @@ std::vector<std::int32_t> ShowOnlyVariables(std::int16_t filter);
 // Where x lies between lower and upper: "(no range: 0)" for equal bounds, else the share
 // (x - lower) / (upper - lower) as "0.#########" from 1E-05 to 1000000, else "0.#####E+00".
 std::string BoundPositionText(double x, double lower, double upper);
+// The share it shows; false for equal bounds. The share's text; as "0.#########" or not.
+bool BoundPositionShare(double x, double lower, double upper, double& share);
+std::string BoundShareText(double share);
+inline bool ShareInDecimals(double share)
+{
+    return share >= 1E-05 && share <= 1000000;
+}
 void TempBndPositionText(std::int32_t k, std::string& text);
 void OrigBndPositionText(std::int32_t k, std::string& text);
 

@@ -5,6 +5,8 @@
 #include "core/Utilities.h"
 #include "platform/NumberFormat.h"
 #include "points/ProfilePointsGrid.h"
+#include "workshops/CellNumbers.h"
+#include "workshops/ColumnTexts.h"
 
 namespace varnix {
 
@@ -39,7 +41,7 @@ ProfileErrorGrid::ProfileErrorGrid(const Profiler& profiler)
 void ProfileErrorGrid::ShowErrorPointValues(std::int32_t pointNum)
 {
     pointNum_ = pointNum;
-    NotifyCellsChanged();
+    NotifyCellsChanged(2, 2);
 }
 
 double ProfileErrorGrid::Coordinate(std::size_t i) const
@@ -73,6 +75,24 @@ std::string ProfileErrorGrid::CellText(std::int32_t row, std::int32_t col) const
     default:
         return roundedText(Coordinate(i));
     }
+}
+
+void ProfileErrorGrid::OfferColumnTexts(const platform::ColumnTextSink& take) const
+{
+    platform::IntegerTexts indexes;
+    platform::NumberTexts values;
+    for (std::size_t i = 0; i < vars_.size(); ++i) {
+        indexes.Add(vars_[i]);
+        take(1, Vars[static_cast<std::size_t>(vars_[i])].Name);
+        const double x = Coordinate(i);
+        NumberLayout layout;
+        if (RoundedCellLayout(x, 6, layout))
+            values.Add(layout, x);
+        else
+            take(2, roundedText(x));
+    }
+    indexes.Offer(0, take);
+    values.Offer(2, take, roundedText);
 }
 
 void ProfileErrorGrid::cmdTrace_Click() const

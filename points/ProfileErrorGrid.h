@@ -42,6 +42,7 @@ public:
     std::int32_t Rows() const override { return static_cast<std::int32_t>(vars_.size()) + 1; }
     std::int32_t Cols() const override { return kColumns; }
     std::string CellText(std::int32_t row, std::int32_t col) const override;
+    void OfferColumnTexts(const platform::ColumnTextSink& take) const override;
     CellAlign Align(std::int32_t col) const override;
     bool Shaded(std::int32_t, std::int32_t) const override { return false; }
 

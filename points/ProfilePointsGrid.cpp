@@ -3,7 +3,9 @@
 #include "core/ModelStore.h"
 #include "core/Utilities.h"
 #include "platform/NumberFormat.h"
+#include "workshops/ColumnTexts.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace varnix {
@@ -84,13 +86,13 @@ void ProfilePointsGrid::SetPointColumn(std::int32_t col, std::span<const double>
     column.form.assign(point.size(), form);
     column.text.clear();
     column.textAt.clear();
-    NotifyCellsChanged();
+    NotifyCellsChanged(col, col);
 }
 
 void ProfilePointsGrid::SetPointCells(std::int32_t col, PointCells cells)
 {
     pointColumn(col) = std::move(cells);
-    NotifyCellsChanged();
+    NotifyCellsChanged(col, col);
 }
 
 void ProfilePointsGrid::SwapPointCells(std::int32_t col, PointCells& cells)
@@ -108,7 +110,7 @@ void ProfilePointsGrid::SetPlotted(std::span<const double> a, std::span<const do
     maxIndex_ = maxIndex;
     segFraction_ = segFraction;
     plotted_ = true;
-    NotifyCellsChanged();
+    NotifyCellsChanged(6, 7);
 }
 
 CellAlign ProfilePointsGrid::Align(std::int32_t col) const
@@ -143,6 +145,61 @@ std::string ProfilePointsGrid::CellText(std::int32_t row, std::int32_t col) cons
         return plottedCell(minIndex_, i);
     default:
         return plottedCell(maxIndex_, i);
+    }
+}
+
+// A plot sets both points and columns 6 and 7, which must not cost a pass over 1e5 rows: the
+// columns of numbers written whole ("#.######E+00", "0.#####E+00") offer the widest text their
+// format can write (a sign, every decimal, an exponent of three digits, of either sign); only
+// the set-up's columns and points as read from a file offer what they hold.
+void ProfilePointsGrid::OfferColumnTexts(const platform::ColumnTextSink& take) const
+{
+    if (vars_.empty())
+        return;
+    const auto widest = [&](std::int32_t col, const char* digits) {
+        for (const char* exponent : {"E+000", "E-000"})
+            take(col, std::string("-0.") + digits + exponent);
+    };
+    if (take.Wants(0)) {
+        platform::IntegerTexts indexes;
+        for (std::int32_t j : vars_)
+            indexes.Add(j);
+        indexes.Offer(0, take);
+    }
+    if (take.Wants(1))
+        for (std::int32_t j : vars_)
+            if (static_cast<std::size_t>(j) < Vars.size())
+                take(1, Vars[static_cast<std::size_t>(j)].Name);
+    for (std::int32_t col : {2, 5}) {
+        if (!take.Wants(col))
+            continue;
+        platform::NumberTexts bounds;
+        for (double x : col == 2 ? lower_ : upper_)
+            if (!AddScientific(bounds, x, 6))
+                take(col, sixDigits(x));
+        bounds.Offer(col, take, sixDigits);
+    }
+    for (std::int32_t col : {kPointACol, kPointBCol}) {
+        const std::vector<PointCellForm>& forms = PointColumn(col).form;
+        const auto has = [&](PointCellForm f) { return std::find(forms.begin(), forms.end(), f) != forms.end(); };
+        if (!take.Wants(col))
+            continue;
+        if (has(PointCellForm::SixDigits))
+            widest(col, "000000");
+        if (has(PointCellForm::FiveDecimals))
+            widest(col, "00000");
+        if (has(PointCellForm::AsRead))
+            for (std::size_t i = 0; i < forms.size(); ++i)
+                if (forms[i] == PointCellForm::AsRead)
+                    take(col, PointColumn(col).TextAsRead(i));
+    }
+    for (std::int32_t col : {6, 7}) {
+        if (!take.Wants(col))
+            continue;
+        if (plotted_)
+            widest(col, "000000");
+        else
+            take(col, "n.a.");
     }
 }
 

@@ -110,6 +110,7 @@ public:
     std::string CellText(std::int32_t row, std::int32_t col) const override;
     CellAlign Align(std::int32_t col) const override;
     bool Shaded(std::int32_t, std::int32_t) const override { return false; }
+    void OfferColumnTexts(const platform::ColumnTextSink& take) const override;
 
 private:
     std::string pointCell(const PointCells& column, std::size_t i) const;

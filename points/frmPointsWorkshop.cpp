@@ -634,11 +634,9 @@ void frmPointsWorkshop::FillPointGrid()
 
 void frmPointsWorkshop::SetPointGridColumns()
 {
-    QTableView* view = fgrdPoint->mainView();
-    const QFontMetrics fm = view->horizontalHeader()->fontMetrics();
     const auto widths = [&](std::initializer_list<int> cols, bool shown) {
         for (int c : cols)
-            view->setColumnWidth(c, shown ? fm.horizontalAdvance(PointGrid::kTitles[c]) + 12 : kSliverWidth);
+            fgrdPoint->fixColumnWidth(c, shown ? -1 : kSliverWidth);
     };
     widths({6, 7, 8}, chkShowOrigBndInfo->isChecked());
     widths({3, 4, 5}, chkShowTempBndInfo->isChecked());

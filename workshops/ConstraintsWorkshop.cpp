@@ -38,6 +38,13 @@ constexpr WorkshopTexts kTexts = {
     "No constraints in model.",
 };
 
+// The "surface" column: "0.####".
+std::string surfaceText(double x)
+{
+    char text[platform::kNumberTextRoom];
+    return std::string(text, platform::FormatDecimals(x, 4, text));
+}
+
 std::vector<std::string> constraintActions()
 {
     const std::size_t shown = ModelingSys == kSysMps ? ConstraintAction::kTexts.size()
@@ -118,13 +125,44 @@ std::string ConstraintsWorkshop::ItemText(std::int32_t item, std::int32_t col) c
         return CodeText(r.samplingRole);
     case 13:
         return CodeText(r.redundancy);
-    case 14: {
-        char text[platform::kNumberTextRoom];
-        return std::string(text, platform::FormatDecimals(r.surface, 4, text));
-    }
+    case 14:
+        return surfaceText(r.surface);
     default:
         return {};
     }
+}
+
+void ConstraintsWorkshop::OfferItemTexts(std::span<const std::int32_t> items,
+                                         const platform::ColumnTextSink& take) const
+{
+    CodeTexts bound, algShape, empShape, empEffect, sampling, redundancy;
+    VariableCountTexts counts;
+    platform::NumberTexts surfaces;
+    for (std::int32_t item : items) {
+        if (item >= ItemCount())
+            continue;
+        const FuncData& c = Cons[static_cast<std::size_t>(item)];
+        const ResultCells& r = results_[static_cast<std::size_t>(item)];
+        take(0, c.Name);
+        bound.Add(c.BoundType);
+        algShape.Add(r.algShape);
+        empShape.Add(r.empShape);
+        empEffect.Add(r.empEffect);
+        take(6, r.statText);
+        counts.Add(c);
+        sampling.Add(r.samplingRole);
+        redundancy.Add(r.redundancy);
+        if (!AddDecimals(surfaces, r.surface, 4))
+            take(14, ItemText(item, 14));
+    }
+    bound.Offer(2, take);
+    algShape.Offer(3, take);
+    empShape.Offer(4, take);
+    empEffect.Offer(5, take);
+    counts.Offer(7, take);
+    sampling.Offer(12, take);
+    redundancy.Offer(13, take);
+    surfaces.Offer(14, take, surfaceText);
 }
 
 } // namespace varnix

@@ -42,6 +42,7 @@ protected:
     bool Selected(std::int32_t index, std::int32_t item) const override;
     void Capture(std::int32_t item) override;
     std::string ItemText(std::int32_t item, std::int32_t col) const override;
+    void OfferItemTexts(std::span<const std::int32_t> items, const platform::ColumnTextSink& take) const override;
 
 private:
     // The raw values of the result columns of a constraint when it was last written.

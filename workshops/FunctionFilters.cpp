@@ -30,22 +30,43 @@ bool ContainsCurrentVariable(const FuncData& f)
            f.VarList.begin() + static_cast<std::ptrdiff_t>(n);
 }
 
-std::string VariableCountText(const FuncData& f, std::int32_t which)
+namespace {
+constexpr std::int32_t kVariableCounts = 5;
+
+std::int64_t variableCount(const FuncData& f, std::int32_t which)
 {
     switch (which) {
     case 0:
-        return std::to_string(f.NumVars);
+        return f.NumVars;
     case 1:
-        return std::to_string(f.NumReal);
+        return f.NumReal;
     case 2:
-        return std::to_string(std::int64_t{f.NumInt} + f.NumBin);
+        return std::int64_t{f.NumInt} + f.NumBin;
     case 3:
-        return std::to_string(f.NumInt);
-    case 4:
-        return std::to_string(f.NumBin);
+        return f.NumInt;
     default:
-        return {};
+        return f.NumBin;
     }
+}
+} // namespace
+
+std::string VariableCountText(const FuncData& f, std::int32_t which)
+{
+    if (which < 0 || which >= kVariableCounts)
+        return {};
+    return std::to_string(variableCount(f, which));
+}
+
+void VariableCountTexts::Add(const FuncData& f)
+{
+    for (std::int32_t k = 0; k < kVariableCounts; ++k)
+        counts_[static_cast<std::size_t>(k)].Add(variableCount(f, k));
+}
+
+void VariableCountTexts::Offer(int first, const platform::ColumnTextSink& take) const
+{
+    for (std::int32_t k = 0; k < kVariableCounts; ++k)
+        counts_[static_cast<std::size_t>(k)].Offer(first + k, take);
 }
 
 bool SharedFunctionFilter(std::int32_t index, const FuncData& f)

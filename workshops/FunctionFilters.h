@@ -7,7 +7,9 @@
 //                                  reads CurrentVar (no current variable: nothing selected)
 //   SharedFunctionFilter(index, f) items 2 to 12 of both workshops
 #include "core/ModelStore.h"
+#include "workshops/ColumnTexts.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -22,5 +24,16 @@ bool ContainsCurrentVariable(const FuncData& f);
 // there (0 "tot. var.", 1 "real var.", 2 "int+bin var.", 3 "int. var.", 4 "bin. var."); "" for
 // another number.
 std::string VariableCountText(const FuncData& f, std::int32_t which);
+
+// The texts of those five columns over many functions, for their widths: Offer gives them to
+// columns `first` to `first` + 4.
+class VariableCountTexts {
+public:
+    void Add(const FuncData& f);
+    void Offer(int first, const platform::ColumnTextSink& take) const;
+
+private:
+    std::array<platform::IntegerTexts, 5> counts_;
+};
 
 } // namespace varnix

@@ -40,10 +40,29 @@ void GridContent::NotifyRowsReset()
         observer_->RowsReset();
 }
 
-void GridContent::NotifyCellsChanged()
+void GridContent::NotifyCellsChanged(std::int32_t first, std::int32_t last)
 {
     if (observer_)
-        observer_->CellsChanged();
+        observer_->CellsChanged(first, last < 0 ? Cols() - 1 : last);
+}
+
+void GridContent::NotifyRowsReordered()
+{
+    if (observer_)
+        observer_->RowsReordered();
+}
+
+void GridContent::NotifyCursorPlaced()
+{
+    if (observer_)
+        observer_->CursorPlaced();
+}
+
+void GridContent::OfferColumnTexts(const platform::ColumnTextSink& take) const
+{
+    for (std::int32_t row = 1; row < Rows(); ++row)
+        for (std::int32_t col = 0; col < Cols(); ++col)
+            take(col, CellText(row, col));
 }
 
 } // namespace varnix

@@ -1,7 +1,9 @@
 #pragma once
 // What a grid view shows: the cells of a grid whose row 0 is the title row, each formatted
 // when it is asked for, and the grid's cursor. The view (a table view in the program, nothing
-// in engine tests) listens through a GridObserver.
+// in engine tests) listens through a GridObserver, and makes each column as wide as the texts
+// that the content offers for it (platform::ColumnTextSource: by default every data cell's).
+#include "platform/ColumnTexts.h"
 #include "workshops/GridCursor.h"
 
 #include <cstdint>
@@ -16,13 +18,17 @@ public:
     virtual ~GridObserver() = default;
     // The rows were replaced (their number may have changed).
     virtual void RowsReset() = 0;
-    // Cell texts changed (a refresh or a sort); the rows are the same number.
-    virtual void CellsChanged() = 0;
+    // Cell texts of columns `first` to `last` changed (a refresh); the rows are the same number.
+    virtual void CellsChanged(std::int32_t first, std::int32_t last) = 0;
+    // The same rows in another order (a sort): no text changed, only its place.
+    virtual void RowsReordered() = 0;
     // The current cell or the selection moved.
     virtual void CursorChanged(const GridCursor& before) = 0;
+    // The content placed the current cell itself (not the user): the view brings it into view.
+    virtual void CursorPlaced() = 0;
 };
 
-class GridContent {
+class GridContent : public platform::ColumnTextSource {
 public:
     virtual ~GridContent() = default;
 
@@ -46,12 +52,19 @@ public:
 
     void SetObserver(GridObserver* observer) { observer_ = observer; }
 
+    // platform::ColumnTextSource: the text of every data cell. A content of many rows offers
+    // fewer texts, found without writing each cell.
+    void OfferColumnTexts(const platform::ColumnTextSink& take) const override;
+
 protected:
     // Sets the cursor without telling the view: for a change of rows, which the view follows
     // with NotifyRowsReset.
     void PlaceCursor(const GridCursor& cursor) { cursor_ = cursor; }
     void NotifyRowsReset();
-    void NotifyCellsChanged();
+    // Texts of columns `first` to `last` (-1: the last column) changed.
+    void NotifyCellsChanged(std::int32_t first = 0, std::int32_t last = -1);
+    void NotifyRowsReordered();
+    void NotifyCursorPlaced();
 
 private:
     GridCursor cursor_;

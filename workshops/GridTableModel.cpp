@@ -91,12 +91,29 @@ void GridTableModel::RowsReset()
 {
     beginResetModel();
     endResetModel();
+    emit textsChanged(0, columnCount() - 1);
 }
 
-void GridTableModel::CellsChanged()
+void GridTableModel::CellsChanged(std::int32_t first, std::int32_t last)
 {
-    if (rowCount() > 0)
-        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    cellsChanged(first, last);
+    emit textsChanged(first, last);
+}
+
+void GridTableModel::RowsReordered()
+{
+    cellsChanged(0, columnCount() - 1);
+}
+
+void GridTableModel::CursorPlaced()
+{
+    emit cursorPlaced();
+}
+
+void GridTableModel::cellsChanged(int first, int last)
+{
+    if (rowCount() > 0 && first <= last)
+        emit dataChanged(index(0, first), index(rowCount() - 1, last));
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 

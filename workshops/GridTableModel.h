@@ -28,10 +28,20 @@ public:
 
     // GridObserver.
     void RowsReset() override;
-    void CellsChanged() override;
+    void CellsChanged(std::int32_t first, std::int32_t last) override;
+    void RowsReordered() override;
     void CursorChanged(const GridCursor& before) override;
+    void CursorPlaced() override;
+
+signals:
+    // The rows or the texts of the cells of columns `first` to `last` changed (not their order
+    // alone).
+    void textsChanged(int first, int last);
+    // The content placed the current cell itself.
+    void cursorPlaced();
 
 private:
+    void cellsChanged(int first, int last);
     void blockChanged(std::int32_t top, std::int32_t bottom, std::int32_t left, std::int32_t right);
 
     GridContent& content_;

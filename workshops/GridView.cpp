@@ -9,7 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
+#include <QStyle>
 #include <QTableView>
 
 #include <algorithm>
@@ -21,15 +21,22 @@ namespace {
 // Room between a cell's edges and its text.
 constexpr int kTextMargin = 4;
 
+// Room between a column's edges and its widest text: a margin each side and one to spare
+// (the grid line takes a pixel).
+constexpr int kColumnMargins = 3 * kTextMargin;
+
 // Paints a cell: its background, its text in one line clipped to the cell, and the focus
 // frame on the grid's current cell (not on the view's own current index). Plainer and much
-// quicker than the style's item painting, which lays out every text twice.
-class CellDelegate : public QStyledItemDelegate {
+// quicker than the style's item painting, which lays out every text twice. A cut text is the
+// cell's tooltip.
+class CellDelegate : public platform::CellTipDelegate {
 public:
     CellDelegate(const GridContent& content, const QWidget* grid, QObject* parent)
-        : QStyledItemDelegate(parent), content_(content), grid_(grid)
+        : platform::CellTipDelegate(parent), content_(content), grid_(grid)
     {
     }
+
+    int TextRoom(const QWidget*, int cellWidth) const override { return cellWidth - 2 * kTextMargin; }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -88,10 +95,9 @@ GridView::GridView(GridContent& content, QWidget* parent)
     layout->addWidget(main_, 1);
     connect(main_->verticalScrollBar(), &QScrollBar::valueChanged, left_->verticalScrollBar(), &QScrollBar::setValue);
     connect(left_->verticalScrollBar(), &QScrollBar::valueChanged, main_->verticalScrollBar(), &QScrollBar::setValue);
-    // Column widths follow the title cells; a new set of rows keeps them.
-    connect(model_, &QAbstractItemModel::modelReset, this, &GridView::setColumnWidths);
-    setColumnWidths();
-    placeViews();
+    connect(model_, &GridTableModel::textsChanged, this, &GridView::measureColumns);
+    connect(model_, &GridTableModel::cursorPlaced, this, &GridView::scrollToCursorRow);
+    measureColumns(0, content_.Cols() - 1);
     setFocusProxy(main_);
 }
 
@@ -122,11 +128,51 @@ QTableView* GridView::makeView()
     return v;
 }
 
-void GridView::setColumnWidths()
+void GridView::measureColumns(int first, int last)
 {
-    const QFontMetrics fm = main_->horizontalHeader()->fontMetrics();
-    for (int c = 0; c < content_.Cols(); ++c) {
-        const int width = fm.horizontalAdvance(QString::fromStdString(content_.CellText(0, c))) + 3 * kTextMargin;
+    const int cols = content_.Cols();
+    if (widths_.Count() != cols) {
+        const QFontMetrics fm = main_->horizontalHeader()->fontMetrics();
+        std::vector<int> titles;
+        for (int c = 0; c < cols; ++c)
+            titles.push_back(fm.horizontalAdvance(QString::fromStdString(content_.CellText(0, c))) + kColumnMargins);
+        widths_.SetLeast(std::move(titles));
+    }
+    std::vector<bool> wanted(static_cast<std::size_t>(cols), false);
+    for (int c = std::max(first, 0); c <= last && c < cols; ++c)
+        wanted[static_cast<std::size_t>(c)] = true;
+    const std::vector<int> widest = platform::WidestTexts(content_, cols, main_->font(), std::move(wanted));
+    for (int c = 0; c < cols; ++c)
+        if (widest[static_cast<std::size_t>(c)] > 0)
+            widths_.Fit(c, widest[static_cast<std::size_t>(c)] + kColumnMargins);
+    showColumnWidths();
+}
+
+int GridView::visibleWidth() const
+{
+    return width() - 2 * main_->frameWidth() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, main_);
+}
+
+int GridView::columnCap(int col) const
+{
+    return widths_.Cap(col, visibleWidth());
+}
+
+void GridView::fixColumnWidth(int col, int width)
+{
+    if (col < 0 || col >= content_.Cols())
+        return;
+    fixedWidths_.resize(static_cast<std::size_t>(content_.Cols()), -1);
+    fixedWidths_[static_cast<std::size_t>(col)] = width;
+    showColumnWidths();
+}
+
+void GridView::showColumnWidths()
+{
+    const int visible = visibleWidth();
+    for (int c = 0; c < widths_.Count(); ++c) {
+        const bool fixed = static_cast<std::size_t>(c) < fixedWidths_.size() && fixedWidths_[static_cast<std::size_t>(c)] >= 0;
+        const int width = fixed ? fixedWidths_[static_cast<std::size_t>(c)] : widths_.Width(c, visible);
         main_->setColumnWidth(c, width);
         left_->setColumnWidth(c, width);
     }
@@ -162,7 +208,25 @@ void GridView::placeViews()
 void GridView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    left_->verticalScrollBar()->setValue(main_->verticalScrollBar()->value());
+    showColumnWidths();
+}
+
+void GridView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The cursor was placed when the rows were first written, before the grid was on screen.
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        scrollToCursorRow();
+    }
+}
+
+void GridView::scrollToCursorRow()
+{
+    if (content_.Cursor().row < 1)
+        return;
+    main_->doItemsLayout(); // the scroll bars' ranges after a new set of rows
+    scrollToCell(content_.Cursor().row, -1);
 }
 
 void GridView::scrollToCell(std::int32_t row, std::int32_t col)
@@ -313,11 +377,14 @@ bool GridView::key(QKeyEvent* event)
     // The keys move among the data rows; only the mouse reaches the title row.
     row = std::clamp(row, 1, lastRow);
     col = std::clamp(col, 0, lastCol);
+    const GridCursor before = c;
     if (extend)
         content_.ExtendSelection(row, col);
     else
         content_.SetCell(row, col);
     scrollToCell(row, col);
+    if (!extend && (row != before.row || col != before.col))
+        emit Click();
     return true;
 }
 

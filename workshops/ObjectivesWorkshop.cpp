@@ -1,7 +1,7 @@
 #include "workshops/ObjectivesWorkshop.h"
 
 #include "core/TextEntryChecks.h"
-#include "platform/NumberFormat.h"
+#include "core/Utilities.h"
 #include "workshops/CurrentLabels.h"
 #include "workshops/FunctionFilters.h"
 #include "workshops/WorkshopLists.h"
@@ -44,11 +44,13 @@ std::vector<std::string> objectiveActions()
     return {ObjectiveAction::kTexts.begin(), ObjectiveAction::kTexts.begin() + static_cast<std::ptrdiff_t>(shown)};
 }
 
-// The best value: a number in the scientific format, any other text as it is.
+// The best value: a number in the scientific format ("#.#####E+00"), any other text as it is.
+constexpr int kBestValueDecimals = 5;
+
 std::string bestValueText(const std::string& statText)
 {
     double value = 0;
-    return IsNumberText(statText, value) ? platform::Format(value, "#.#####E+00") : statText;
+    return IsNumberText(statText, value) ? FormatScientific(value, kBestValueDecimals) : statText;
 }
 } // namespace
 
@@ -136,6 +138,37 @@ std::string ObjectivesWorkshop::ItemText(std::int32_t item, std::int32_t col) co
     default:
         return VariableCountText(o, col - 7);
     }
+}
+
+void ObjectivesWorkshop::OfferItemTexts(std::span<const std::int32_t> items,
+                                        const platform::ColumnTextSink& take) const
+{
+    CodeTexts sense, algShape, empShape, empEffect;
+    platform::NumberTexts bestValues;
+    VariableCountTexts counts;
+    for (std::int32_t item : items) {
+        if (item >= ItemCount())
+            continue;
+        const FuncData& o = Objs[static_cast<std::size_t>(item)];
+        const ResultCells& r = results_[static_cast<std::size_t>(item)];
+        take(0, o.Name);
+        sense.Add(r.sense);
+        algShape.Add(r.algShape);
+        empShape.Add(r.empShape);
+        empEffect.Add(r.empEffect);
+        double value = 0;
+        if (!IsNumberText(r.statText, value))
+            take(6, r.statText);
+        else if (!AddScientific(bestValues, value, kBestValueDecimals))
+            take(6, ItemText(item, 6));
+        counts.Add(o);
+    }
+    sense.Offer(2, take);
+    algShape.Offer(3, take);
+    empShape.Offer(4, take);
+    empEffect.Offer(5, take);
+    bestValues.Offer(6, take, [](double x) { return FormatScientific(x, kBestValueDecimals); });
+    counts.Offer(7, take);
 }
 
 } // namespace varnix

@@ -1,12 +1,15 @@
 #include "workshops/VariablesWorkshop.h"
 
 #include "core/ModelStore.h"
+#include "core/Utilities.h"
 #include "platform/NumberFormat.h"
 #include "workshops/CellNumbers.h"
+#include "workshops/ColumnTexts.h"
 #include "workshops/CurrentLabels.h"
 #include "workshops/WorkshopLists.h"
 
 #include <algorithm>
+#include <array>
 
 namespace varnix {
 
@@ -47,9 +50,13 @@ bool redundant(std::int16_t code)
     return code == c_Redundant || code == c_WeaklyRedundant;
 }
 
-// Bounds and ratios: seven significant digits.
-constexpr const char* kBoundFormat = "#.######E+00";
+// Bounds and ratios: seven significant digits, "#.######E+00".
 constexpr int kBoundDecimals = 6;
+
+std::string boundText(double x)
+{
+    return FormatScientific(x, kBoundDecimals);
+}
 
 std::string fourDecimals(double x)
 {
@@ -184,7 +191,7 @@ std::string VariablesWorkshop::ItemText(std::int32_t item, std::int32_t col) con
     case 6:
     case 7:
     case 8:
-        return platform::Format(boundCell(item, col), kBoundFormat);
+        return boundText(boundCell(item, col));
     case 9:
         return CodeText(r.lwrRedund);
     case 10:
@@ -196,6 +203,41 @@ std::string VariablesWorkshop::ItemText(std::int32_t item, std::int32_t col) con
     default:
         return {};
     }
+}
+
+void VariablesWorkshop::OfferItemTexts(std::span<const std::int32_t> items,
+                                       const platform::ColumnTextSink& take) const
+{
+    CodeTexts types, lwrRedund, uprRedund;
+    platform::IntegerTexts functions;
+    std::array<platform::NumberTexts, 5> bounds; // columns 4 to 8
+    platform::NumberTexts lwrSurfaces, uprSurfaces;
+    for (std::int32_t item : items) {
+        if (item >= ItemCount())
+            continue;
+        const VarData& v = Vars[static_cast<std::size_t>(item)];
+        const ResultCells& r = results_[static_cast<std::size_t>(item)];
+        take(0, v.Name);
+        types.Add(v.VarType);
+        functions.Add(v.NumCons);
+        for (std::int32_t col = 4; col <= 8; ++col)
+            if (!AddScientific(bounds[static_cast<std::size_t>(col - 4)], boundCell(item, col), kBoundDecimals))
+                take(col, ItemText(item, col));
+        lwrRedund.Add(r.lwrRedund);
+        if (!AddDecimals(lwrSurfaces, r.lwrSurface, 4))
+            take(10, ItemText(item, 10));
+        uprRedund.Add(r.uprRedund);
+        if (!AddDecimals(uprSurfaces, r.uprSurface, 4))
+            take(12, ItemText(item, 12));
+    }
+    types.Offer(2, take);
+    functions.Offer(3, take);
+    for (std::int32_t col = 4; col <= 8; ++col)
+        bounds[static_cast<std::size_t>(col - 4)].Offer(col, take, boundText);
+    lwrRedund.Offer(9, take);
+    lwrSurfaces.Offer(10, take, fourDecimals);
+    uprRedund.Offer(11, take);
+    uprSurfaces.Offer(12, take, fourDecimals);
 }
 
 bool VariablesWorkshop::CellNumber(std::int32_t item, std::int32_t col, double& value) const

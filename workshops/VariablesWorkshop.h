@@ -74,6 +74,7 @@ protected:
     void PrepareFilter(std::int32_t index) override;
     void Capture(std::int32_t item) override;
     std::string ItemText(std::int32_t item, std::int32_t col) const override;
+    void OfferItemTexts(std::span<const std::int32_t> items, const platform::ColumnTextSink& take) const override;
     bool CellNumber(std::int32_t item, std::int32_t col, double& value) const override;
 
 private:

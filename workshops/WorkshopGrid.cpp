@@ -46,7 +46,27 @@ void WorkshopGrid::placeFirstRowWhenNoneCurrent()
     if (CurrentItem() != -1 || ItemCount() < 1)
         return;
     CurrentItem() = 0;
-    SetCell(1, Cursor().col);
+    followCurrentItem();
+}
+
+std::int32_t WorkshopGrid::currentItemRow()
+{
+    const std::int32_t item = CurrentItem();
+    if (item < 0)
+        return 0;
+    const auto found = std::find(rows_.begin(), rows_.end(), item);
+    return found == rows_.end() ? 0 : static_cast<std::int32_t>(found - rows_.begin()) + 1;
+}
+
+void WorkshopGrid::followCurrentItem()
+{
+    const std::int32_t row = currentItemRow();
+    if (Cursor().row == row)
+        return;
+    GridCursor c = Cursor();
+    c.row = c.rowSel = row;
+    SetCursor(c);
+    NotifyCursorPlaced();
 }
 
 bool WorkshopGrid::Activate()
@@ -91,11 +111,14 @@ void WorkshopGrid::FillGrid()
         CurrentItem() = -1;
     for (std::int32_t item : rows_)
         Capture(item);
-    // The shading leaves the current cell on the title row's first cell, with nothing selected.
-    PlaceCursor(GridCursor{});
+    // The current cell is the first cell of the current item's row (of the title row when the
+    // item is not shown), with nothing selected.
+    const std::int32_t row = currentItemRow();
+    PlaceCursor(GridCursor{row, 0, row, 0});
     NotifyRowsReset();
     if (view_)
         view_->SetGridVisible(true);
+    NotifyCursorPlaced();
     UpdateCurrentLabels();
     countLine_ = std::to_string(rows_.size()) + " of " + std::to_string(NumItems) + texts_.countEnding;
     ControlsChanged();
@@ -113,6 +136,7 @@ void WorkshopGrid::UpdateGrid()
     NotifyCellsChanged();
     if (hide)
         view_->SetGridVisible(true);
+    followCurrentItem();
 }
 
 void WorkshopGrid::cmdShowOnly_Click()
@@ -151,7 +175,8 @@ void WorkshopGrid::cmdSort_Click()
     SortByCellTexts(
         rows, cols, [this](std::int32_t item, std::int32_t col) { return dataCell(item, col); }, descending,
         [this](std::int32_t item, std::int32_t col, double& value) { return CellNumber(item, col, value); });
-    NotifyCellsChanged();
+    NotifyRowsReordered();
+    followCurrentItem();
 }
 
 void WorkshopGrid::Click()
@@ -237,6 +262,13 @@ std::string WorkshopGrid::dataCell(std::int32_t item, std::int32_t col) const
     if (col == 1)
         return std::to_string(item);
     return ItemText(item, col);
+}
+
+void WorkshopGrid::OfferColumnTexts(const platform::ColumnTextSink& take) const
+{
+    if (ItemCount() >= 1)
+        take(1, std::to_string(ItemCount() - 1));
+    OfferItemTexts(rows_, take);
 }
 
 bool WorkshopGrid::CellNumber(std::int32_t item, std::int32_t col, double& value) const

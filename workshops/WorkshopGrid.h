@@ -12,6 +12,10 @@
 //
 // Result columns keep the raw values of the model store as they were at the last FillGrid or
 // UpdateGrid, per item; every other cell is formatted from the store when it is shown.
+//
+// The highlighted row follows the current item: after a refill, a refresh and a sort the
+// current cell is on the current item's row (on the title row when the item is not shown), so
+// what the user sees highlighted is what the actions act on.
 #include "workshops/GridContent.h"
 
 #include <cstdint>
@@ -116,6 +120,8 @@ public:
     std::string CellText(std::int32_t row, std::int32_t col) const override;
     CellAlign Align(std::int32_t col) const override { return Column(col).align; }
     bool Shaded(std::int32_t row, std::int32_t col) const override;
+    // The texts of the rows shown; column 1 as wide as the model's largest index.
+    void OfferColumnTexts(const platform::ColumnTextSink& take) const override;
 
 protected:
     WorkshopGrid(std::vector<GridColumn> columns, WorkshopTexts texts);
@@ -135,6 +141,10 @@ protected:
     virtual void Capture(std::int32_t item) = 0;
     // The text of an item's cell in a column of 2 or more.
     virtual std::string ItemText(std::int32_t item, std::int32_t col) const = 0;
+    // Offers the texts of the items' cells in column 0 and the columns of 2 or more
+    // (platform::ColumnTextSource), without writing them one by one. Items beyond the model
+    // (ShownItems may outlive them) show nothing.
+    virtual void OfferItemTexts(std::span<const std::int32_t> items, const platform::ColumnTextSink& take) const = 0;
     // Whether UpdateGrid hides the grid while it rewrites.
     virtual bool HidesGridWhileUpdating() const { return true; }
     // The number that the text of an item's cell reads as, without the text, for the sort:
@@ -151,6 +161,11 @@ protected:
 private:
     std::string dataCell(std::int32_t item, std::int32_t col) const;
     void placeFirstRowWhenNoneCurrent();
+    // The row of the current item, 0 when it is not shown.
+    std::int32_t currentItemRow();
+    // The current cell moves to the current item's row, its columns kept, and into view;
+    // nothing moves when it is there already.
+    void followCurrentItem();
 
     std::vector<GridColumn> columns_;
     WorkshopTexts texts_;

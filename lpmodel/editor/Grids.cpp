@@ -1,9 +1,12 @@
 #include "lpmodel/editor/Grids.h"
 
+#include "platform/ColumnWidths.h"
+
 #include <QHeaderView>
 #include <QTableView>
 
 #include <algorithm>
+#include <vector>
 
 namespace quillet {
 
@@ -39,9 +42,14 @@ QTableView* MakeGrid(QWidget* parent, const char* name, QAbstractItemModel* tabl
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     view->horizontalHeader()->setHighlightSections(false);
     view->horizontalHeader()->setStretchLastSection(true);
-    int column = 0;
+    std::vector<int> least;
     for (int width : twips)
-        view->setColumnWidth(column++, pixels(view, width));
+        least.push_back(pixels(view, width));
+    if (const auto* texts = dynamic_cast<const platform::ColumnTextSource*>(table))
+        new platform::FittedColumns(view, *texts, std::move(least));
+    else
+        for (std::size_t column = 0; column < least.size(); ++column)
+            view->setColumnWidth(static_cast<int>(column), least[column]);
     return view;
 }
 

@@ -6,6 +6,8 @@
 
 #include "platform/NumberFormat.h"
 
+#include <bitset>
+
 namespace quillet {
 
 ShownListTable::ShownListTable(const LPModel& model, Side side, QObject* parent)
@@ -61,6 +63,22 @@ QVariant ShownListTable::data(const QModelIndex& index, int role) const
     return index.column() == 0 ? modelText(model_.colName(n)) : QString(ColumnTypeWord(model_.colType(n)));
 }
 
+void ShownListTable::OfferColumnTexts(const platform::ColumnTextSink& take) const
+{
+    const bool rows = side_ == Side::Rows;
+    const std::int32_t count = rows ? model_.NumRows() : model_.NumCols();
+    std::bitset<256> types;
+    for (std::int32_t n : shown_) {
+        if (n >= count)
+            continue;
+        take(0, rows ? model_.rowName(n) : model_.colName(n));
+        types.set(static_cast<unsigned char>(rows ? model_.rowType(n) : model_.colType(n)));
+    }
+    for (int code = 0; code < 256; ++code)
+        if (types[static_cast<std::size_t>(code)])
+            take(1, rows ? RowTypeWord(static_cast<char>(code)) : ColumnTypeWord(static_cast<char>(code)));
+}
+
 ElementsTable::ElementsTable(const LPModel& model, Side side, QObject* parent)
     : QAbstractTableModel(parent), model_(model), side_(side)
 {
@@ -104,6 +122,31 @@ QVariant ElementsTable::data(const QModelIndex& index, int role) const
         return QString();
     const std::int32_t row = model_.colRows(vector_)[k];
     return row < model_.NumRows() ? modelText(model_.rowName(row)) : QString();
+}
+
+void ElementsTable::OfferColumnTexts(const platform::ColumnTextSink& take) const
+{
+    if (vector_ < 0)
+        return;
+    if (side_ == Side::Columns) {
+        if (vector_ >= model_.NumCols())
+            return;
+        for (std::int32_t row : model_.colRows(vector_))
+            if (row < model_.NumRows())
+                take(0, model_.rowName(row));
+        return;
+    }
+    if (vector_ >= model_.NumRows())
+        return;
+    const auto columns = model_.rowColumns(vector_);
+    const auto values = model_.rowValues(vector_);
+    platform::NumberTexts coefficients;
+    for (std::int32_t k = 0; k < model_.rowCount(vector_); ++k) {
+        take(0, model_.colName(columns[k]));
+        if (!platform::AddTextNumber(coefficients, values[k]))
+            take(1, platform::Text(values[k]));
+    }
+    coefficients.Offer(1, take, [](double x) { return platform::Text(x); });
 }
 
 QVariant ElementsTable::headerData(int section, Qt::Orientation orientation, int role) const

@@ -3,7 +3,10 @@
 // the model, so a refill is a model reset whatever the model's size. The model may change
 // while a view still shows an old table (a simplification asks its questions over the
 // window): a line that no longer exists in the model is drawn empty, and nothing is asked of
-// the model beyond its counts.
+// the model beyond its counts. The lists and the element grids offer their texts for the
+// widths of their columns (platform::ColumnTextSource) without formatting each line.
+#include "platform/ColumnTexts.h"
+
 #include <QAbstractTableModel>
 #include <QString>
 
@@ -17,7 +20,7 @@ class LPModel;
 enum class Side { Rows, Columns };
 
 // The row list or the column list: one line per shown row or column, its name and type word.
-class ShownListTable : public QAbstractTableModel {
+class ShownListTable : public QAbstractTableModel, public platform::ColumnTextSource {
 public:
     ShownListTable(const LPModel& model, Side side, QObject* parent);
 
@@ -31,6 +34,7 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    void OfferColumnTexts(const platform::ColumnTextSink& take) const override;
 
 private:
     const LPModel& model_;
@@ -40,7 +44,7 @@ private:
 
 // The elements of one row (column name and coefficient) or of one column (row name), under
 // a header.
-class ElementsTable : public QAbstractTableModel {
+class ElementsTable : public QAbstractTableModel, public platform::ColumnTextSource {
 public:
     ElementsTable(const LPModel& model, Side side, QObject* parent);
 
@@ -53,6 +57,7 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    void OfferColumnTexts(const platform::ColumnTextSink& take) const override;
 
 private:
     const LPModel& model_;

@@ -16,12 +16,15 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <bitset>
+#include <string>
+
 namespace quillet {
 
 namespace {
 
 // The columns a row does not contain: type code, 0-based number, name.
-class FreeColumnsTable : public QAbstractTableModel {
+class FreeColumnsTable : public QAbstractTableModel, public platform::ColumnTextSource {
 public:
     FreeColumnsTable(const LPModel& model, const std::vector<std::int32_t>& columns, QObject* parent)
         : QAbstractTableModel(parent), model_(model), columns_(columns)
@@ -57,6 +60,20 @@ public:
             return {};
         const char* const headers[] = {"type", "  i.d.", "name                "};
         return QString(headers[section]);
+    }
+    void OfferColumnTexts(const platform::ColumnTextSink& take) const override
+    {
+        std::bitset<256> types;
+        platform::IntegerTexts numbers;
+        for (std::int32_t column : columns_) {
+            types.set(static_cast<unsigned char>(model_.colType(column)));
+            numbers.Add(column);
+            take(2, model_.colName(column));
+        }
+        for (int type = 0; type < 256; ++type)
+            if (types[static_cast<std::size_t>(type)])
+                take(0, std::string(1, static_cast<char>(type)));
+        numbers.Offer(1, take);
     }
 
 private:

@@ -5,7 +5,9 @@
 #include "tests/lpmodel/WindowSupport.h"
 #include "tests/support/ModalActions.h"
 
+#include "platform/ColumnWidths.h"
 #include "platform/HelpBrowser.h"
+#include "tests/lpmodel/ReaderSupport.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -561,4 +563,59 @@ TEST_F(ModelWindowView, StaleLinesAreDrawnEmpty)
     EXPECT_EQ(columnTexts(grid("fgrdRowsVars")), (std::vector<std::string>{""}));
     child<QTabWidget>("sstViewEqns")->setCurrentIndex(1);
     w.grab();
+}
+
+// ---------------------------------------------------------------------------------------
+// Columns wide enough to read
+
+namespace {
+
+// Every cell of the grid fits its column, or the column takes its whole share of the width
+// (at least the cap) and the cell's tooltip is its whole text; returns the cut cells' texts.
+std::vector<std::string> cutTexts(QTableView* grid)
+{
+    const auto* tips = dynamic_cast<const platform::CellTipDelegate*>(grid->itemDelegate());
+    const auto* fitted = grid->findChild<platform::FittedColumns*>();
+    EXPECT_TRUE(tips && fitted) << grid->objectName().toStdString();
+    std::vector<std::string> cut;
+    if (!tips || !fitted)
+        return cut;
+    const QFontMetrics fm(grid->font());
+    for (int r = 0; r < grid->model()->rowCount(); ++r)
+        for (int c = 0; c < grid->model()->columnCount(); ++c) {
+            const QModelIndex index = grid->model()->index(r, c);
+            const QString text = index.data().toString();
+            if (fm.horizontalAdvance(text) <= tips->TextRoom(grid, grid->visualRect(index).width()))
+                continue;
+            cut.push_back(text.toStdString());
+            EXPECT_GE(grid->columnWidth(c), fitted->Cap(c)) << text.toStdString() << " is cut below the cap";
+            EXPECT_EQ(tips->CutText(grid, index), text);
+        }
+    return cut;
+}
+
+} // namespace
+
+TEST_F(ModelWindowView, ListsAndElementsAreWideEnoughToRead)
+{
+    const std::string huge(150, 'Q');
+    LPModel m;
+    ASSERT_EQ(readText(m, "NAME          WIDE\nROWS\n N  COST_OF_EVERYTHING_IN_THE_PLANT\n"
+                          " L  CAPACITY_OF_THE_NORTHERN_WAREHOUSE_IN_WINTER\n G  " + huge + "\n"
+                          "COLUMNS\n"
+                          "    SHIPMENT_FROM_THE_NORTHERN_WAREHOUSE  COST_OF_EVERYTHING_IN_THE_PLANT  -1.23456789012345E-05\n"
+                          "    SHIPMENT_FROM_THE_NORTHERN_WAREHOUSE  CAPACITY_OF_THE_NORTHERN_WAREHOUSE_IN_WINTER  123456.789012345\n"
+                          "    SHIPMENT_FROM_THE_NORTHERN_WAREHOUSE  " + huge + "  1\n"
+                          "    Y  COST_OF_EVERYTHING_IN_THE_PLANT  2\n"
+                          "RHS\n    RHS  CAPACITY_OF_THE_NORTHERN_WAREHOUSE_IN_WINTER  10\nENDATA\n"),
+              quillet::ReadEnd::Normal);
+    frmViewEquations& w = open(m, false);
+    w.resize(1200, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(cutTexts(grid("fgrdRows")), std::vector<std::string>{huge}) << "only the name beyond its cap";
+    EXPECT_EQ(cutTexts(grid("fgrdRowsVars")), std::vector<std::string>{});
+    child<QTabWidget>("sstViewEqns")->setCurrentIndex(0);
+    QApplication::processEvents();
+    EXPECT_EQ(cutTexts(grid("fgrdCols")), std::vector<std::string>{});
+    EXPECT_EQ(cutTexts(grid("fgrdColsEqns")), std::vector<std::string>{huge});
 }

@@ -1,6 +1,7 @@
 // Pictures of the profile window for a developer to look at, not checks: a row of
-// examples/production.mps profiled from the temporary lower to the upper bounds, the tabs
-// "Profile Plot" and "Profile Points" inside the main window; the error points of a row of
+// examples/production.mps, made current by a click in the Constraints Workshop, profiled from a
+// random Point A along the gradient, the tabs "Profile Plot", "Profile Setup" and "Profile
+// Points" inside the main window; the error points of a row of
 // examples/transport.mps, saved as PNGs into $VARNIX_SHOTS
 // (default: the current folder) after the event loop has run. Disabled in the suite;
 // scripts/screenshot_profile.sh runs them under a virtual X server.
@@ -10,6 +11,7 @@
 #include "platform/Random.h"
 #include "tests/support/FileText.h"
 #include "tests/ui/MainWindowShots.h"
+#include "workshops/GridView.h"
 #include "workshops/WorkshopLists.h"
 #include "workshops/frmSortConstraints.h"
 
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 using namespace varnix;
@@ -37,8 +40,11 @@ TEST_F(ProfileWindowShots, DISABLED_PlotAndPointsOfAnExampleConstraint)
     SetStatusPanelText("ModelLoaded", "Model loaded.");
     frmSortConstraints* workshop = frmSortConstraints::Open();
     ASSERT_NE(workshop, nullptr);
-    CurrentCon = 4; // ASSEMBLY: 1.5 PRODA + PRODB + 3 PRODC <= 70
-    workshop->UpdateCurrentLabels();
+    // A click on the row of ASSEMBLY (1.5 PRODA + PRODB + 3 PRODC <= 70) makes it current.
+    QTest::qWait(200);
+    QTableView* grid = workshop->fgrdConstraints->mainView();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(4, 0)).center());
+    ASSERT_EQ(CurrentCon, 4);
     workshop->cboAction->setCurrentIndex(ConstraintAction::Profile);
     workshop->cmdAction->click();
     ASSERT_TRUE(frmProfile::IsLoaded());

@@ -225,7 +225,7 @@ TEST_F(ConstraintsWorkshopTest, OpeningMakesTheFirstConstraintCurrentOnlyWhenNon
     CurrentCon = 5;
     ConstraintsWorkshop w;
     EXPECT_EQ(CurrentCon, 5);
-    EXPECT_EQ(w.Cursor().row, 0);
+    EXPECT_EQ(w.Cursor(), (GridCursor{6, 0, 6, 0})) << "the current constraint's row";
     EXPECT_EQ(w.NumItems, 9);
     EXPECT_EQ(w.LastCol, 14);
     EXPECT_EQ(w.ColTitles.front(), "name");
@@ -290,7 +290,44 @@ TEST_F(ConstraintsWorkshopTest, SortsOrderTheSelectedRowsByTheShownTexts)
     w.cmdSort_Click();
     EXPECT_EQ(shown(w), (std::vector<std::int32_t>{5, 4, 1, 0, 3, 2, 6, 7, 8}));
     EXPECT_EQ(w.CellText(0, 1), "i.d. ");
-    EXPECT_EQ((GridCursor{4, 1, 0, 1}), w.Cursor()) << "a sort keeps the cursor";
+    EXPECT_EQ((GridCursor{4, 1, 0, 1}), w.Cursor()) << "constraint 0 stayed on the current row";
+}
+
+TEST_F(ConstraintsWorkshopTest, TheCurrentCellFollowsTheCurrentConstraint)
+{
+    setNineConstraints();
+    ConstraintsWorkshop w;
+    w.SetCell(3, 6);
+    w.ExtendSelection(3, 7);
+    w.Click(); // constraint 2, effectiveness and tot. var. selected
+    w.SortType = 1;
+    w.cmdSort_Click(); // descending on effectiveness and tot. var.: c2 moves
+    ASSERT_NE(w.ShownItems()[2], 2);
+    EXPECT_EQ(w.ItemOfRow(w.Cursor().row), 2);
+    EXPECT_EQ(w.Cursor().rowSel, w.Cursor().row);
+    EXPECT_EQ(w.Cursor().col, 6);
+    EXPECT_EQ(w.Cursor().colSel, 7);
+    w.SetCol(1);
+    w.cmdSort_Click(); // descending on i.d.: c2 on row 7
+    EXPECT_EQ(w.Cursor(), (GridCursor{7, 1, 7, 1})) << "the columns kept, the row followed";
+
+    // A block whose current cell is on the current row stays through a refresh.
+    w.ExtendSelection(9, 3);
+    w.UpdateGrid();
+    EXPECT_EQ(w.Cursor(), (GridCursor{7, 1, 9, 3}));
+    // Another window makes constraint 8 current: a refresh moves the current cell to row 1,
+    // the block's columns kept.
+    CurrentCon = 8;
+    w.UpdateGrid();
+    EXPECT_EQ(w.Cursor(), (GridCursor{1, 1, 1, 3}));
+
+    // A refill that hides it leaves the title row's first cell current; one that shows it, its
+    // first cell.
+    show(w, ConstraintShowOnly::Errors);
+    EXPECT_EQ(w.Cursor(), GridCursor{});
+    show(w, ConstraintShowOnly::AlgebraicLinear);
+    EXPECT_EQ(w.Cursor(), (GridCursor{5, 0, 5, 0})) << "rows c0, c1, c5, c6, c8";
+    EXPECT_EQ(w.ItemOfRow(5), 8);
 }
 
 TEST_F(ConstraintsWorkshopTest, IdentitiesSortAsNumbers)

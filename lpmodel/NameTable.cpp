@@ -173,7 +173,7 @@ bool NameTable::renameIfFree(std::int32_t i, std::string_view name)
     const size_t emptied = unplace(slotOf_[i]);
     const std::uint32_t room = end_[i] - start_[i];
     if (name.size() <= room) {
-        std::copy(name.begin(), name.end(), text_.begin() + start_[i]);
+        copyName(text_.data() + start_[i], name.data(), name.size());
         dropped_ += room - name.size();
     } else {
         dropped_ += room;

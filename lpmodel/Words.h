@@ -32,6 +32,27 @@ inline std::uint64_t shortWord(const char* p, size_t n)
     return 0;
 }
 
+inline void store32(char* p, std::uint32_t v) { std::memcpy(p, &v, 4); }
+inline void store64(char* p, std::uint64_t v) { std::memcpy(p, &v, 8); }
+
+// Copies a name of n characters in words, writing none past `to + n`; the two must not overlap.
+inline void copyName(char* to, const char* from, size_t n)
+{
+    if (n >= 8) {
+        const std::uint64_t last = load64(from + n - 8);
+        for (size_t i = 0; i + 8 < n; i += 8)
+            store64(to + i, load64(from + i));
+        store64(to + n - 8, last);
+    } else if (n >= 4) {
+        const std::uint32_t first = static_cast<std::uint32_t>(load32(from));
+        store32(to + n - 4, static_cast<std::uint32_t>(load32(from + n - 4)));
+        store32(to, first);
+    } else {
+        for (size_t i = 0; i < n; ++i)
+            to[i] = from[i];
+    }
+}
+
 // The word with its lower-case ASCII letters in upper case, all eight bytes at once.
 inline std::uint64_t upperWord(std::uint64_t w)
 {

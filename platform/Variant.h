@@ -12,8 +12,10 @@ public:
     Variant(double v) : value_(v) {}
     Variant(int v) : value_(static_cast<double>(v)) {}
     Variant(bool v) : value_(v ? -1.0 : 0.0) {}
-    Variant(std::string v) : value_(std::move(v)) {}
-    Variant(const char* v) : value_(std::string(v)) {}
+    // A text is copied (or moved) once, straight into place.
+    Variant(const std::string& v) : value_(std::in_place_type<std::string>, v) {}
+    Variant(std::string&& v) : value_(std::in_place_type<std::string>, std::move(v)) {}
+    Variant(const char* v) : value_(std::in_place_type<std::string>, v) {}
 
     // Empty converts to 0; a text converts when it is a plain decimal number.
     double toDouble() const;

@@ -128,7 +128,9 @@ void MpsReader::start(const std::string& path, LineReader& file)
     rowElements_.reserve(counts.rows);
     stored_.reserve(counts.columnLines);
     values_.reserve(counts.elements);
-    lookAhead_ = counts.rows + counts.columns >= (1u << 14);
+    // Most lines look rows up; a table of fewer rows stays in the processor's caches, and the
+    // next line split ahead then costs more than it saves.
+    lookAhead_ = counts.rows >= (1u << 14);
     // A large COLUMNS section is read ahead by threads of their own when there are rows enough
     // that looking them up costs (their names no longer fit the processor's caches); else
     // handing the lines over costs more than the threads save.

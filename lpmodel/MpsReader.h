@@ -199,7 +199,7 @@ private:
         std::uint64_t columnHash = 0;
     } ahead_;
     void lookAhead(const LineReader& file);
-    bool lookAhead_ = true; // worth it: the names' tables do not fit the processor's caches
+    bool lookAhead_ = true; // worth it: the rows' table does not fit the processor's caches
     // A model with a large COLUMNS section is read ahead by threads of their own (when they
     // can be had).
     std::vector<std::unique_ptr<ReadAhead>> readAheads_; // the threads ahead, one a lane

@@ -50,6 +50,7 @@ void MpsReader::placeInPlace()
     // elements are copied aside and put back each in its place, which the processor does many
     // at a time (a chain of swaps would wait for each in turn).
     constexpr unsigned kBlockBits = 15;
+    constexpr size_t kAhead = 16;
     const size_t blocks = (n >> kBlockBits) + 1;
     std::vector<size_t> front(blocks);
     for (size_t b = 0; b < blocks; ++b)
@@ -74,6 +75,11 @@ void MpsReader::placeInPlace()
             Element carried = load(i);
             for (size_t home = carried.place >> kBlockBits; home != b; home = carried.place >> kBlockBits) {
                 const size_t j = front[home]++;
+                // Each block's front moves on through memory: what it meets next is fetched
+                // while the chain goes on elsewhere (a chain waits for each element it carries).
+                __builtin_prefetch(place + j + kAhead, 1);
+                __builtin_prefetch(column + j + kAhead, 1);
+                __builtin_prefetch(value + j + kAhead, 1);
                 const Element there = load(j);
                 store(j, carried);
                 carried = there;

@@ -25,7 +25,8 @@ constexpr const char* kReadAborted = "Error while reading variable values: readi
 // How much of a name or value from the file a message shows.
 constexpr std::size_t kShownCharacters = 60;
 
-enum CharKind : std::uint8_t { kText, kBlank, kComma, kLineFeed, kCarriageReturn };
+// In this order: a field holds the kinds up to kComma, which ends it.
+enum CharKind : std::uint8_t { kText, kComma, kBlank, kLineFeed, kCarriageReturn };
 
 constexpr std::array<CharKind, 256> kCharKinds = [] {
     std::array<CharKind, 256> kinds{};
@@ -61,7 +62,7 @@ std::size_t pastBytesAboveComma(const char* text, std::size_t pos, std::size_t n
     return pos;
 }
 
-// The fields of a text, one after another, with the line each begins on.
+// The fields of a text, one after another.
 class FieldReader {
 public:
     explicit FieldReader(std::string_view text) : text_(text) {}
@@ -74,17 +75,11 @@ public:
         const char* const text = text_.data();
         const std::size_t n = text_.size();
         std::size_t pos = pos_;
-        for (;; ++pos) {
-            if (pos == n) {
-                pos_ = pos;
-                return false;
-            }
-            const CharKind k = kindOf(text[pos]);
-            if (k == kText || k == kComma)
-                break;
-            if (k == kCarriageReturn && pos + 1 < n && text[pos + 1] == '\n')
-                ++pos; // CR LF is one line end
-            line_ += k != kBlank;
+        while (pos < n && kindOf(text[pos]) > kComma)
+            ++pos;
+        if (pos == n) {
+            pos_ = pos;
+            return false;
         }
         const std::size_t start = pos;
         pos = pastBytesAboveComma(text, pos, n);
@@ -106,6 +101,35 @@ public:
         return true;
     }
 
+    // The next two fields when they are a line as the Points Workshop writes it: a name, a
+    // comma, blanks, a value and a line end (or the end of the text), with no blank or comma
+    // inside either field and no "#" before the name. Else false, and nothing is read.
+    bool plainPair(std::string_view& name, std::string_view& value)
+    {
+        const char* const text = text_.data();
+        const std::size_t n = text_.size();
+        std::size_t pos = pos_;
+        while (pos < n && kindOf(text[pos]) > kComma)
+            ++pos;
+        if (pos == n || static_cast<unsigned char>(text[pos]) <= ',')
+            return false;
+        const std::size_t nameEnd = pastBytesAboveComma(text, pos, n);
+        if (nameEnd == n || text[nameEnd] != ',')
+            return false;
+        std::size_t start = nameEnd + 1;
+        while (start < n && kindOf(text[start]) == kBlank)
+            ++start;
+        if (start == n || static_cast<unsigned char>(text[start]) <= ',')
+            return false;
+        const std::size_t end = pastBytesAboveComma(text, start, n);
+        if (end < n && kindOf(text[end]) < kLineFeed)
+            return false;
+        name = std::string_view(text + pos, nameEnd - pos);
+        value = std::string_view(text + start, end - start);
+        pos_ = end;
+        return true;
+    }
+
     // Passes over the rest of the current line.
     void skipLine()
     {
@@ -115,13 +139,20 @@ public:
         pos_ = pos;
     }
 
-    // The line the last field began on, counted from 1.
-    std::int64_t line() const { return line_; }
+    // The line a field of the text begins on, counted from 1 (only a message needs it, so it
+    // is counted then): LF, CR LF and CR each end a line.
+    std::int64_t lineOf(std::string_view field) const
+    {
+        const std::size_t end = static_cast<std::size_t>(field.data() - text_.data());
+        std::int64_t line = 1;
+        for (std::size_t pos = 0; pos < end; ++pos)
+            line += text_[pos] == '\n' || (text_[pos] == '\r' && (pos + 1 == text_.size() || text_[pos + 1] != '\n'));
+        return line;
+    }
 
 private:
     std::string_view text_;
     std::size_t pos_ = 0;
-    std::int64_t line_ = 1;
 };
 
 void refuse(const char* what, std::int64_t line, const std::string& why)
@@ -201,24 +232,27 @@ bool ReadProfilePointText(std::string_view text, ProfilePointNames& positions, b
     bool anyPair = false;
     std::int32_t nextPosition = 0;
     std::string_view name, value;
-    while (nextName(fields, name)) {
-        const std::int64_t nameLine = fields.line();
-        if (name.empty()) {
-            refuse(kDataErrors, nameLine, "a value has no name.");
-            return false;
-        }
-        if (!fields.next(value)) {
-            refuse(kReadAborted, nameLine, shown(name) + " has no value.");
-            return false;
+    for (;;) {
+        if (!fields.plainPair(name, value)) {
+            if (!nextName(fields, name))
+                break;
+            if (name.empty()) {
+                refuse(kDataErrors, fields.lineOf(name), "a value has no name.");
+                return false;
+            }
+            if (!fields.next(value)) {
+                refuse(kReadAborted, fields.lineOf(name), shown(name) + " has no value.");
+                return false;
+            }
+            if (value.empty()) {
+                refuse(kDataErrors, fields.lineOf(value), shown(name) + " has no value.");
+                return false;
+            }
         }
         anyPair = true;
-        if (value.empty()) {
-            refuse(kDataErrors, fields.line(), shown(name) + " has no value.");
-            return false;
-        }
         double x = 0;
         if (!platform::ParseNumber(value, x)) {
-            refuse(kDataErrors, fields.line(),
+            refuse(kDataErrors, fields.lineOf(value),
                    "the value \"" + shown(value) + "\" of " + shown(name) + " is not a number.");
             return false;
         }

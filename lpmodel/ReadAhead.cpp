@@ -23,8 +23,9 @@ void digestPairs(const std::vector<std::string_view>& tokens, LineDigest& d)
         d.rowHashes[p] = NameTable::hashOf(tokens[1 + 2 * p]);
 }
 
-} // namespace
-
+// The digest of a data line of `section` (its tokens into `tokens`), or false when the reading
+// proper should read it itself (fields in a number the section does not take). Leaves start
+// and size, and the rows' numbers, to the caller.
 bool DigestLine(std::string_view line, Section section, std::vector<std::string_view>& tokens, LineDigest& d)
 {
     SplitTokens(line, tokens);
@@ -67,8 +68,6 @@ bool DigestLine(std::string_view line, Section section, std::vector<std::string_
     }
     return true;
 }
-
-namespace {
 
 // Whether the rows' names stay as they are once the first ROWS section is read: not when a
 // ROWS section follows a COLUMNS one, where the reading proper adds rows while threads ahead

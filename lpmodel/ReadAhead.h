@@ -56,11 +56,6 @@ inline bool ColumnLookedUp(const LineDigest& d)
     return d.section == Section::kColumns || d.section == Section::kBounds;
 }
 
-// The digest of a data line of `section` (its tokens into `tokens`), or false when the reading
-// proper should read it itself (fields in a number the section does not take). Leaves start
-// and size, and the rows' numbers, to the caller.
-bool DigestLine(std::string_view line, Section section, std::vector<std::string_view>& tokens, LineDigest& d);
-
 class ReadAhead {
 public:
     // Starts the thread on its own reader of `file`. Of `lanes` threads ahead, this one, the

@@ -473,7 +473,7 @@ MpsReader::LineEnd MpsReader::columnsLine()
         } else {
             if (col != lastColumn_) {
                 stored |= kEarlierColumn;
-                earlierColumns_.emplace_back(stored_.size() - 1, col);
+                earlierColumns_.push_back(col);
             }
             if (spellingDiffers(col, written))
                 return LineEnd::Refused;

@@ -181,10 +181,10 @@ private:
     LargeVector<std::int32_t> rowElements_;
     // Per COLUMNS data line, what placing needs of it: which of its pairs became elements
     // (kFirstPair, kSecondPair), and whether it began a new column or went back to an earlier
-    // one (that column is in earlierColumns_, with the line's place in stored_).
+    // one (earlierColumns_ holds those columns, one for each such line, in file order).
     enum : std::uint8_t { kFirstPair = 1, kSecondPair = 2, kNewColumn = 4, kEarlierColumn = 8 };
     std::vector<std::uint8_t> stored_;
-    std::vector<std::pair<size_t, std::int32_t>> earlierColumns_;
+    std::vector<std::int32_t> earlierColumns_;
     // The coefficients of the elements, in file order.
     LargeVector<double> values_;
     // While data lines are read on one processor, the next line is split ahead and its names'

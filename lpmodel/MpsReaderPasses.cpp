@@ -119,7 +119,7 @@ void MpsReader::placeGoneBack()
         if (stored & kNewColumn)
             col = newColumns++;
         if (stored & kEarlierColumn)
-            col = earlierColumns_[earlier++].second;
+            col = earlierColumns_[earlier++];
         for (unsigned p = 0; p < 2; ++p) {
             if ((stored & (1u << p)) == 0)
                 continue;

@@ -113,10 +113,10 @@ void countStretch(LineReader& file, Stretch& s, const ReadPump* pump)
                 countRowLine(line.size(), s.counts);
             continue;
         }
-        if (indented && !s.sectionKnown)
-            countRowLine(line.size(), s.asRows);
         // An indented line is data: only its first token matters.
         if (indented) {
+            if (!s.sectionKnown)
+                countRowLine(line.size(), s.asRows);
             const std::string_view first = firstOf(line);
             if (!first.empty())
                 countColumnLine(first, s.sectionKnown ? s.counts : s.asColumns,
@@ -139,8 +139,7 @@ void countStretch(LineReader& file, Stretch& s, const ReadPump* pump)
             continue;
         }
         if (!s.sectionKnown) {
-            if (!indented)
-                countRowLine(tokens.back().size(), s.asRows);
+            countRowLine(tokens.back().size(), s.asRows);
             countColumnLine(tokens[0], s.asColumns, previousEarlyColumn);
         } else if (s.section == Section::kRows) {
             countRowLine(tokens.back().size(), s.counts);

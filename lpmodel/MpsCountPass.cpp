@@ -42,8 +42,7 @@ public:
         }
         longer_.clear();
         size_ = name.size();
-        for (size_t k = 0; k < size_; ++k)
-            text_[k] = name[k];
+        copyName(text_, name.data(), size_);
     }
 
 private:

@@ -65,32 +65,28 @@ inline std::uint64_t upperWord(std::uint64_t w)
     return w ^ (lower >> 2);
 }
 
-// Equal names, compared in words.
-inline bool sameName(std::string_view a, std::string_view b)
+// Equal names, compared in words; with AnyCase, lower-case ASCII letters count as upper case.
+template <bool AnyCase>
+bool sameWords(std::string_view a, std::string_view b)
 {
+    const auto word = [](std::uint64_t w) {
+        if constexpr (AnyCase)
+            return upperWord(w);
+        else
+            return w;
+    };
     const size_t n = a.size();
     if (n != b.size())
         return false;
     if (n <= 8)
-        return shortWord(a.data(), n) == shortWord(b.data(), n);
+        return word(shortWord(a.data(), n)) == word(shortWord(b.data(), n));
     for (size_t i = 0; i + 8 <= n; i += 8)
-        if (load64(a.data() + i) != load64(b.data() + i))
+        if (word(load64(a.data() + i)) != word(load64(b.data() + i)))
             return false;
-    return load64(a.data() + n - 8) == load64(b.data() + n - 8);
+    return word(load64(a.data() + n - 8)) == word(load64(b.data() + n - 8));
 }
 
-// Equal names when lower-case ASCII letters count as upper case, compared in words.
-inline bool sameNameAnyCase(std::string_view a, std::string_view b)
-{
-    const size_t n = a.size();
-    if (n != b.size())
-        return false;
-    if (n <= 8)
-        return upperWord(shortWord(a.data(), n)) == upperWord(shortWord(b.data(), n));
-    for (size_t i = 0; i + 8 <= n; i += 8)
-        if (upperWord(load64(a.data() + i)) != upperWord(load64(b.data() + i)))
-            return false;
-    return upperWord(load64(a.data() + n - 8)) == upperWord(load64(b.data() + n - 8));
-}
+inline bool sameName(std::string_view a, std::string_view b) { return sameWords<false>(a, b); }
+inline bool sameNameAnyCase(std::string_view a, std::string_view b) { return sameWords<true>(a, b); }
 
 } // namespace quillet

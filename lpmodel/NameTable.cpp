@@ -120,10 +120,15 @@ size_t NameTable::unplace(size_t s)
     return gap;
 }
 
+void NameTable::checkRoom(size_t more) const
+{
+    if (text_.size() + more > 0xFFFFFFFFull)
+        throw std::length_error("names of more than 4294967295 characters");
+}
+
 void NameTable::add(std::string_view name)
 {
-    if (text_.size() + name.size() > 0xFFFFFFFFull)
-        throw std::length_error("names of more than 4294967295 characters");
+    checkRoom(name.size());
     if (!start_.empty()) {
         start_.push_back(static_cast<std::uint32_t>(text_.size()));
         slotOf_.push_back(0);
@@ -163,8 +168,7 @@ bool NameTable::renameIfFree(std::int32_t i, std::string_view name)
     for (; slots_[end] != kEmpty; end = next(end), ++distance)
         if (holds<false>(slots_[end], name, tag) != kNotFound)
             return false;
-    if (text_.size() + name.size() > 0xFFFFFFFFull)
-        throw std::length_error("names of more than 4294967295 characters");
+    checkRoom(name.size());
     if (start_.empty())
         keepPlaces();
     // The old name leaves its slot (the run closes up behind it). The new one takes the old

@@ -92,6 +92,9 @@ private:
     size_t unplace(size_t s);
     // Keeps where each name starts and where its slot is (start_, slotOf_), from now on.
     void keepPlaces();
+    // Throws when `more` characters would take the names' text past where a slot's 32-bit
+    // start reaches.
+    void checkRoom(size_t more) const;
     // `names` names fill more than the index allows.
     bool crowded(size_t names) const;
     // Indexes the names again, with room for `capacity` names.

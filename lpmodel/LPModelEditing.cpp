@@ -20,6 +20,15 @@ bool hasBlank(std::string_view name)
     return false;
 }
 
+// The variant's own text, or else its conversion to text, kept in `converted`.
+std::string_view textOf(const Variant& value, std::string& converted)
+{
+    if (const std::string* text = value.text())
+        return *text;
+    converted = value.toString();
+    return converted;
+}
+
 } // namespace
 
 void LPModel::message(const std::string& text) const
@@ -70,7 +79,7 @@ void LPModel::SetColName(std::int32_t col, const Variant& newname)
     if (colOutside(col))
         return message("Invalid Column number when attempting to SetColName()");
     std::string converted;
-    const std::string_view name = newname.text() ? std::string_view(*newname.text()) : (converted = newname.toString());
+    const std::string_view name = textOf(newname, converted);
     if (hasBlank(name))
         return message("Spaces are not allowed in column names");
     if (name.empty())
@@ -84,7 +93,7 @@ void LPModel::SetRowName(std::int32_t row, const Variant& newname)
     if (rowOutside(row))
         return message("Invalid Row number when attempting to SetRowName()");
     std::string converted;
-    const std::string_view name = newname.text() ? std::string_view(*newname.text()) : (converted = newname.toString());
+    const std::string_view name = textOf(newname, converted);
     if (hasBlank(name))
         return message("Spaces are not allowed in row names");
     if (name.empty())

@@ -219,8 +219,15 @@ private:
     // RowBodyValue for any call: a row out of range, lists to put in order, a short point.
     [[gnu::noinline]] std::int16_t rowBodyValueAnyCall(std::int32_t RowNum, std::span<const double> Point,
                                                        double& Answer);
-    bool rowOutside(std::int32_t i) const { return i < 0 || i >= NumRows(); }
-    bool colOutside(std::int32_t j) const { return j < 0 || j >= NumCols(); }
+    // One comparison: a negative number is a large one unsigned.
+    bool rowOutside(std::int32_t i) const
+    {
+        return static_cast<std::uint32_t>(i) >= static_cast<std::uint32_t>(NumRows());
+    }
+    bool colOutside(std::int32_t j) const
+    {
+        return static_cast<std::uint32_t>(j) >= static_cast<std::uint32_t>(NumCols());
+    }
     void checkRow(std::int32_t i) const;
     void checkCol(std::int32_t j) const;
     // Adds a record at the end of rows or columns, over the placeholder when there is one.

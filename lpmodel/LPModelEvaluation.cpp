@@ -41,8 +41,7 @@ std::int16_t LPModel::RowBodyValue(std::int32_t RowNum, std::span<const double> 
 {
     // The usual call (a row in range, lists in order, a point as long as the model is wide)
     // calls nothing, so it needs no frame; any other goes the long way.
-    if (static_cast<std::uint32_t>(RowNum) >= static_cast<std::uint32_t>(NumRows()) || rowLists_.untidy()
-        || Point.size() < static_cast<size_t>(NumCols()))
+    if (rowOutside(RowNum) || rowLists_.untidy() || Point.size() < static_cast<size_t>(NumCols()))
         return rowBodyValueAnyCall(RowNum, Point, Answer);
     const std::int32_t* columns = rowLists_.index(RowNum).data();
     const double* values = rowLists_.payloadData() + (columns - rowLists_.indexData());

@@ -83,8 +83,7 @@ void LineReader::start()
 {
     if (!file_)
         return;
-    size_ = file_->size();
-    buffer_.resize(std::min<size_t>(kChunk, static_cast<size_t>(size_) + 1) + kPadding, ' ');
+    buffer_.resize(std::min<size_t>(kChunk, static_cast<size_t>(file_->size()) + 1) + kPadding, ' ');
 }
 
 bool LineReader::rewind(std::int64_t offset)

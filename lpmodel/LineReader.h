@@ -48,7 +48,7 @@ public:
 
     bool ok() const { return file_ != nullptr; }
     const std::string& error() const { return error_; }
-    std::int64_t size() const { return size_; }
+    std::int64_t size() const { return file_ ? file_->size() : 0; }
     const std::shared_ptr<const OpenFile>& file() const { return file_; }
     // A read of the file failed (error() says why); the lines stop there.
     bool failed() const { return failed_; }
@@ -87,7 +87,6 @@ private:
     std::shared_ptr<const OpenFile> file_;
     std::string error_;
     bool failed_ = false;
-    std::int64_t size_ = 0;
     std::vector<char> buffer_;
     std::int64_t bufferStart_ = 0; // where buffer_[0] stands in the file
     std::int64_t readAt_ = 0;      // where the next read of the file starts

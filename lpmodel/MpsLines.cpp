@@ -113,13 +113,13 @@ std::string_view upperName(std::string_view token, std::string& buffer)
     if (token.size() <= 8 && upperWord(shortWord(token.data(), token.size())) == shortWord(token.data(), token.size()))
         return token;
     size_t k = 0;
-    while (k < token.size() && static_cast<unsigned char>(token[k] - 'a') >= 26)
+    while (k < token.size() && upperCase(token[k]) == token[k])
         ++k;
     if (k == token.size())
         return token;
     buffer.assign(token);
     for (; k < buffer.size(); ++k)
-        buffer[k] = static_cast<unsigned char>(buffer[k] - 'a') < 26 ? static_cast<char>(buffer[k] - 'a' + 'A') : buffer[k];
+        buffer[k] = upperCase(buffer[k]);
     return buffer;
 }
 

@@ -41,11 +41,6 @@ bool finiteUpper(double upper)
     return upper < InfiniteBound;
 }
 
-char upperCase(char c)
-{
-    return static_cast<unsigned char>(c - 'a') < 26 ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 // A bound code of two letters as one number.
 constexpr unsigned codeOf(char first, char second)
 {

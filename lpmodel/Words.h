@@ -53,6 +53,12 @@ inline void copyName(char* to, const char* from, size_t n)
     }
 }
 
+// The character in upper case when it is a lower-case ASCII letter.
+inline char upperCase(char c)
+{
+    return static_cast<unsigned char>(c - 'a') < 26 ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 // The word with its lower-case ASCII letters in upper case, all eight bytes at once.
 inline std::uint64_t upperWord(std::uint64_t w)
 {

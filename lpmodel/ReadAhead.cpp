@@ -177,7 +177,7 @@ bool ReadAhead::digestLines(LineReader& file, std::int64_t to, Walk& walk)
         d.size = static_cast<std::uint32_t>(line.size());
         d.rowsFound = walk.section == Section::kColumns && rowsStay_ && rowsRead_.load(std::memory_order_acquire);
         if (d.rowsFound)
-            for (size_t p = 0; 1 + 2 * p < d.tokens; ++p)
+            for (size_t p = 0; p < RowsLookedUp(d); ++p)
                 rows_.prefetch(d.rowHashes[p]);
         if (!put(d, walk.tokens))
             return false;
@@ -203,7 +203,7 @@ bool ReadAhead::put(const LineDigest& digest, const std::vector<std::string_view
     }
     ring_[put_ % kRing] = digest;
     if (digest.rowsFound)
-        for (size_t p = 0; 1 + 2 * p < digest.tokens; ++p) {
+        for (size_t p = 0; p < RowsLookedUp(digest); ++p) {
             pendingNames_.emplace_back(static_cast<std::uint32_t>(pendingText_.size()),
                                        static_cast<std::uint32_t>(tokens[1 + 2 * p].size()));
             pendingText_ += tokens[1 + 2 * p];
@@ -220,7 +220,7 @@ void ReadAhead::publish()
     for (size_t at = from; at < put_; ++at) {
         const LineDigest& d = ring_[at % kRing];
         if (d.rowsFound)
-            for (size_t p = 0; 1 + 2 * p < d.tokens; ++p)
+            for (size_t p = 0; p < RowsLookedUp(d); ++p)
                 rows_.prefetchName(d.rowHashes[p]);
     }
     size_t name = 0;
@@ -228,7 +228,7 @@ void ReadAhead::publish()
         LineDigest& d = ring_[at % kRing];
         if (!d.rowsFound)
             continue;
-        for (size_t p = 0; 1 + 2 * p < d.tokens; ++p, ++name) {
+        for (size_t p = 0; p < RowsLookedUp(d); ++p, ++name) {
             if (name >= pendingNames_.size()) { // a name could not be kept: the reader looks it up
                 d.rowsFound = false;
                 break;

@@ -511,13 +511,14 @@ bool MpsReader::spellingDiffers(std::int32_t col, std::string_view written)
     if (spellingAsked_)
         return false;
     const std::string_view name = m_.colName(col);
-    const std::string earlier(spellings_.of(col, name));
+    const std::string_view earlier = spellings_.of(col, name);
     if (written == earlier)
         return false;
     spellingAsked_ = true;
     return !goOn(std::string(kRead) + "the column name " + std::string(written) + " (line "
-                 + std::to_string(lineNumber_) + ") differs only in case from the earlier column " + earlier
-                 + "; names are read in upper case, so both are read as the one column " + std::string(name));
+                 + std::to_string(lineNumber_) + ") differs only in case from the earlier column "
+                 + std::string(earlier) + "; names are read in upper case, so both are read as the one column "
+                 + std::string(name));
 }
 
 MpsReader::LineEnd MpsReader::rhsOrRangesLine()

@@ -121,8 +121,7 @@ bool CutPhase::someConstraintStaysOpen()
     // The bounds, with the slice's in place, hold through the trial.
     BoxTightening::takeBounds(vars_, lower_, upper_);
     for (std::int64_t s = 0; s < box_.samples(); ++s) {
-        if (dropUnusedVariables())
-            BoxTightening::takeBounds(vars_, lower_, upper_);
+        dropUnusedVariables();
         box_.drawAll(vars_, lower_, upper_);
         box_.snap(vars_);
         std::int64_t work = static_cast<std::int64_t>(vars_.size());
@@ -161,14 +160,25 @@ void CutPhase::closeConstraint(std::int32_t c)
             varsStale_ = true;
 }
 
-// The list made anew: the variables still held by an open constraint, order kept.
-bool CutPhase::dropUnusedVariables()
+// The list made anew: the variables still held by an open constraint, with their bounds,
+// order kept.
+void CutPhase::dropUnusedVariables()
 {
     if (!varsStale_)
-        return false;
-    std::erase_if(vars_, [this](std::int32_t w) { return box_.openCount[static_cast<std::size_t>(w)] == 0; });
+        return;
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < vars_.size(); ++k) {
+        if (box_.openCount[static_cast<std::size_t>(vars_[k])] == 0)
+            continue;
+        vars_[kept] = vars_[k];
+        lower_[kept] = lower_[k];
+        upper_[kept] = upper_[k];
+        ++kept;
+    }
+    vars_.resize(kept);
+    lower_.resize(kept);
+    upper_.resize(kept);
     varsStale_ = false;
-    return true;
 }
 
 void CutPhase::clearCounts()

@@ -83,8 +83,8 @@ private:
     bool someConstraintStaysOpen();
     void openConstraintsOf(std::int32_t v);
     void closeConstraint(std::int32_t c);
-    // Drops the variables no open constraint holds any more; whether there were such.
-    bool dropUnusedVariables();
+    // Drops the variables no open constraint holds any more, and their bounds.
+    void dropUnusedVariables();
     void clearCounts();
 
     BoxTightening& box_;

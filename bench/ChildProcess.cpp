@@ -1,4 +1,5 @@
 #include "bench/ChildProcess.h"
+#include "bench/RunFigures.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -8,13 +9,6 @@
 #include <unistd.h>
 
 namespace {
-
-double processorSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 void keepTo(int processors)
 {
@@ -41,9 +35,9 @@ Measure inChild(const std::function<double()>& work, int processors)
     if (pid == 0) {
         close(fd[0]);
         keepTo(processors);
-        const double cpu0 = processorSeconds();
+        const double cpu0 = bench_timing::cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
         double figures[2] = {work(), 0};
-        figures[1] = processorSeconds() - cpu0;
+        figures[1] = bench_timing::cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
         (void)!write(fd[1], figures, sizeof figures);
         std::_Exit(0);
     }

@@ -21,14 +21,20 @@ inline double since(Clock::time_point t0)
     return std::chrono::duration<double>(Clock::now() - t0).count();
 }
 
+// The processor time read from `clock` (a thread's or the process's), in seconds.
+inline double cpuSeconds(clockid_t clock)
+{
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
 // The processor time the calling thread has used, in seconds. A routine and its bare loop, each on
 // one thread, are compared in it: on a busy machine the time a thread waits for a processor is
 // then counted on neither side.
 inline double threadSeconds()
 {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+    return cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
 }
 
 struct RunFigures {

@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <algorithm>
-#include <chrono>
 #include <coin/CoinMessageHandler.hpp>
 #include <coin/CoinMpsIO.hpp>
 #include <cstdio>
@@ -36,7 +35,7 @@ double quilletRead(const std::string& path)
     m.put_strMPSFile(path);
     auto t0 = Clock::now();
     m.StartFileReding();
-    double s = std::chrono::duration<double>(Clock::now() - t0).count();
+    double s = bench_timing::since(t0);
     if (m.ReadMPSFileErr() != -1)
         std::_Exit(4);
     return s;
@@ -48,7 +47,7 @@ double glpkRead(const std::string& path)
     glp_prob* p = glp_create_prob();
     auto t0 = Clock::now();
     int rc = glp_read_mps(p, GLP_MPS_DECK, nullptr, path.c_str());
-    double s = std::chrono::duration<double>(Clock::now() - t0).count();
+    double s = bench_timing::since(t0);
     glp_delete_prob(p);
     return rc == 0 ? s : -1;
 }
@@ -59,7 +58,7 @@ double coinRead(const std::string& path)
     io.messageHandler()->setLogLevel(0);
     auto t0 = Clock::now();
     int errors = io.readMps(path.c_str(), "");
-    double s = std::chrono::duration<double>(Clock::now() - t0).count();
+    double s = bench_timing::since(t0);
     return errors == 0 ? s : -1;
 }
 

@@ -94,7 +94,6 @@ public:
     void start(const std::string&, float, float maximum, const std::string&, bool) override
     {
         maximum_ = maximum;
-        begin[0] = Clock::now();
         cpu[0] = threadSeconds();
     }
     void setValue(float value) override
@@ -113,7 +112,8 @@ public:
                 const double before = threadSeconds();
                 cpu[p] = p == 3 ? cpuAtValue_ : before;
                 startBox[p] = Box::ofVars();
-                begin[p] = Clock::now();
+                if (p == 3)
+                    phase4Begin_ = Clock::now();
                 aside[p] = threadSeconds() - before;
             }
         const std::size_t at = caption.find('[');
@@ -123,7 +123,7 @@ public:
     }
     bool stopRequested() override
     {
-        if (!pressed && begin[3] != Clock::time_point{} && seconds(begin[3], Clock::now()) >= stopAfter_) {
+        if (!pressed && phase4Begin_ != Clock::time_point{} && seconds(phase4Begin_, Clock::now()) >= stopAfter_) {
             pressed = true;
             pressedAt = Clock::now();
             cpuAtPress = threadSeconds();
@@ -140,8 +140,7 @@ public:
     }
 
     const std::array<const char*, 4> captions{kPhase1Caption, kPhase2Caption, kPhase3Caption, kPhase4Caption};
-    std::array<Clock::time_point, 4> begin{};
-    std::array<double, 4> cpu{};   // the thread's processor time at each begin
+    std::array<double, 4> cpu{};   // the thread's processor time at each phase's beginning
     std::array<double, 4> aside{}; // of it, the time taken by the bench in each phase
     std::array<Box, 4> startBox; // phases 2 to 4
     Clock::time_point end{};
@@ -154,6 +153,7 @@ public:
 
 private:
     double stopAfter_;
+    Clock::time_point phase4Begin_{};
     std::int64_t position_ = -1;
     bool stepLook_ = false;
     double cpuAtValue_ = 0;

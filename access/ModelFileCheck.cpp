@@ -105,15 +105,6 @@ bool RefusedUnchanged(const std::string& stem)
 
 namespace {
 
-void startChild(QProcess& child, const std::string& program, const std::string& stem)
-{
-    child.setProgram(QString::fromStdString(program));
-    child.setArguments({QString::fromStdString(stem)});
-    child.setStandardInputFile(QProcess::nullDevice());
-    child.setStandardErrorFile(QProcess::nullDevice());
-    child.start();
-}
-
 // Waits until the child ends, killing it after `limit` milliseconds (`late` says so); false when
 // Varnix itself is ending first (the child is killed then too).
 bool waitWithin(QProcess& child, std::int64_t limit, bool& late)
@@ -152,8 +143,7 @@ bool CheckModelFile(const std::string& stem, std::string& problem)
     problem.clear();
     const std::string program = ModelCheckProgram();
     QProcess child;
-    startChild(child, program, stem);
-    if (!child.waitForStarted()) {
+    if (!StartProgram(child, program, {QString::fromStdString(stem)}, "", ProgramOutput::Read)) {
         problem = "the model check program " + program + " could not be started: " + child.errorString().toStdString();
         return false;
     }

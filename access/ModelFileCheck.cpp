@@ -148,7 +148,8 @@ bool CheckModelFile(const std::string& stem, std::string& problem)
         return false;
     }
     const std::string nl = stem + ".nl";
-    const std::int64_t limit = ModelCheckTimeLimit(identify(nl).size);
+    const ModelIdentity files = identifyModel(stem); // as the child reads them: what a refusal keeps
+    const std::int64_t limit = ModelCheckTimeLimit(files[0].size);
     bool late = false;
     if (!waitWithin(child, limit, late))
         return false;
@@ -157,7 +158,7 @@ bool CheckModelFile(const std::string& stem, std::string& problem)
         refused().erase(stem);
         return true;
     }
-    refused()[stem] = identifyModel(stem);
+    refused()[stem] = files;
     return false;
 }
 

@@ -58,6 +58,22 @@ std::int64_t& timeLimitOverride()
     return milliseconds;
 }
 
+// The child's program: varnix-nlcheck in the program's own folder, unless a test set another.
+std::string checkProgram()
+{
+    return programOverride().empty() ? ProgramFolder() + "/" + kModelCheckProgram : programOverride();
+}
+
+// The child's time limit in milliseconds for a model file of `bytes`: 60 s, and 30 s more per
+// MiB (a large model reads in well under a second per MiB), unless a test fixed another.
+std::int64_t timeLimit(std::int64_t bytes)
+{
+    if (timeLimitOverride() > 0)
+        return timeLimitOverride();
+    constexpr std::int64_t kMiB = 1 << 20;
+    return 60'000 + 30'000 * ((bytes + kMiB - 1) / kMiB);
+}
+
 std::string fileName(const std::string& path)
 {
     const auto slash = path.find_last_of('/');
@@ -73,19 +89,6 @@ std::string firstLine(QProcess& child)
 }
 
 } // namespace
-
-std::int64_t ModelCheckTimeLimit(std::int64_t bytes)
-{
-    if (timeLimitOverride() > 0)
-        return timeLimitOverride();
-    constexpr std::int64_t kMiB = 1 << 20;
-    return 60'000 + 30'000 * ((bytes + kMiB - 1) / kMiB);
-}
-
-std::string ModelCheckProgram()
-{
-    return programOverride().empty() ? ProgramFolder() + "/" + kModelCheckProgram : programOverride();
-}
 
 void SetModelCheckProgram(const std::string& path)
 {
@@ -141,7 +144,7 @@ std::string problemOf(QProcess& child, bool late, const std::string& nl, std::in
 bool CheckModelFile(const std::string& stem, std::string& problem)
 {
     problem.clear();
-    const std::string program = ModelCheckProgram();
+    const std::string program = checkProgram();
     QProcess child;
     if (!StartProgram(child, program, {QString::fromStdString(stem)}, "", ProgramOutput::Read)) {
         problem = "the model check program " + program + " could not be started: " + child.errorString().toStdString();
@@ -149,7 +152,7 @@ bool CheckModelFile(const std::string& stem, std::string& problem)
     }
     const std::string nl = stem + ".nl";
     const ModelIdentity files = identifyModel(stem); // as the child reads them: what a refusal keeps
-    const std::int64_t limit = ModelCheckTimeLimit(files[0].size);
+    const std::int64_t limit = timeLimit(files[0].size);
     bool late = false;
     if (!waitWithin(child, limit, late))
         return false;

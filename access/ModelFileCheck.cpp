@@ -1,6 +1,7 @@
 #include "access/ModelFileCheck.h"
 
 #include "access/Bridges.h"
+#include "access/FileName.h"
 #include "access/ModelingProgram.h"
 
 #include <QProcess>
@@ -74,12 +75,6 @@ std::int64_t timeLimit(std::int64_t bytes)
     return 60'000 + 30'000 * ((bytes + kMiB - 1) / kMiB);
 }
 
-std::string fileName(const std::string& path)
-{
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // The first line the child wrote, or "" when it wrote none.
 std::string firstLine(QProcess& child)
 {
@@ -130,13 +125,13 @@ bool waitWithin(QProcess& child, std::int64_t limit, bool& late)
 std::string problemOf(QProcess& child, bool late, const std::string& nl, std::int64_t limit)
 {
     if (late)
-        return "the AMPL Solver Library did not finish reading " + fileName(nl) + " within "
+        return "the AMPL Solver Library did not finish reading " + FileName(nl) + " within "
                + QString::number(static_cast<double>(limit) / 1000).toStdString() + " seconds";
     const bool ended = child.exitStatus() == QProcess::NormalExit;
     if (ended && child.exitCode() == 0)
         return {};
     const std::string reason = ended && child.exitCode() == 1 ? firstLine(child) : std::string();
-    return reason.empty() ? "the AMPL Solver Library stopped while reading " + fileName(nl) : reason;
+    return reason.empty() ? "the AMPL Solver Library stopped while reading " + FileName(nl) : reason;
 }
 
 } // namespace

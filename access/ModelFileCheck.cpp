@@ -1,6 +1,7 @@
 #include "access/ModelFileCheck.h"
 
 #include "access/Bridges.h"
+#include "access/FileName.h"
 #include "access/ModelingProgram.h"
 
 #include <QProcess>
@@ -58,10 +59,20 @@ std::int64_t& timeLimitOverride()
     return milliseconds;
 }
 
-std::string fileName(const std::string& path)
+// The child's program: varnix-nlcheck in the program's own folder, unless a test set another.
+std::string checkProgram()
 {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    return programOverride().empty() ? ProgramFolder() + "/" + kModelCheckProgram : programOverride();
+}
+
+// The child's time limit in milliseconds for a model file of `bytes`: 60 s, and 30 s more per
+// MiB (a large model reads in well under a second per MiB), unless a test fixed another.
+std::int64_t timeLimit(std::int64_t bytes)
+{
+    if (timeLimitOverride() > 0)
+        return timeLimitOverride();
+    constexpr std::int64_t kMiB = 1 << 20;
+    return 60'000 + 30'000 * ((bytes + kMiB - 1) / kMiB);
 }
 
 // The first line the child wrote, or "" when it wrote none.
@@ -73,19 +84,6 @@ std::string firstLine(QProcess& child)
 }
 
 } // namespace
-
-std::int64_t ModelCheckTimeLimit(std::int64_t bytes)
-{
-    if (timeLimitOverride() > 0)
-        return timeLimitOverride();
-    constexpr std::int64_t kMiB = 1 << 20;
-    return 60'000 + 30'000 * ((bytes + kMiB - 1) / kMiB);
-}
-
-std::string ModelCheckProgram()
-{
-    return programOverride().empty() ? ProgramFolder() + "/" + kModelCheckProgram : programOverride();
-}
 
 void SetModelCheckProgram(const std::string& path)
 {
@@ -104,15 +102,6 @@ bool RefusedUnchanged(const std::string& stem)
 }
 
 namespace {
-
-void startChild(QProcess& child, const std::string& program, const std::string& stem)
-{
-    child.setProgram(QString::fromStdString(program));
-    child.setArguments({QString::fromStdString(stem)});
-    child.setStandardInputFile(QProcess::nullDevice());
-    child.setStandardErrorFile(QProcess::nullDevice());
-    child.start();
-}
 
 // Waits until the child ends, killing it after `limit` milliseconds (`late` says so); false when
 // Varnix itself is ending first (the child is killed then too).
@@ -136,13 +125,13 @@ bool waitWithin(QProcess& child, std::int64_t limit, bool& late)
 std::string problemOf(QProcess& child, bool late, const std::string& nl, std::int64_t limit)
 {
     if (late)
-        return "the AMPL Solver Library did not finish reading " + fileName(nl) + " within "
+        return "the AMPL Solver Library did not finish reading " + FileName(nl) + " within "
                + QString::number(static_cast<double>(limit) / 1000).toStdString() + " seconds";
     const bool ended = child.exitStatus() == QProcess::NormalExit;
     if (ended && child.exitCode() == 0)
         return {};
     const std::string reason = ended && child.exitCode() == 1 ? firstLine(child) : std::string();
-    return reason.empty() ? "the AMPL Solver Library stopped while reading " + fileName(nl) : reason;
+    return reason.empty() ? "the AMPL Solver Library stopped while reading " + FileName(nl) : reason;
 }
 
 } // namespace
@@ -150,15 +139,15 @@ std::string problemOf(QProcess& child, bool late, const std::string& nl, std::in
 bool CheckModelFile(const std::string& stem, std::string& problem)
 {
     problem.clear();
-    const std::string program = ModelCheckProgram();
+    const std::string program = checkProgram();
     QProcess child;
-    startChild(child, program, stem);
-    if (!child.waitForStarted()) {
+    if (!StartProgram(child, program, {QString::fromStdString(stem)}, "", ProgramOutput::Read)) {
         problem = "the model check program " + program + " could not be started: " + child.errorString().toStdString();
         return false;
     }
     const std::string nl = stem + ".nl";
-    const std::int64_t limit = ModelCheckTimeLimit(identify(nl).size);
+    const ModelIdentity files = identifyModel(stem); // as the child reads them: what a refusal keeps
+    const std::int64_t limit = timeLimit(files[0].size);
     bool late = false;
     if (!waitWithin(child, limit, late))
         return false;
@@ -167,7 +156,7 @@ bool CheckModelFile(const std::string& stem, std::string& problem)
         refused().erase(stem);
         return true;
     }
-    refused()[stem] = identifyModel(stem);
+    refused()[stem] = files;
     return false;
 }
 

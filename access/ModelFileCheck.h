@@ -14,7 +14,8 @@
 //                         "the AMPL Solver Library stopped while reading VRXMODEL.nl" when the
 //                         child died or ended in any other way;
 //                         "the AMPL Solver Library did not finish reading VRXMODEL.nl within
-//                         N seconds" when it ran past its time limit (it is killed);
+//                         N seconds" when it ran past its time limit (it is killed): 60 s,
+//                         and 30 s more per MiB of the model file;
 //                         "the model check program <path> could not be started: <why>";
 //                       and, but for the last, the model's files (stem + ".nl", ".row", ".col")
 //                       are remembered as refused. When Varnix itself is ending meanwhile: false
@@ -23,12 +24,9 @@
 //                       and none of its three files has changed since (device, inode, size and
 //                       modification time; a missing file stays missing): the roads do not
 //                       offer to recover such a model.
-//   ModelCheckTimeLimit(bytes)   the child's time limit in milliseconds for a file of `bytes`:
-//                       60 s, and 30 s more per MiB (a large model reads in well under a second
-//                       per MiB).
-//   ModelCheckProgram()  the child's program: varnix-nlcheck in the program's own folder.
 //   SetModelCheckProgram(path), SetModelCheckTimeLimit(milliseconds)   for tests: another
-//                       program, a fixed time limit ("" and 0 restore the defaults).
+//                       program than varnix-nlcheck in the program's own folder, a fixed time
+//                       limit ("" and 0 restore the defaults).
 #include <cstdint>
 #include <string>
 
@@ -38,8 +36,6 @@ inline constexpr const char* kModelCheckProgram = "varnix-nlcheck";
 
 bool CheckModelFile(const std::string& stem, std::string& problem);
 bool RefusedUnchanged(const std::string& stem);
-std::int64_t ModelCheckTimeLimit(std::int64_t bytes);
-std::string ModelCheckProgram();
 void SetModelCheckProgram(const std::string& path);
 void SetModelCheckTimeLimit(std::int64_t milliseconds);
 

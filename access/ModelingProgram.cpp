@@ -13,12 +13,15 @@ namespace varnix {
 
 namespace {
 
-bool start(QProcess& process, QStringList command, const std::string& folder, bool userInput)
+bool start(QProcess& process, QStringList command, const std::string& folder, bool userInput, ProgramOutput output)
 {
     process.setProgram(command.takeFirst());
     process.setArguments(command);
     process.setWorkingDirectory(QString::fromStdString(folder));
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    if (output == ProgramOutput::Forwarded)
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
+    else
+        process.setStandardErrorFile(QProcess::nullDevice());
     if (userInput)
         process.setInputChannelMode(QProcess::ForwardedInputChannel);
     else
@@ -47,13 +50,14 @@ bool StartModelingProgram(QProcess& process, const std::string& program, const s
 {
     if (!runnable(program))
         return false;
-    return start(process, TerminalCommand() << QString::fromStdString(program), folder, true);
+    return start(process, TerminalCommand() << QString::fromStdString(program), folder, true,
+                 ProgramOutput::Forwarded);
 }
 
 bool StartProgram(QProcess& process, const std::string& program, const QStringList& arguments,
-                  const std::string& folder)
+                  const std::string& folder, ProgramOutput output)
 {
-    return start(process, QStringList(QString::fromStdString(program)) << arguments, folder, false);
+    return start(process, QStringList(QString::fromStdString(program)) << arguments, folder, false, output);
 }
 
 bool WaitForEnd(QProcess& process)

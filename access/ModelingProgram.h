@@ -11,9 +11,13 @@
 //                                        be started: the program is missing or cannot be run
 //                                        (found before any terminal starts), or the terminal is
 //                                        missing or cannot be run
-//   StartProgram(p, program, arguments, folder)   starts a program that needs no user, without
-//                                        a terminal: its output goes straight to Varnix's own,
-//                                        its input is empty; false when it cannot be started
+//   StartProgram(p, program, arguments, folder, output)   starts a program that needs no user,
+//                                        without a terminal, its input empty ("" as `folder`:
+//                                        in Varnix's current folder). Its output goes straight
+//                                        to Varnix's own (ProgramOutput::Forwarded), or its
+//                                        standard output is kept for Varnix to read and its
+//                                        error output dropped (ProgramOutput::Read). False when
+//                                        it cannot be started
 //   WaitForEnd(p)                        returns when the process has ended (true), or early
 //                                        when the program itself is ending (false); events are
 //                                        handled meanwhile, so the windows stay responsive
@@ -28,10 +32,12 @@ class QProcess;
 
 namespace varnix {
 
+enum class ProgramOutput { Forwarded, Read };
+
 QStringList TerminalCommand();
 bool StartModelingProgram(QProcess& process, const std::string& program, const std::string& folder);
 bool StartProgram(QProcess& process, const std::string& program, const QStringList& arguments,
-                  const std::string& folder);
+                  const std::string& folder, ProgramOutput output = ProgramOutput::Forwarded);
 bool WaitForEnd(QProcess& process);
 bool WaitForProgram(QProcess& process, const std::string& busyReason);
 

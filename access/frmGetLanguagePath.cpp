@@ -1,5 +1,6 @@
 #include "access/frmGetLanguagePath.h"
 
+#include "access/FileName.h"
 #include "core/AppPath.h"
 #include "core/ModelStore.h"
 #include "core/Settings.h"
@@ -27,21 +28,15 @@ std::string lower(std::string s)
     return s;
 }
 
-std::string fileName(const std::string& path)
-{
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 bool endsWithExe(const std::string& path)
 {
-    const std::string name = lower(fileName(path));
+    const std::string name = lower(FileName(path));
     return name.size() >= 4 && name.compare(name.size() - 4, 4, ".exe") == 0;
 }
 
 bool holdsProgramName(const std::string& path, const std::string& program)
 {
-    return lower(fileName(path)).find(program) != std::string::npos;
+    return lower(FileName(path)).find(program) != std::string::npos;
 }
 
 bool isFile(const std::string& path)
@@ -54,7 +49,7 @@ bool isFile(const std::string& path)
 
 bool IsModelingProgram(const std::string& path, const std::string& program)
 {
-    const std::string name = lower(fileName(path));
+    const std::string name = lower(FileName(path));
     return name == program || name == program + ".exe";
 }
 

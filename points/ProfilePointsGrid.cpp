@@ -98,7 +98,7 @@ void ProfilePointsGrid::SetPointCells(std::int32_t col, PointCells cells)
 void ProfilePointsGrid::SwapPointCells(std::int32_t col, PointCells& cells)
 {
     std::swap(pointColumn(col), cells);
-    NotifyCellsChanged();
+    NotifyCellsChanged(col, col);
 }
 
 void ProfilePointsGrid::SetPlotted(std::span<const double> a, std::span<const double> b, std::int32_t minIndex,

@@ -376,7 +376,7 @@ void MpsWriter::bound(const char* prefix, std::int32_t c, double value, bool upp
         blanks(2);
         // Lower and fixed bounds in the free form take the general number text when it is
         // exact.
-        const std::string general = platform::Text(value);
+        const std::string general = upper ? std::string() : platform::Text(value);
         if (!upper && platform::ReadsBackAs(general, value))
             put(general);
         else

@@ -21,12 +21,6 @@ constexpr size_t kBufferSize = size_t(1) << 22;
 constexpr size_t kNameField = 10;
 constexpr size_t kNumberField = 12;
 
-bool readsBackAs(const char* text, size_t n, double x)
-{
-    double back = 0;
-    return platform::ParseNumber(std::string_view(text, n), back) && back == x;
-}
-
 // The shortest text that reads back as exactly x, into `out` (kNumberTextRoom): its plain
 // decimal digits ("0.30000000000000004") or its exponent text ("1E-11"), whichever is shorter;
 // when that is too long for the number field, a value below 1 may fit without the zero before
@@ -58,7 +52,7 @@ size_t numberText(double x, int decimals, char* out)
         return static_cast<size_t>(end - out);
     }
     const size_t n = platform::FormatDecimals(x, decimals, out);
-    return readsBackAs(out, n, x) ? n : shortestExactText(x, out);
+    return platform::ReadsBackAs(std::string_view(out, n), x) ? n : shortestExactText(x, out);
 }
 
 // A range r for which `from` + `sign` x r is exactly `to`, as the reader computes a limit from
@@ -382,8 +376,8 @@ void MpsWriter::bound(const char* prefix, std::int32_t c, double value, bool upp
         blanks(2);
         // Lower and fixed bounds in the free form take the general number text when it is
         // exact.
-        const std::string general = platform::Text(value);
-        if (!upper && readsBackAs(general.data(), general.size(), value))
+        const std::string general = upper ? std::string() : platform::Text(value);
+        if (!upper && platform::ReadsBackAs(general, value))
             put(general);
         else
             put(number, n);

@@ -420,4 +420,10 @@ bool ParseNumber(std::string_view text, double& value)
     return true;
 }
 
+bool ReadsBackAs(std::string_view text, double x)
+{
+    double back = 0;
+    return ParseNumber(text, back) && back == x;
+}
+
 } // namespace platform

@@ -38,5 +38,7 @@ std::string FormatText(std::string_view text, std::string_view pattern);
 // double reads as the nearest one, as the conversion rounds: "1e-320" as the subnormal next
 // to it, "1e-400" as 0 (with the text's sign).
 bool ParseNumber(std::string_view text, double& value);
+// Whether `text` reads (as ParseNumber reads it) as exactly x.
+bool ReadsBackAs(std::string_view text, double x);
 
 } // namespace platform

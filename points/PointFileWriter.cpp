@@ -94,8 +94,7 @@ bool exists(const std::string& path)
 std::string PointValueText(double x)
 {
     std::string text = platform::Text(x);
-    double back = 0;
-    if (platform::ParseNumber(text, back) && back == x)
+    if (platform::ReadsBackAs(text, x))
         return text;
     char buf[32];
     const auto end = std::to_chars(buf, buf + sizeof buf, x).ptr; // the shortest exact form

@@ -74,9 +74,7 @@ public:
         // byte.
         const char* const text = text_.data();
         const std::size_t n = text_.size();
-        std::size_t pos = pos_;
-        while (pos < n && kindOf(text[pos]) > kComma)
-            ++pos;
+        std::size_t pos = pastBlanksAndLineEnds(pos_);
         if (pos == n) {
             pos_ = pos;
             return false;
@@ -108,9 +106,7 @@ public:
     {
         const char* const text = text_.data();
         const std::size_t n = text_.size();
-        std::size_t pos = pos_;
-        while (pos < n && kindOf(text[pos]) > kComma)
-            ++pos;
+        const std::size_t pos = pastBlanksAndLineEnds(pos_);
         if (pos == n || static_cast<unsigned char>(text[pos]) <= ',')
             return false;
         const std::size_t nameEnd = pastBytesAboveComma(text, pos, n);
@@ -151,6 +147,16 @@ public:
     }
 
 private:
+    // The first byte at or after `pos` that is not a blank or a line end (or the text's end).
+    std::size_t pastBlanksAndLineEnds(std::size_t pos) const
+    {
+        const char* const text = text_.data();
+        const std::size_t n = text_.size();
+        while (pos < n && kindOf(text[pos]) > kComma)
+            ++pos;
+        return pos;
+    }
+
     std::string_view text_;
     std::size_t pos_ = 0;
 };

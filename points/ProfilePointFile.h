@@ -18,7 +18,6 @@
 #include "points/VarNameIndex.h"
 
 #include <cstdint>
-#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,42 +34,13 @@ public:
     ProfilePointNames(const ProfilePointNames&) = delete;
     ProfilePointNames& operator=(const ProfilePointNames&) = delete;
 
-    // The position whose variable has the name, or -1; the position `hint` is tried first (a
-    // file that names the variables in order finds each at once, without a call).
-    std::int32_t find(std::string_view name, std::int32_t hint)
-    {
-        const auto j = static_cast<std::size_t>(hint);
-        if (hint >= 0 && j < names_.size() && index_.indexedFirstOfName(j) && sameText(names_[j], name))
-            return hint;
-        return index_.find(name, hint);
-    }
+    // The position whose variable has the name, or -1; the position `hint` is tried first.
+    std::int32_t find(std::string_view name, std::int32_t hint) { return index_.find(name, hint); }
     std::string_view name(std::size_t i) const { return names_[i]; }
     double lower(std::size_t i) const { return lower_[i]; }
     double upper(std::size_t i) const { return upper_[i]; }
 
 private:
-    // Equal texts; a short one (the usual name) compared in two words, without a call.
-    static bool sameText(std::string_view a, std::string_view b)
-    {
-        const std::size_t n = a.size();
-        if (n != b.size())
-            return false;
-        if (n < 4 || n > 16)
-            return a == b;
-        if (n < 8)
-            return word<std::uint32_t>(a.data()) == word<std::uint32_t>(b.data())
-                   && word<std::uint32_t>(a.data() + n - 4) == word<std::uint32_t>(b.data() + n - 4);
-        return word<std::uint64_t>(a.data()) == word<std::uint64_t>(b.data())
-               && word<std::uint64_t>(a.data() + n - 8) == word<std::uint64_t>(b.data() + n - 8);
-    }
-    template <typename Word>
-    static Word word(const char* p)
-    {
-        Word w;
-        std::memcpy(&w, p, sizeof w);
-        return w;
-    }
-
     // The names and bounds gathered; the names, for the index.
     std::span<const std::string_view> gather(std::span<const std::int32_t> funcVars);
 

@@ -5,7 +5,6 @@
 #include "platform/NumberFormat.h"
 #include "workshops/ColumnTexts.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace varnix {
@@ -98,7 +97,7 @@ void ProfilePointsGrid::SetPointCells(std::int32_t col, PointCells cells)
 void ProfilePointsGrid::SwapPointCells(std::int32_t col, PointCells& cells)
 {
     std::swap(pointColumn(col), cells);
-    NotifyCellsChanged();
+    NotifyCellsChanged(col, col);
 }
 
 void ProfilePointsGrid::SetPlotted(std::span<const double> a, std::span<const double> b, std::int32_t minIndex,
@@ -180,18 +179,29 @@ void ProfilePointsGrid::OfferColumnTexts(const platform::ColumnTextSink& take) c
         bounds.Offer(col, take, sixDigits);
     }
     for (std::int32_t col : {kPointACol, kPointBCol}) {
-        const std::vector<PointCellForm>& forms = PointColumn(col).form;
-        const auto has = [&](PointCellForm f) { return std::find(forms.begin(), forms.end(), f) != forms.end(); };
         if (!take.Wants(col))
             continue;
-        if (has(PointCellForm::SixDigits))
+        // One pass: the texts as read are offered as they come, the other forms noted.
+        const PointCells& cells = PointColumn(col);
+        bool anySixDigits = false;
+        bool anyFiveDecimals = false;
+        for (std::size_t i = 0; i < cells.form.size(); ++i) {
+            switch (cells.form[i]) {
+            case PointCellForm::SixDigits:
+                anySixDigits = true;
+                break;
+            case PointCellForm::FiveDecimals:
+                anyFiveDecimals = true;
+                break;
+            case PointCellForm::AsRead:
+                take(col, cells.TextAsRead(i));
+                break;
+            }
+        }
+        if (anySixDigits)
             widest(col, "000000");
-        if (has(PointCellForm::FiveDecimals))
+        if (anyFiveDecimals)
             widest(col, "00000");
-        if (has(PointCellForm::AsRead))
-            for (std::size_t i = 0; i < forms.size(); ++i)
-                if (forms[i] == PointCellForm::AsRead)
-                    take(col, PointColumn(col).TextAsRead(i));
     }
     for (std::int32_t col : {6, 7}) {
         if (!take.Wants(col))

@@ -38,17 +38,6 @@ std::uint32_t tagOf(std::uint64_t hash)
     return static_cast<std::uint32_t>(hash >> 32);
 }
 
-// Names are short: compared here, byte by byte, rather than by a library call.
-bool sameName(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i])
-            return false;
-    return true;
-}
-
 // The start of variable j's record (its name, and the bounds that a reader checks next).
 void prefetchRecord(std::size_t j)
 {
@@ -130,7 +119,7 @@ void VarNameIndex::insert(std::int32_t j, std::uint64_t hash)
     slots_[i] = Slot{tagOf(hash), j + 1};
 }
 
-std::int32_t VarNameIndex::find(std::string_view name, std::int32_t hint)
+std::int32_t VarNameIndex::findIndexing(std::string_view name, std::int32_t hint)
 {
     if (hint >= 0 && static_cast<std::size_t>(hint) < size_) {
         const std::size_t j = static_cast<std::size_t>(hint);

@@ -10,6 +10,7 @@
 // look-up indexes all of them first.
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -42,20 +43,48 @@ public:
     // Over the names `list`: find gives the position in the list.
     explicit VarNameIndex(std::span<const std::string_view> list);
     // The variable's index (position), or -1 when no variable has the name. The index
-    // (position) `hint` is tried first.
-    std::int32_t find(std::string_view name, std::int32_t hint = -1);
-    // Whether variable (position) j is indexed and no one before it has its name: a look-up
-    // hinting j that finds j's name finds j.
-    bool indexedFirstOfName(std::size_t j) const { return j < indexed_ && lowest_[j]; }
+    // (position) `hint` is tried first; over a list, a hint already indexed is tried here,
+    // without a call.
+    std::int32_t find(std::string_view name, std::int32_t hint = -1)
+    {
+        const auto j = static_cast<std::size_t>(hint);
+        if (!all_ && hint >= 0 && j < indexed_ && lowest_[j] && sameName(list_[j], name))
+            return hint;
+        return findIndexing(name, hint);
+    }
 
 private:
     struct Slot {
         std::uint32_t tag = 0;   // the high half of the name's hash
         std::int32_t entry = 0;  // the variable's index + 1; 0: empty
     };
+    // find, indexing what the look-up needs first.
+    std::int32_t findIndexing(std::string_view name, std::int32_t hint);
     void indexUpTo(std::size_t end); // indexes the variables before `end`
     void insert(std::int32_t j, std::uint64_t hash);
     std::string_view nameOf(std::int32_t j) const;
+
+    // Equal names; a short one (the usual name) compared in two words, without a call.
+    static bool sameName(std::string_view a, std::string_view b)
+    {
+        const std::size_t n = a.size();
+        if (n != b.size())
+            return false;
+        if (n < 4 || n > 16)
+            return a == b;
+        if (n < 8)
+            return word<std::uint32_t>(a.data()) == word<std::uint32_t>(b.data())
+                   && word<std::uint32_t>(a.data() + n - 4) == word<std::uint32_t>(b.data() + n - 4);
+        return word<std::uint64_t>(a.data()) == word<std::uint64_t>(b.data())
+               && word<std::uint64_t>(a.data() + n - 8) == word<std::uint64_t>(b.data() + n - 8);
+    }
+    template <typename Word>
+    static Word word(const char* p)
+    {
+        Word w;
+        std::memcpy(&w, p, sizeof w);
+        return w;
+    }
 
     std::span<const std::string_view> list_; // the names indexed; empty with all_
     bool all_ = true;                    // every variable of Vars, in order

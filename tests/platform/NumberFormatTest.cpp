@@ -108,6 +108,26 @@ TEST(ParseNumber, PlainDecimalNumbersOnly)
     }
 }
 
+TEST(ParseNumber, ReadsBackAsOnlyTheExactValue)
+{
+    const struct {
+        const char* text;
+        double x;
+        bool back;
+    } cases[] = {{"0.1", 0.1, true},
+                 {"0.1", std::nextafter(0.1, 1.0), false},
+                 {"0.30000000000000004", 0.1 + 0.2, true},
+                 {"0.3", 0.1 + 0.2, false},
+                 {"-0", 0.0, true}, // zero of either sign is zero
+                 {"1E+15", 1e15, true},
+                 {"1e-400", 0.0, true}, // below the least double: 0
+                 {"abc", 0.0, false},
+                 {"", 0.0, false},
+                 {" 1", 1.0, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::ReadsBackAs(c.text, c.x), c.back) << '"' << c.text << '"';
+}
+
 TEST(ParseNumber, AgreesWithTheLibraryConversionToTheLastBit)
 {
     // Short decimals take a fast exact path; long ones the general conversion. Both must give

@@ -5,6 +5,7 @@
 
 #include "core/ModelStore.h"
 #include "core/Trace.h"
+#include "platform/ColumnTexts.h"
 #include "platform/NumberFormat.h"
 #include "platform/Prompts.h"
 #include "points/PointStore.h"
@@ -15,6 +16,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <map>
+#include <set>
 
 using namespace varnix;
 using platform::Answer;
@@ -292,6 +295,26 @@ TEST_F(ProfilerPointsTest, ThePointsWorkshopsPointIsTakenAsItIsInFiveDecimals)
     EXPECT_EQ(ProfilerPointA, (std::vector<double>{12.3456789, -7, 0.5}));
     EXPECT_EQ(profiler.SourceA, S::FromGrid);
     EXPECT_TRUE(prompts.shown().empty());
+}
+
+TEST_F(ProfilerPointsTest, APointColumnOffersTheWidestTextOfEachFormItHoldsAndTheTextsAsRead)
+{
+    // Point A: set-up cells and one read; Point B: the Points Workshop's point and one read.
+    SelectedPointTitle = "my point";
+    CurrentPoint.Defined = true;
+    CurrentPoint.Values = {1, 2, 3, 4};
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(profiler.SetPointFromPointsWorkshop(2));
+    ASSERT_TRUE(profiler.ReadPointFromText(1, "x2, 1.50"));
+    ASSERT_TRUE(profiler.ReadPointFromText(2, "x3, 2.25"));
+    std::map<int, std::multiset<std::string>> offered;
+    const platform::ColumnTextSink take(
+        [&](int col, std::string_view text) { offered[col].insert(std::string(text)); },
+        {false, false, false, true, true});
+    profiler.fgrdProfilePoints().OfferColumnTexts(take);
+    EXPECT_EQ(offered.size(), 2u);
+    EXPECT_EQ(offered[3], (std::multiset<std::string>{"-0.000000E+000", "-0.000000E-000", "1.50"}));
+    EXPECT_EQ(offered[4], (std::multiset<std::string>{"-0.00000E+000", "-0.00000E-000", "2.25"}));
 }
 
 class RecordingView : public ProfilerView {

@@ -16,12 +16,17 @@
 #include "workshops/GridView.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace varnix;
 using platform::Answer;
@@ -272,6 +277,40 @@ TEST_F(frmProfileErrorTest, TheReadButtonsPlaceTheFilesPointsInTheGrid)
     // The next plot keeps both points as placed: A equals B.
     prompts.answer(Answer::OK, "Profile aborted. Points A and B are identical.");
     profile->cmdPlotReplot->click();
+}
+
+TEST_F(frmProfileErrorTest, AReadPointsTextsWidenItsOwnColumn)
+{
+    // Texts wider than any cell or title of the set-up: the column read grows to show them
+    // (up to its cap), the other point column keeps its width.
+    struct Case {
+        int col;
+        QPushButton* button;
+        std::string value;
+    };
+    const Case cases[] = {{3, profile->cmdReadPointA, "2.5000000000000000000000"},
+                          {4, profile->cmdReadPointB, "7.500000000000000000000000000"}};
+    profile->sstProfile->setCurrentIndex(2); // the points tab, where the grid has its width
+    settle();
+    QTableView* v = profile->fgrdProfilePoints->mainView();
+    const QFontMetrics fm(v->font());
+    for (const Case& c : cases) {
+        const int other = c.col == 3 ? 4 : 3;
+        const int before = v->columnWidth(c.col);
+        const int otherBefore = v->columnWidth(other);
+        const int wanted = std::min(profile->fgrdProfilePoints->columnCap(c.col),
+                                    fm.horizontalAdvance(QString::fromStdString(c.value)));
+        ASSERT_LT(before, wanted) << c.col;
+        const std::string path = work.file("wide.txt");
+        engine_test::writeFile(path, "X, " + c.value + "\r\n");
+        ScriptedPrompts prompts;
+        prompts.answerOpenFile(path);
+        c.button->click();
+        settle();
+        EXPECT_EQ(pointCell(profile, 1, c.col).toStdString(), c.value);
+        EXPECT_GE(v->columnWidth(c.col), wanted) << c.col;
+        EXPECT_EQ(v->columnWidth(other), otherBefore) << c.col;
+    }
 }
 
 TEST_F(frmProfileErrorTest, TheTraceButtonsWriteTheirBlocks)

@@ -1,5 +1,7 @@
 #include "workshops/CellNumbers.h"
 
+#include "platform/NumberFormat.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -165,6 +167,12 @@ bool DecimalsCellLayout(double x, int decimals, NumberLayout& layout)
     layout.digitsBefore = digitCount(units / unit);
     layout.digitsAfter = significantDecimals(units % unit, decimals);
     return true;
+}
+
+std::string DecimalsText(double x, int decimals)
+{
+    char text[platform::kNumberTextRoom];
+    return std::string(text, platform::FormatDecimals(x, decimals, text));
 }
 
 } // namespace varnix

@@ -64,6 +64,14 @@ struct NumberLayout {
 // The layout of Text (NumberFormat.h) of a number of 1 + digitsAfter significant digits whose
 // decimal exponent is `exponent`: plain, or in exponent form from 1E+15 and below 1E-04.
 NumberLayout TextLayout(bool negative, int digitsAfter, int exponent);
+// The layout of such a number in exponent form: one digit before the point, an exponent of at
+// least 2 digits.
+NumberLayout ExponentLayout(bool negative, int digitsAfter, int exponent);
+// The digits of n, its sign left out.
+std::int16_t DigitCount(std::int64_t n);
+// The decimals that a number shows whose digits, `decimals` of them after the point, are
+// those of `digits`, once the zeros that end them are dropped.
+std::int16_t SignificantDecimals(std::int64_t digits, int decimals);
 // The layout of Text(x); false for a number that is not finite or whose 15 digits round up
 // past the largest double (its text tells).
 bool TextLayout(double x, NumberLayout& layout);

@@ -171,6 +171,14 @@ bool NumberTexts::Has(const NumberLayout& layout) const
     return recent(k) || numbers_.count(k) != 0;
 }
 
+void CharCodeTexts::Offer(int column, const ColumnTextSink& take,
+                          const std::function<std::string(char)>& textOf) const
+{
+    for (std::size_t code = 0; code < seen_.size(); ++code)
+        if (seen_[code])
+            take(column, textOf(static_cast<char>(code)));
+}
+
 void NumberTexts::Offer(int column, const ColumnTextSink& take, const std::function<std::string(double)>& text) const
 {
     for (const auto& number : numbers_)

@@ -7,6 +7,7 @@
 // widest, a number's text is as wide as any other of the same layout (sign, digits before and
 // after the point, exponent), so one text per layout stands for the column (NumberTexts).
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -116,6 +117,17 @@ private:
     std::array<std::uint64_t, 4> recent_{kNone, kNone, kNone, kNone}; // layouts added lately
     std::size_t next_ = 0;                             // the place of the next one there
     double lastNumber_ = std::numeric_limits<double>::quiet_NaN();
+};
+
+// The one-character codes of a column (types), each offered once.
+class CharCodeTexts {
+public:
+    void Add(char code) { seen_.set(static_cast<unsigned char>(code)); }
+    // The text of each code added, as `textOf` writes it.
+    void Offer(int column, const ColumnTextSink& take, const std::function<std::string(char)>& textOf) const;
+
+private:
+    std::bitset<256> seen_;
 };
 
 // x as Text writes it, into `numbers`; false when only the text tells its layout (the caller

@@ -8,13 +8,10 @@
 namespace platform {
 
 namespace {
-std::int16_t digitCount(int n)
-{
-    std::int16_t digits = 1;
-    for (n = std::abs(n); n >= 10; n /= 10)
-        ++digits;
-    return digits;
-}
+// 10^-4 to 10^15; kTens[k] is 10^k.
+constexpr double kPowers[] = {1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2,  1e3,  1e4,  1e5,
+                              1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr const double* kTens = kPowers + 4;
 
 std::uint64_t key(const NumberLayout& l)
 {
@@ -24,19 +21,40 @@ std::uint64_t key(const NumberLayout& l)
 }
 } // namespace
 
+std::int16_t DigitCount(std::int64_t n)
+{
+    std::int16_t digits = 1;
+    for (n = std::llabs(n); n >= 10; n /= 10)
+        ++digits;
+    return digits;
+}
+
+std::int16_t SignificantDecimals(std::int64_t digits, int decimals)
+{
+    while (decimals > 0 && digits % 10 == 0) {
+        digits /= 10;
+        --decimals;
+    }
+    return static_cast<std::int16_t>(decimals);
+}
+
+NumberLayout ExponentLayout(bool negative, int digitsAfter, int exponent)
+{
+    return {negative, 1, static_cast<std::int16_t>(digitsAfter), exponent < 0,
+            std::max<std::int16_t>(DigitCount(exponent), 2)};
+}
+
 NumberLayout TextLayout(bool negative, int digitsAfter, int exponent)
 {
     const auto n = [](int v) { return static_cast<std::int16_t>(v); };
     if (exponent >= 15 || exponent < -4)
-        return {negative, 1, n(digitsAfter), exponent < 0, std::max<std::int16_t>(digitCount(exponent), 2)};
+        return ExponentLayout(negative, digitsAfter, exponent);
     if (exponent >= 0)
         return {negative, n(exponent + 1), n(std::max(digitsAfter - exponent, 0)), false, 0};
     return {negative, 1, n(digitsAfter - exponent), false, 0}; // 0.000ddd
 }
 
 namespace {
-constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-
 // The layout of Text(x) for x of few digits in plain form: the first k that makes |x| 10^k
 // (one rounding) a whole number N below 1E+15 tells that x is N / 10^k to far better than
 // its 15 digits can show, so they are N's: k decimals (fewer by the zeros that end N, which
@@ -56,10 +74,7 @@ bool shortTextLayout(double x, NumberLayout& layout)
         int digits = 1;
         while (digits < 15 && scaled >= kTens[digits])
             ++digits;
-        int after = k;
-        for (std::int64_t m = n; after > 0 && m % 10 == 0; m /= 10)
-            --after;
-        layout = {x < 0, static_cast<std::int16_t>(std::max(digits - k, 1)), static_cast<std::int16_t>(after), false, 0};
+        layout = {x < 0, static_cast<std::int16_t>(std::max(digits - k, 1)), SignificantDecimals(n, k), false, 0};
         return true;
     }
     return false;
@@ -94,9 +109,6 @@ bool TextLayout(double x, NumberLayout& layout)
 
 
 namespace {
-constexpr double kPowers[] = {1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2,  1e3,  1e4,  1e5,
-                              1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-
 // The layout of Text(x) with all 15 digits significant, for x shown in plain form and not so
 // near the next power of ten that its 15 digits could round up to it.
 bool widestText(double x, NumberLayout& widest)
@@ -157,6 +169,14 @@ bool NumberTexts::Has(const NumberLayout& layout) const
 {
     const std::uint64_t k = key(layout);
     return recent(k) || numbers_.count(k) != 0;
+}
+
+void CharCodeTexts::Offer(int column, const ColumnTextSink& take,
+                          const std::function<std::string(char)>& textOf) const
+{
+    for (std::size_t code = 0; code < seen_.size(); ++code)
+        if (seen_[code])
+            take(column, textOf(static_cast<char>(code)));
 }
 
 void NumberTexts::Offer(int column, const ColumnTextSink& take, const std::function<std::string(double)>& text) const

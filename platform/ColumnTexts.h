@@ -7,6 +7,7 @@
 // widest, a number's text is as wide as any other of the same layout (sign, digits before and
 // after the point, exponent), so one text per layout stands for the column (NumberTexts).
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -64,6 +65,14 @@ struct NumberLayout {
 // The layout of Text (NumberFormat.h) of a number of 1 + digitsAfter significant digits whose
 // decimal exponent is `exponent`: plain, or in exponent form from 1E+15 and below 1E-04.
 NumberLayout TextLayout(bool negative, int digitsAfter, int exponent);
+// The layout of such a number in exponent form: one digit before the point, an exponent of at
+// least 2 digits.
+NumberLayout ExponentLayout(bool negative, int digitsAfter, int exponent);
+// The digits of n, its sign left out.
+std::int16_t DigitCount(std::int64_t n);
+// The decimals that a number shows whose digits, `decimals` of them after the point, are
+// those of `digits`, once the zeros that end them are dropped.
+std::int16_t SignificantDecimals(std::int64_t digits, int decimals);
 // The layout of Text(x); false for a number that is not finite or whose 15 digits round up
 // past the largest double (its text tells).
 bool TextLayout(double x, NumberLayout& layout);
@@ -108,6 +117,17 @@ private:
     std::array<std::uint64_t, 4> recent_{kNone, kNone, kNone, kNone}; // layouts added lately
     std::size_t next_ = 0;                             // the place of the next one there
     double lastNumber_ = std::numeric_limits<double>::quiet_NaN();
+};
+
+// The one-character codes of a column (types), each offered once.
+class CharCodeTexts {
+public:
+    void Add(char code) { seen_.set(static_cast<unsigned char>(code)); }
+    // The text of each code added, as `textOf` writes it.
+    void Offer(int column, const ColumnTextSink& take, const std::function<std::string(char)>& textOf) const;
+
+private:
+    std::bitset<256> seen_;
 };
 
 // x as Text writes it, into `numbers`; false when only the text tells its layout (the caller

@@ -169,6 +169,13 @@ void ColumnWidths::Fit(int column, int width)
         needed_[static_cast<std::size_t>(column)] = std::max(needed_[static_cast<std::size_t>(column)], width);
 }
 
+void ColumnWidths::FitWidest(const std::vector<int>& widest, int margins)
+{
+    for (std::size_t c = 0; c < widest.size(); ++c)
+        if (widest[c] > 0)
+            Fit(static_cast<int>(c), widest[c] + margins);
+}
+
 int ColumnWidths::Cap(int column, int visible) const
 {
     const int third = std::max(visible, 0) / std::clamp(Count(), 1, 3);
@@ -186,6 +193,11 @@ int ColumnWidths::Width(int column, int visible) const
         return 0;
     const auto c = static_cast<std::size_t>(column);
     return std::max(least_[c], std::min(needed_[c], Cap(column, visible)));
+}
+
+int VisibleTableWidth(const QTableView* view, int outerWidth)
+{
+    return outerWidth - 2 * view->frameWidth() - view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
 }
 
 // CellTipDelegate ----------------------------------------------------------------------------
@@ -250,17 +262,13 @@ void FittedColumns::Refit()
     const auto* tips = static_cast<const CellTipDelegate*>(view_->itemDelegate());
     // A cell is its column's width less the grid line; the text has that less the margins.
     const int margins = -tips->TextRoom(view_, 0) + (view_->showGrid() ? 1 : 0);
-    const std::vector<int> widest = WidestTexts(texts_, widths_.Count(), view_->font());
-    for (int c = 0; c < widths_.Count(); ++c)
-        if (widest[static_cast<std::size_t>(c)] > 0)
-            widths_.Fit(c, widest[static_cast<std::size_t>(c)] + margins);
+    widths_.FitWidest(WidestTexts(texts_, widths_.Count(), view_->font()), margins);
     apply();
 }
 
 int FittedColumns::visibleWidth() const
 {
-    return view_->width() - 2 * view_->frameWidth() -
-           view_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view_);
+    return VisibleTableWidth(view_, view_->width());
 }
 
 void FittedColumns::apply()

@@ -60,6 +60,9 @@ public:
     void SetLeast(std::vector<int> least);
     // Column `column` shows a text that needs `width` pixels: it grows to it, never shrinks.
     void Fit(int column, int width);
+    // Each column whose widest text is `widest[column]` pixels wide (0: none) grows to it and
+    // `margins` more.
+    void FitWidest(const std::vector<int>& widest, int margins);
     // The width of a column in a grid whose visible width is `visible` pixels.
     int Width(int column, int visible) const;
     // The most that a column grows to in a grid `visible` pixels wide.
@@ -70,6 +73,10 @@ private:
     std::vector<int> least_;
     std::vector<int> needed_;
 };
+
+// The width that the columns of `view` have in a widget `outerWidth` pixels wide: its frame
+// and a vertical scroll bar left out.
+int VisibleTableWidth(const QTableView* view, int outerWidth);
 
 // Paints cells as the style's delegate does; the tooltip of a cell whose text its column cuts
 // is the whole text.

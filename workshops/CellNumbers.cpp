@@ -1,8 +1,8 @@
 #include "workshops/CellNumbers.h"
 
-#include <algorithm>
+#include "platform/NumberFormat.h"
+
 #include <cmath>
-#include <cstdlib>
 
 namespace varnix {
 
@@ -51,25 +51,6 @@ bool shownDigits(double x, int decimals, double& mantissa, int& shift)
     return true;
 }
 
-std::int16_t digitCount(std::int64_t n)
-{
-    std::int16_t digits = 1;
-    for (n = std::llabs(n); n >= 10; n /= 10)
-        ++digits;
-    return digits;
-}
-
-// The digits of `n` after the point, of `decimals` written, once trailing zeros are dropped.
-std::int16_t significantDecimals(std::int64_t n, int decimals)
-{
-    if (n == 0)
-        return 0;
-    while (decimals > 0 && n % 10 == 0) {
-        n /= 10;
-        --decimals;
-    }
-    return static_cast<std::int16_t>(decimals);
-}
 } // namespace
 
 // The text reads back as mmmmmmm x 10^(e - decimals), again one exact power of ten, so the
@@ -103,14 +84,8 @@ bool scientificParts(double x, int decimals, std::int16_t& digitsAfter, int& exp
         ++shift;
     }
     exponent = shift + decimals;
-    digitsAfter = significantDecimals(digits, decimals);
+    digitsAfter = platform::SignificantDecimals(digits, decimals);
     return true;
-}
-
-NumberLayout exponentLayout(bool negative, int digitsAfter, int exponent)
-{
-    return {negative, 1, static_cast<std::int16_t>(digitsAfter), exponent < 0,
-            std::max<std::int16_t>(digitCount(exponent), 2)};
 }
 
 // The layout of a text that `layOut` makes of the scientific digits of x; `zero` for 0.
@@ -131,7 +106,7 @@ bool digitsLayout(double x, int decimals, const NumberLayout& zero, NumberLayout
 
 bool ScientificCellLayout(double x, int decimals, NumberLayout& layout)
 {
-    return digitsLayout(x, decimals, {false, 1, 0, false, 2}, exponentLayout, layout); // zero: "0.E+00"
+    return digitsLayout(x, decimals, {false, 1, 0, false, 2}, platform::ExponentLayout, layout); // zero: "0.E+00"
 }
 
 bool RoundedCellLayout(double x, int decimals, NumberLayout& layout)
@@ -162,9 +137,15 @@ bool DecimalsCellLayout(double x, int decimals, NumberLayout& layout)
         return true; // no sign before digits that are all zeros
     const auto unit = static_cast<std::int64_t>(kPowers[decimals]);
     layout.negative = x < 0;
-    layout.digitsBefore = digitCount(units / unit);
-    layout.digitsAfter = significantDecimals(units % unit, decimals);
+    layout.digitsBefore = platform::DigitCount(units / unit);
+    layout.digitsAfter = platform::SignificantDecimals(units % unit, decimals);
     return true;
+}
+
+std::string DecimalsText(double x, int decimals)
+{
+    char text[platform::kNumberTextRoom];
+    return std::string(text, platform::FormatDecimals(x, decimals, text));
 }
 
 } // namespace varnix

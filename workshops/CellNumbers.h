@@ -13,10 +13,13 @@
 //        decimals) ("0." + decimals "#"); false when only the text can tell (within a hair of a
 //        rounding boundary, 1E+13 units of the last decimal or more, not finite, decimals
 //        above 9).
+//   DecimalsText(x, decimals)                  that text itself.
 //   RoundedCellLayout(x, decimals, layout)     the layout of platform::Text of the number that
 //        the scientific text above reads back as (x rounded to decimals + 1 digits, in plain
 //        form); false as for the scientific text.
 #include "platform/ColumnTexts.h"
+
+#include <string>
 
 namespace varnix {
 
@@ -25,6 +28,7 @@ using platform::NumberLayout;
 bool ScientificCellValue(double x, int decimals, double& value);
 bool ScientificCellLayout(double x, int decimals, NumberLayout& layout);
 bool DecimalsCellLayout(double x, int decimals, NumberLayout& layout);
+std::string DecimalsText(double x, int decimals);
 bool RoundedCellLayout(double x, int decimals, NumberLayout& layout);
 
 } // namespace varnix

@@ -1,7 +1,7 @@
 #include "workshops/ConstraintsWorkshop.h"
 
 #include "core/ModelStore.h"
-#include "platform/NumberFormat.h"
+#include "workshops/CellNumbers.h"
 #include "workshops/CurrentLabels.h"
 #include "workshops/FunctionFilters.h"
 #include "workshops/WorkshopLists.h"
@@ -37,13 +37,6 @@ constexpr WorkshopTexts kTexts = {
     "Please select a constraint and try this option again",
     "No constraints in model.",
 };
-
-// The "surface" column: "0.####".
-std::string surfaceText(double x)
-{
-    char text[platform::kNumberTextRoom];
-    return std::string(text, platform::FormatDecimals(x, 4, text));
-}
 
 std::vector<std::string> constraintActions()
 {
@@ -126,7 +119,7 @@ std::string ConstraintsWorkshop::ItemText(std::int32_t item, std::int32_t col) c
     case 13:
         return CodeText(r.redundancy);
     case 14:
-        return surfaceText(r.surface);
+        return DecimalsText(r.surface, 4);
     default:
         return {};
     }
@@ -162,7 +155,7 @@ void ConstraintsWorkshop::OfferItemTexts(std::span<const std::int32_t> items,
     counts.Offer(7, take);
     sampling.Offer(12, take);
     redundancy.Offer(13, take);
-    surfaces.Offer(14, take, surfaceText);
+    surfaces.Offer(14, take, [](double x) { return DecimalsText(x, 4); });
 }
 
 } // namespace varnix

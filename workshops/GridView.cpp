@@ -141,16 +141,13 @@ void GridView::measureColumns(int first, int last)
     std::vector<bool> wanted(static_cast<std::size_t>(cols), false);
     for (int c = std::max(first, 0); c <= last && c < cols; ++c)
         wanted[static_cast<std::size_t>(c)] = true;
-    const std::vector<int> widest = platform::WidestTexts(content_, cols, main_->font(), std::move(wanted));
-    for (int c = 0; c < cols; ++c)
-        if (widest[static_cast<std::size_t>(c)] > 0)
-            widths_.Fit(c, widest[static_cast<std::size_t>(c)] + kColumnMargins);
+    widths_.FitWidest(platform::WidestTexts(content_, cols, main_->font(), std::move(wanted)), kColumnMargins);
     showColumnWidths();
 }
 
 int GridView::visibleWidth() const
 {
-    return width() - 2 * main_->frameWidth() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, main_);
+    return platform::VisibleTableWidth(main_, width());
 }
 
 int GridView::columnCap(int col) const

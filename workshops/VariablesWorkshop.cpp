@@ -2,7 +2,6 @@
 
 #include "core/ModelStore.h"
 #include "core/Utilities.h"
-#include "platform/NumberFormat.h"
 #include "workshops/CellNumbers.h"
 #include "workshops/ColumnTexts.h"
 #include "workshops/CurrentLabels.h"
@@ -56,12 +55,6 @@ constexpr int kBoundDecimals = 6;
 std::string boundText(double x)
 {
     return FormatScientific(x, kBoundDecimals);
-}
-
-std::string fourDecimals(double x)
-{
-    char text[platform::kNumberTextRoom];
-    return std::string(text, platform::FormatDecimals(x, 4, text));
 }
 } // namespace
 
@@ -195,11 +188,11 @@ std::string VariablesWorkshop::ItemText(std::int32_t item, std::int32_t col) con
     case 9:
         return CodeText(r.lwrRedund);
     case 10:
-        return fourDecimals(r.lwrSurface);
+        return DecimalsText(r.lwrSurface, 4);
     case 11:
         return CodeText(r.uprRedund);
     case 12:
-        return fourDecimals(r.uprSurface);
+        return DecimalsText(r.uprSurface, 4);
     default:
         return {};
     }
@@ -235,9 +228,10 @@ void VariablesWorkshop::OfferItemTexts(std::span<const std::int32_t> items,
     for (std::int32_t col = 4; col <= 8; ++col)
         bounds[static_cast<std::size_t>(col - 4)].Offer(col, take, boundText);
     lwrRedund.Offer(9, take);
-    lwrSurfaces.Offer(10, take, fourDecimals);
+    const auto surfaceText = [](double x) { return DecimalsText(x, 4); };
+    lwrSurfaces.Offer(10, take, surfaceText);
     uprRedund.Offer(11, take);
-    uprSurfaces.Offer(12, take, fourDecimals);
+    uprSurfaces.Offer(12, take, surfaceText);
 }
 
 bool VariablesWorkshop::CellNumber(std::int32_t item, std::int32_t col, double& value) const

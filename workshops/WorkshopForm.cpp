@@ -188,8 +188,13 @@ bool WorkshopForm::ShowWindow()
         return false;
     }
     QPointer<WorkshopForm> self(this);
-    ShowChildWindow(window_, false, [this](QMdiSubWindow* sub) { SizeForMainWindow(sub); });
+    ShowChild();
     return self && !unloading_;
+}
+
+QMdiSubWindow* WorkshopForm::ShowChild()
+{
+    return ShowChildWindow(window_, false, [this](QMdiSubWindow* sub) { SizeForMainWindow(sub); });
 }
 
 void WorkshopForm::ActivateOrUnload()

@@ -50,14 +50,15 @@ public:
 
     // Form_Resize: the grid takes the room the bands leave, the right frame keeps to the right.
     void Layout();
-    // The first size of the window's sub-window: 0.9 times the main window's width, at the top left.
-    void SizeForMainWindow(QMdiSubWindow* sub);
     // An action (the button, Enter, a mouse button) is running.
     bool ActionRunning() const { return actionRunning_; }
 
     // Shows the window as the active child window; false when it unloaded itself instead (a
     // model without items of its kind: it has warned once, and must not be used again).
     bool ShowWindow();
+    // Shows the window as the active child window, without the check for items that ShowWindow
+    // makes; its sub-window.
+    QMdiSubWindow* ShowChild();
     // The window shows the hourglass while the single-function analysis of its kind (c_Const,
     // c_Obj) runs, until the window goes.
     void ShowHourglassDuringAnalyses(std::int16_t kind);
@@ -91,6 +92,8 @@ protected:
 
 private:
     void build();
+    // The first size of the window's sub-window: 0.9 times the main window's width, at the top left.
+    void SizeForMainWindow(QMdiSubWindow* sub);
     void connectControls();
     void runAction(const std::function<void()>& action);
     bool windowEvent(QEvent* event);

@@ -1,7 +1,6 @@
 #include "workshops/frmSortVariables.h"
 
 #include "core/MainIcon.h"
-#include "core/MdiChild.h"
 #include "core/StatusSimpleText.h"
 #include "workshops/WorkshopForm.h"
 #include "workshops/frmChangeABound.h"
@@ -58,7 +57,7 @@ frmSortVariables::~frmSortVariables() = default;
 frmSortVariables* frmSortVariables::Open()
 {
     frmSortVariables* w = Get();
-    ShowChildWindow(w, false, [w](QMdiSubWindow* sub) { w->form_->SizeForMainWindow(sub); });
+    w->form_->ShowChild();
     return w;
 }
 

@@ -6,8 +6,6 @@
 
 #include "platform/NumberFormat.h"
 
-#include <bitset>
-
 namespace quillet {
 
 ShownListTable::ShownListTable(const LPModel& model, Side side, QObject* parent)
@@ -67,16 +65,14 @@ void ShownListTable::OfferColumnTexts(const platform::ColumnTextSink& take) cons
 {
     const bool rows = side_ == Side::Rows;
     const std::int32_t count = rows ? model_.NumRows() : model_.NumCols();
-    std::bitset<256> types;
+    platform::CharCodeTexts types;
     for (std::int32_t n : shown_) {
         if (n >= count)
             continue;
         take(0, rows ? model_.rowName(n) : model_.colName(n));
-        types.set(static_cast<unsigned char>(rows ? model_.rowType(n) : model_.colType(n)));
+        types.Add(rows ? model_.rowType(n) : model_.colType(n));
     }
-    for (int code = 0; code < 256; ++code)
-        if (types[static_cast<std::size_t>(code)])
-            take(1, rows ? RowTypeWord(static_cast<char>(code)) : ColumnTypeWord(static_cast<char>(code)));
+    types.Offer(1, take, rows ? RowTypeWord : ColumnTypeWord);
 }
 
 ElementsTable::ElementsTable(const LPModel& model, Side side, QObject* parent)

@@ -16,7 +16,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <bitset>
 #include <string>
 
 namespace quillet {
@@ -63,16 +62,14 @@ public:
     }
     void OfferColumnTexts(const platform::ColumnTextSink& take) const override
     {
-        std::bitset<256> types;
+        platform::CharCodeTexts types;
         platform::IntegerTexts numbers;
         for (std::int32_t column : columns_) {
-            types.set(static_cast<unsigned char>(model_.colType(column)));
+            types.Add(model_.colType(column));
             numbers.Add(column);
             take(2, model_.colName(column));
         }
-        for (int type = 0; type < 256; ++type)
-            if (types[static_cast<std::size_t>(type)])
-                take(0, std::string(1, static_cast<char>(type)));
+        types.Offer(0, take, [](char type) { return std::string(1, type); });
         numbers.Offer(1, take);
     }
 

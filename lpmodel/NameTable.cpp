@@ -3,6 +3,9 @@
 #include "lpmodel/Words.h"
 
 #include <algorithm>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <stdexcept>
 
 namespace quillet {
@@ -75,13 +78,35 @@ bool NameTable::crowded(size_t names) const
     return names * 4 + 4 > slots_.size() * 3;
 }
 
-unsigned NameTable::freeSlots(size_t g, size_t first) const
+NameTable::GroupBits NameTable::bitsOf(size_t g, std::uint32_t tag) const
 {
     const std::uint64_t* group = &slots_[g * kGroup];
-    unsigned free = 0;
-    for (unsigned k = 0; k < kGroup; ++k)
-        free |= unsigned(group[k] == kEmpty) << k;
-    return ((free >> first) | (free << (kGroup - first))) & ((1u << kGroup) - 1);
+#if defined(__SSE2__)
+    // The low halves of the eight slots (where the tag is, and which are 0 only in a free
+    // slot), four to a vector, compared at once.
+    const auto half = [group](int k) {
+        const __m128 a = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(group + k)));
+        const __m128 b = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(group + k + 2)));
+        return _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
+    };
+    const __m128i lows[2] = {half(0), half(4)};
+    const __m128i mask = _mm_set1_epi32(static_cast<int>(tagMask_));
+    const __m128i wanted = _mm_set1_epi32(static_cast<int>(tag));
+    unsigned tagged = 0, free = 0;
+    for (int k = 0; k < 2; ++k) {
+        tagged |= unsigned(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(lows[k], mask), wanted))))
+                  << (4 * k);
+        free |= unsigned(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(lows[k], _mm_setzero_si128())))) << (4 * k);
+    }
+#else
+    unsigned tagged = 0, free = 0;
+    for (unsigned k = 0; k < kGroup; ++k) {
+        const std::uint32_t low = static_cast<std::uint32_t>(group[k]);
+        tagged |= unsigned((low & tagMask_) == tag) << k;
+        free |= unsigned(low == 0) << k;
+    }
+#endif
+    return {tagged & ~free, free};
 }
 
 std::pair<size_t, size_t> NameTable::claim(std::uint64_t hash)
@@ -89,13 +114,15 @@ std::pair<size_t, size_t> NameTable::claim(std::uint64_t hash)
     const size_t first = firstInGroup(hash);
     size_t g = homeGroup(hash), distance = 0;
     unsigned free;
-    while ((free = freeSlots(g, first)) == 0) {
+    while ((free = bitsOf(g, 0).free) == 0) {
         if (passed_[g] != kCountless)
             ++passed_[g];
         g = nextGroup(g);
         ++distance;
     }
-    return {g * kGroup + ((first + static_cast<size_t>(__builtin_ctz(free))) & (kGroup - 1)), distance};
+    // The first free slot from `first` on, round the group.
+    const unsigned turned = ((free >> first) | (free << (kGroup - first))) & ((1u << kGroup) - 1);
+    return {g * kGroup + ((first + static_cast<size_t>(__builtin_ctz(turned))) & (kGroup - 1)), distance};
 }
 
 void NameTable::place(std::uint64_t hash, std::int32_t i)
@@ -304,18 +331,23 @@ std::int32_t NameTable::find(std::string_view name, std::uint64_t hash) const
     const std::uint32_t tag = tagOf(hash);
     const size_t first = firstInGroup(hash);
     size_t g = homeGroup(hash);
-    for (size_t seen = 0; seen < groups(); ++seen) {
-        const std::uint64_t* group = &slots_[g * kGroup];
-        for (size_t k = 0; k < kGroup; ++k) {
-            const std::int32_t i = holds<AnyCase>(group[(first + k) & (kGroup - 1)], name, tag);
-            if (i != kNotFound)
-                return i;
+    // Most names looked up are in the slot their hash picks; else in another slot of their tag
+    // in the home group, or in a group after while names went past the one before.
+    const std::int32_t i = holds<AnyCase>(slots_[g * kGroup + first], name, tag);
+    if (i != kNotFound)
+        return i;
+    unsigned tagged = bitsOf(g, tag).tagged & ~(1u << first);
+    for (size_t seen = 1;; ++seen) {
+        for (; tagged != 0; tagged &= tagged - 1) {
+            const std::int32_t j = holds<AnyCase>(slots_[g * kGroup + __builtin_ctz(tagged)], name, tag);
+            if (j != kNotFound)
+                return j;
         }
-        if (passed_[g] == 0)
+        if (passed_[g] == 0 || seen == groups())
             return kNotFound;
         g = nextGroup(g);
+        tagged = bitsOf(g, tag).tagged;
     }
-    return kNotFound;
 }
 
 template std::int32_t NameTable::find<false>(std::string_view, std::uint64_t) const;

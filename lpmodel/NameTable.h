@@ -96,8 +96,11 @@ private:
     // The free slot a name of this hash goes into, and how many groups past its home that is;
     // the groups passed count the name.
     std::pair<size_t, size_t> claim(std::uint64_t hash);
-    // The free slots of group g as bits, turned so that bit 0 is its slot `first`.
-    unsigned freeSlots(size_t g, size_t first) const;
+    // The slots of group g that hold a name of this tag, and those free, as bits.
+    struct GroupBits {
+        unsigned tagged, free;
+    };
+    GroupBits bitsOf(size_t g, std::uint32_t tag) const;
     // Slot s takes record i, `distance` groups from its home.
     void fill(size_t s, size_t distance, std::uint64_t hash, std::int32_t index);
     // Empties slot s; the groups its name passed count it no more.
@@ -160,7 +163,8 @@ private:
     // kEmpty, or (start in text_ << 32) | tag | groups from home | (record + 1); a small table
     // at most half full, a large one at most three quarters
     LargeVector<std::uint64_t> slots_;
-    // How many names in each group's slots or farther lie past it from their home group.
+    // How many names went past each group for want of room in it (at kCountless it stops
+    // counting).
     LargeVector<std::uint8_t> passed_;
     std::uint32_t indexMask_ = 0;      // the bits of a slot that hold the record's number
     std::uint32_t distanceMask_ = 0;   // those that hold its distance from home (none in a huge table)

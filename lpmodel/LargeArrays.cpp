@@ -13,6 +13,8 @@ namespace {
 constexpr std::size_t kPage = std::size_t(2) << 20;
 constexpr std::size_t kLarge = 2 * kPage; // from here on an array gets pages of its own
 constexpr std::size_t kSmallPage = 4096;
+// A smaller array starts on a cache line, so that a group of eight name slots is one line.
+constexpr std::align_val_t kLine{64};
 
 // The mapping ends with the array: its last part, short of a large page, stays in small
 // pages, so no memory is taken beyond the array's.
@@ -42,7 +44,7 @@ void* allocateLarge(std::size_t bytes)
         return reinterpret_cast<void*>(aligned);
     }
 #endif
-    return ::operator new(bytes);
+    return ::operator new(bytes, kLine);
 }
 
 void releaseLarge(void* p, std::size_t bytes)
@@ -53,7 +55,7 @@ void releaseLarge(void* p, std::size_t bytes)
         return;
     }
 #endif
-    ::operator delete(p);
+    ::operator delete(p, kLine);
 }
 
 } // namespace quillet

@@ -2,7 +2,7 @@
 // Storage for the store's large arrays, which are read and written at random places (name
 // slots, element lists, per-row counters): an array of some megabytes lives in 2 MiB pages
 // where the system offers them, so that a random access does not also miss the processor's
-// cache of address translations. Smaller arrays are allocated as usual.
+// cache of address translations. Smaller arrays start on a cache line.
 #include <cstddef>
 #include <string>
 #include <vector>

@@ -3,6 +3,9 @@
 #include "lpmodel/Words.h"
 
 #include <algorithm>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <stdexcept>
 
 namespace quillet {
@@ -50,10 +53,12 @@ void NameTable::reserve(size_t names, size_t bytes)
 
 void NameTable::index(size_t capacity)
 {
-    const size_t slots = std::max<size_t>(16, capacity <= kRoomyUpTo ? 2 * capacity + 2 : (capacity * 4 + 4 + 2) / 3);
+    const size_t wanted = std::max<size_t>(16, capacity <= kRoomyUpTo ? 2 * capacity + 2 : (capacity * 4 + 4 + 2) / 3);
+    const size_t slots = (wanted + kGroup - 1) / kGroup * kGroup;
     slots_.assign(slots, kEmpty);
+    passed_.assign(slots / kGroup, 0);
     // Numbers up to the table's capacity need these bits; above them, while there is room,
-    // a slot's distance from the name's home slot; the rest hold a tag.
+    // a slot's distance from the name's home group; the rest hold a tag.
     indexMask_ = 0;
     unsigned indexBits = 0;
     while (indexMask_ < slots && indexMask_ != 0xFFFFFFFFu) {
@@ -63,6 +68,7 @@ void NameTable::index(size_t capacity)
     distanceShift_ = indexBits;
     distanceMask_ = indexBits + kDistanceBits <= 32 ? kFar << indexBits : 0;
     tagMask_ = ~(indexMask_ | distanceMask_);
+    lowestTagBit_ = tagMask_ & (0u - tagMask_);
     for (std::int32_t i = 0; i < size(); ++i)
         place(hashOf(name(i)), i);
 }
@@ -72,11 +78,56 @@ bool NameTable::crowded(size_t names) const
     return names * 4 + 4 > slots_.size() * 3;
 }
 
+NameTable::GroupBits NameTable::bitsOf(size_t g, std::uint32_t tag) const
+{
+    const std::uint64_t* group = &slots_[g * kGroup];
+#if defined(__SSE2__)
+    // The low halves of the eight slots (where the tag is, and which are 0 only in a free
+    // slot), four to a vector, compared at once.
+    const auto half = [group](int k) {
+        const __m128 a = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(group + k)));
+        const __m128 b = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(group + k + 2)));
+        return _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
+    };
+    const __m128i lows[2] = {half(0), half(4)};
+    const __m128i mask = _mm_set1_epi32(static_cast<int>(tagMask_));
+    const __m128i wanted = _mm_set1_epi32(static_cast<int>(tag));
+    unsigned tagged = 0, free = 0;
+    for (int k = 0; k < 2; ++k) {
+        tagged |= unsigned(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(lows[k], mask), wanted))))
+                  << (4 * k);
+        free |= unsigned(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(lows[k], _mm_setzero_si128())))) << (4 * k);
+    }
+#else
+    unsigned tagged = 0, free = 0;
+    for (unsigned k = 0; k < kGroup; ++k) {
+        const std::uint32_t low = static_cast<std::uint32_t>(group[k]);
+        tagged |= unsigned((low & tagMask_) == tag) << k;
+        free |= unsigned(low == 0) << k;
+    }
+#endif
+    return {tagged & ~free, free};
+}
+
+std::pair<size_t, size_t> NameTable::claim(std::uint64_t hash)
+{
+    const size_t first = firstInGroup(hash);
+    size_t g = homeGroup(hash), distance = 0;
+    unsigned free;
+    while ((free = bitsOf(g, 0).free) == 0) {
+        if (passed_[g] != kCountless)
+            ++passed_[g];
+        g = nextGroup(g);
+        ++distance;
+    }
+    // The first free slot from `first` on, round the group.
+    const unsigned turned = ((free >> first) | (free << (kGroup - first))) & ((1u << kGroup) - 1);
+    return {g * kGroup + ((first + static_cast<size_t>(__builtin_ctz(turned))) & (kGroup - 1)), distance};
+}
+
 void NameTable::place(std::uint64_t hash, std::int32_t i)
 {
-    size_t s = home(hash), distance = 0;
-    for (; slots_[s] != kEmpty; s = next(s))
-        ++distance;
+    const auto [s, distance] = claim(hash);
     fill(s, distance, hash, i);
 }
 
@@ -92,32 +143,60 @@ void NameTable::fill(size_t s, size_t distance, std::uint64_t hash, std::int32_t
 size_t NameTable::farDistanceOf(size_t s) const
 {
     const std::uint32_t low = static_cast<std::uint32_t>(slots_[s]);
-    const size_t home = this->home(hashOf(name(static_cast<std::int32_t>((low & indexMask_) - 1))));
-    return s >= home ? s - home : s + slots_.size() - home;
+    const size_t home = homeGroup(hashOf(name(static_cast<std::int32_t>((low & indexMask_) - 1))));
+    const size_t g = s / kGroup;
+    return g >= home ? g - home : g + groups() - home;
 }
 
-size_t NameTable::unplace(size_t s)
+void NameTable::uncount(size_t from, size_t to)
 {
-    // A later slot of the run moves into the gap when the gap lies on its way from its home
-    // (its distance from home reaches back to the gap); the run ends at an empty slot.
-    size_t gap = s, behind = 0;
-    for (size_t t = next(s); slots_[t] != kEmpty; t = next(t)) {
-        ++behind; // how far t lies past the gap
-        const std::uint32_t low = static_cast<std::uint32_t>(slots_[t]);
-        size_t distance = (low & distanceMask_) >> distanceShift_;
-        if (distance == kFar || distanceMask_ == 0)
-            distance = farDistanceOf(t);
-        if (distance < behind)
-            continue;
-        const std::uint64_t far = std::min<std::uint64_t>(distance - behind, kFar);
-        slots_[gap] = (slots_[t] & ~std::uint64_t(distanceMask_)) | ((far << distanceShift_) & distanceMask_);
-        if (!slotOf_.empty())
-            slotOf_[(low & indexMask_) - 1] = static_cast<std::uint32_t>(gap);
-        gap = t;
-        behind = 0;
+    for (size_t g = from; g != to; g = nextGroup(g))
+        if (passed_[g] != kCountless)
+            --passed_[g];
+}
+
+size_t NameTable::passerOf(size_t g) const
+{
+    size_t h = g;
+    for (size_t ahead = 1; ahead < groups(); ++ahead) {
+        h = nextGroup(h);
+        for (size_t t = h * kGroup; t < (h + 1) * kGroup; ++t) {
+            const std::uint32_t low = static_cast<std::uint32_t>(slots_[t]);
+            const size_t stored = storedDistance(low);
+            if (low != 0 && (stored != kFar ? stored >= ahead : farDistanceOf(t) >= ahead))
+                return t;
+        }
+        // A name of an earlier home farther on would have gone past this group too.
+        if (passed_[h] == 0)
+            break;
     }
-    slots_[gap] = kEmpty;
-    return gap;
+    return kNone;
+}
+
+void NameTable::remove(size_t s)
+{
+    size_t g = s / kGroup;
+    const size_t distance = distanceOf(s);
+    if (distance != 0)
+        uncount(g >= distance ? g - distance : g + groups() - distance, g);
+    slots_[s] = kEmpty;
+    // A name that went past this group for want of room comes back into the slot, and the slot
+    // it leaves may be taken the same way: a group stays full while names go past it, so that
+    // a look-up goes no farther than it would in a table newly built.
+    while (passed_[g] != 0) {
+        const size_t t = passerOf(g);
+        if (t == kNone)
+            return; // only a group that no longer counts has none left
+        const size_t h = t / kGroup;
+        const size_t back = h >= g ? h - g : h + groups() - g;
+        const std::uint64_t far = std::min<std::uint64_t>(distanceOf(t) - back, kFar);
+        uncount(g, h);
+        slots_[s] = (slots_[t] & ~std::uint64_t(distanceMask_)) | ((far << distanceShift_) & distanceMask_);
+        slotOf_[(static_cast<std::uint32_t>(slots_[t]) & indexMask_) - 1] = static_cast<std::uint32_t>(s);
+        slots_[t] = kEmpty;
+        s = t;
+        g = h;
+    }
 }
 
 void NameTable::checkRoom(size_t more) const
@@ -159,22 +238,17 @@ bool NameTable::renameIfFree(std::int32_t i, std::string_view name)
     // The old name's slot is fetched from memory meanwhile (once places are kept).
     if (!slotOf_.empty())
         __builtin_prefetch(&slots_[slotOf_[i]], 1);
-    // One walk along the new name's run tells whether the name is taken, and where the run
-    // ends.
     const std::uint64_t hash = hashOf(name);
-    const std::uint32_t tag = tagOf(hash);
-    const size_t home = this->home(hash);
-    size_t end = home, distance = 0;
-    for (; slots_[end] != kEmpty; end = next(end), ++distance)
-        if (holds<false>(slots_[end], name, tag) != kNotFound)
-            return false;
+    if (find(name, hash) != kNotFound)
+        return false;
     checkRoom(name.size());
     if (start_.empty())
         keepPlaces();
-    // The old name leaves its slot (the run closes up behind it). The new one takes the old
-    // one's place in the arena when it fits, else goes at the arena's end; the text no name
-    // holds stays until there is four times as much of it as of names.
-    const size_t emptied = unplace(slotOf_[i]);
+    // The old name leaves its slot (before its text goes, which a far slot's distance is found
+    // from). The new one takes the old one's place in the arena when it fits, else goes at the
+    // arena's end; the text no name holds stays until there is four times as much of it as of
+    // names.
+    remove(slotOf_[i]);
     const std::uint32_t room = end_[i] - start_[i];
     if (name.size() <= room) {
         copyName(text_.data() + start_[i], name.data(), name.size());
@@ -185,12 +259,7 @@ bool NameTable::renameIfFree(std::int32_t i, std::string_view name)
         text_ += name;
     }
     end_[i] = start_[i] + static_cast<std::uint32_t>(name.size());
-    // The run's end is the new name's slot, unless the run closed up leaving a slot on it empty.
-    const bool broken = home <= end ? (emptied >= home && emptied < end) : (emptied >= home || emptied < end);
-    if (broken)
-        place(hash, i);
-    else
-        fill(end, distance, hash, i);
+    place(hash, i);
     if (dropped_ > 4 * (text_.size() - dropped_))
         pack();
     return true;
@@ -240,7 +309,7 @@ template <bool AnyCase>
 std::int32_t NameTable::holds(std::uint64_t slot, std::string_view name, std::uint32_t tag) const
 {
     const std::uint32_t low = static_cast<std::uint32_t>(slot);
-    if ((low & tagMask_) != tag)
+    if ((low & tagMask_) != tag || low == 0)
         return kNotFound;
     const std::int32_t i = static_cast<std::int32_t>((low & indexMask_) - 1);
     const std::uint32_t start = static_cast<std::uint32_t>(slot >> 32);
@@ -260,13 +329,24 @@ std::int32_t NameTable::find(std::string_view name, std::uint64_t hash) const
     if (slots_.empty())
         return kNotFound;
     const std::uint32_t tag = tagOf(hash);
-    for (size_t s = home(hash);; s = next(s)) {
-        const std::uint64_t slot = slots_[s];
-        if (slot == kEmpty)
+    const size_t first = firstInGroup(hash);
+    size_t g = homeGroup(hash);
+    // Most names looked up are in the slot their hash picks; else in another slot of their tag
+    // in the home group, or in a group after while names went past the one before.
+    const std::int32_t i = holds<AnyCase>(slots_[g * kGroup + first], name, tag);
+    if (i != kNotFound)
+        return i;
+    unsigned tagged = bitsOf(g, tag).tagged & ~(1u << first);
+    for (size_t seen = 1;; ++seen) {
+        for (; tagged != 0; tagged &= tagged - 1) {
+            const std::int32_t j = holds<AnyCase>(slots_[g * kGroup + __builtin_ctz(tagged)], name, tag);
+            if (j != kNotFound)
+                return j;
+        }
+        if (passed_[g] == 0 || seen == groups())
             return kNotFound;
-        const std::int32_t i = holds<AnyCase>(slot, name, tag);
-        if (i != kNotFound)
-            return i;
+        g = nextGroup(g);
+        tagged = bitsOf(g, tag).tagged;
     }
 }
 

@@ -8,6 +8,12 @@
 // for), and where the name starts in the arena, so that a look-up reads the name's text and
 // its end at once, not one after the other.
 //
+// The slots lie in groups of eight, one cache line each. A name goes into its home group, at
+// the first free slot from one its hash picks; only when the group is full does it go on to the
+// next, and each group passed counts one more name gone past it. A look-up reads the home group
+// and goes on only while a group counts names gone past it, so removing a name just empties its
+// slot (and counts down the groups it passed), with no walk along the slots after it.
+//
 // A name's hash does not depend on the case of its ASCII letters, so one index serves the
 // exact look-up (the store's) and the look-up in any case (the reader's, which reads names in
 // upper case).
@@ -16,6 +22,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quillet {
@@ -53,15 +60,15 @@ public:
     void prefetch(std::uint64_t hash) const
     {
         if (!slots_.empty())
-            __builtin_prefetch(&slots_[home(hash)]);
+            __builtin_prefetch(&slots_[firstSlot(hash)]);
     }
     // Once the slot is at hand: fetches the end and the text of the name in it.
     void prefetchName(std::uint64_t hash) const
     {
         if (slots_.empty())
             return;
-        const std::uint64_t slot = slots_[home(hash)];
-        if (slot == 0)
+        const std::uint64_t slot = slots_[firstSlot(hash)];
+        if (slot == kEmpty)
             return;
         __builtin_prefetch(&end_[(static_cast<std::uint32_t>(slot) & indexMask_) - 1]);
         __builtin_prefetch(text_.data() + (slot >> 32));
@@ -72,10 +79,13 @@ public:
 
 private:
     static constexpr std::uint64_t kEmpty = 0;
-    // A slot tells how far it lies from its name's home slot in this many bits, up to kFar
-    // (kFar: that far or farther).
+    static constexpr size_t kGroup = 8;
+    // A slot tells how many groups lie between it and its name's home group in this many bits,
+    // up to kFar (kFar: that many or more).
     static constexpr unsigned kDistanceBits = 5;
     static constexpr std::uint32_t kFar = (1u << kDistanceBits) - 1;
+    static constexpr std::uint8_t kCountless = 255; // a group that passed this many counts no more
+    static constexpr size_t kNone = ~size_t(0);
 
     template <bool AnyCase>
     std::int32_t find(std::string_view name, std::uint64_t hash) const;
@@ -83,13 +93,36 @@ private:
     template <bool AnyCase>
     std::int32_t holds(std::uint64_t slot, std::string_view name, std::uint32_t tag) const;
     void place(std::uint64_t hash, std::int32_t index);
-    // Slot s takes record i, `distance` slots from its home.
+    // The free slot a name of this hash goes into, and how many groups past its home that is;
+    // the groups passed count the name.
+    std::pair<size_t, size_t> claim(std::uint64_t hash);
+    // The slots of group g that hold a name of this tag, and those free, as bits.
+    struct GroupBits {
+        unsigned tagged, free;
+    };
+    GroupBits bitsOf(size_t g, std::uint32_t tag) const;
+    // Slot s takes record i, `distance` groups from its home.
     void fill(size_t s, size_t distance, std::uint64_t hash, std::int32_t index);
-    // How far slot s lies from its name's home slot, found from the name.
+    // Empties slot s; the groups its name passed count it no more.
+    void remove(size_t s);
+    // How many groups a slot lies past its name's home group, as the slot tells it: kFar says
+    // that many or more (or that the table has no bits for it).
+    size_t storedDistance(std::uint32_t low) const
+    {
+        return distanceMask_ != 0 ? (low & distanceMask_) >> distanceShift_ : kFar;
+    }
+    // How many groups slot s lies past its name's home group.
+    size_t distanceOf(size_t s) const
+    {
+        const size_t stored = storedDistance(static_cast<std::uint32_t>(slots_[s]));
+        return stored != kFar ? stored : farDistanceOf(s);
+    }
+    // The same, found from the name's hash.
     size_t farDistanceOf(size_t s) const;
-    // Empties slot s and closes its run up behind it, so that every name stays found; the slot
-    // left empty.
-    size_t unplace(size_t s);
+    // Groups from..to (not to) count one name fewer gone past them.
+    void uncount(size_t from, size_t to);
+    // A slot after group g holding a name whose home is g or earlier, else kNone.
+    size_t passerOf(size_t g) const;
     // Keeps where each name starts and where its slot is (start_, slotOf_), from now on.
     void keepPlaces();
     // Throws when `more` characters would take the names' text past where a slot's 32-bit
@@ -102,14 +135,23 @@ private:
     // Writes the names again one after the other, in record order, without the text of
     // names renamed since (once places are kept).
     void pack();
-    size_t next(size_t s) const { return s + 1 == slots_.size() ? 0 : s + 1; }
     std::uint32_t start(std::int32_t i) const
     {
         return !start_.empty() ? start_[i] : i == 0 ? 0 : end_[i - 1];
     }
-    // The first slot to look in: the hash's low half scaled to the table's size.
-    size_t home(std::uint64_t hash) const { return ((hash & 0xFFFFFFFFu) * slots_.size()) >> 32; }
-    std::uint32_t tagOf(std::uint64_t hash) const { return static_cast<std::uint32_t>(hash >> 32) & tagMask_; }
+    size_t groups() const { return passed_.size(); }
+    size_t nextGroup(size_t g) const { return g + 1 == groups() ? 0 : g + 1; }
+    // The home group: the hash's low half scaled to the number of groups.
+    size_t homeGroup(std::uint64_t hash) const { return ((hash & 0xFFFFFFFFu) * groups()) >> 32; }
+    // Where in a group a name of this hash is looked for first.
+    static size_t firstInGroup(std::uint64_t hash) { return (hash >> 32) & (kGroup - 1); }
+    size_t firstSlot(std::uint64_t hash) const { return homeGroup(hash) * kGroup + firstInGroup(hash); }
+    // The tag never is 0, so that an empty slot never matches one (unless no bit is left for
+    // it, in a table of billions of names).
+    std::uint32_t tagOf(std::uint64_t hash) const
+    {
+        return (static_cast<std::uint32_t>(hash >> 32) | lowestTagBit_) & tagMask_;
+    }
 
     LargeText text_;
     LargeVector<std::uint32_t> end_;   // where each name ends in text_
@@ -118,13 +160,17 @@ private:
     LargeVector<std::uint32_t> start_;
     LargeVector<std::uint32_t> slotOf_;
     size_t dropped_ = 0;               // characters of text_ that no name holds (renamed)
-    // kEmpty, or (start in text_ << 32) | tag | distance from home | (record + 1); a small table
+    // kEmpty, or (start in text_ << 32) | tag | groups from home | (record + 1); a small table
     // at most half full, a large one at most three quarters
     LargeVector<std::uint64_t> slots_;
+    // How many names went past each group for want of room in it (at kCountless it stops
+    // counting).
+    LargeVector<std::uint8_t> passed_;
     std::uint32_t indexMask_ = 0;      // the bits of a slot that hold the record's number
     std::uint32_t distanceMask_ = 0;   // those that hold its distance from home (none in a huge table)
     unsigned distanceShift_ = 0;
     std::uint32_t tagMask_ = 0;        // and those that hold part of its name's hash
+    std::uint32_t lowestTagBit_ = 0;
 };
 
 } // namespace quillet

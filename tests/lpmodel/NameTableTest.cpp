@@ -1,8 +1,8 @@
-// The names' index of the store: additions, renames (which leave a mark in the old name's
-// slot, so that the runs through it stay whole) and removals, against a plain list of the
-// names.
+// The names' index of the store: additions, renames and removals, against a plain list of the
+// names; also in a table as full as it gets and with hundreds of names of one home.
 #include "lpmodel/NameTable.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -41,10 +41,18 @@ std::string nameOf(std::mt19937& gen)
 
 } // namespace
 
-TEST(NameTable, RenamesAdditionsAndRemovalsKeepEveryNameFound)
+class NameTableChanges : public testing::TestWithParam<bool> {};
+
+// Unreserved, the table grows at half full; reserved for as many names as it gets, it is three
+// quarters full at the end, where slots' groups overflow into the next.
+INSTANTIATE_TEST_SUITE_P(Reserved, NameTableChanges, testing::Bool());
+
+TEST_P(NameTableChanges, RenamesAdditionsAndRemovalsKeepEveryNameFound)
 {
     std::mt19937 gen(3);
     NameTable t;
+    if (GetParam())
+        t.reserve(1500, 15000);
     std::vector<std::string> names;
     auto fresh = [&] {
         for (;;) {
@@ -95,4 +103,42 @@ TEST(NameTable, RenamingOneNameManyTimesKeepsTheOthers)
     t.add("D");
     names.push_back("D");
     expectIndexes(t, names);
+}
+
+TEST(NameTable, HundredsOfNamesOfOneHomeStayFoundThroughRenamesAndRemovals)
+{
+    // Names whose hash's low half is that small all have the first group of slots for their
+    // home in a table of this size, so that hundreds of them go past it (more than a group's
+    // count of passers holds), and then leave.
+    std::vector<std::string> crowd, others;
+    for (std::uint32_t k = 0; crowd.size() < 300; ++k) {
+        std::string name = "N" + std::to_string(k);
+        if ((NameTable::hashOf(name) & 0xFFFFFFFFu) < (1u << 20))
+            crowd.push_back(std::move(name));
+        else if (others.size() < 300)
+            others.push_back(std::move(name));
+    }
+    NameTable t;
+    t.reserve(1000, 10000);
+    std::vector<std::string> names;
+    for (size_t k = 0; k < 300; ++k) {
+        names.push_back(crowd[k]);
+        names.push_back(others[k]);
+    }
+    for (const std::string& n : names)
+        t.add(n);
+    expectIndexes(t, names);
+    // The crowd renamed to plain names, one by one from the first, then back; every name is
+    // found after each rename.
+    for (std::int32_t i = 0; i < 600; i += 2) {
+        names[i] = "P" + std::to_string(i);
+        ASSERT_TRUE(t.renameIfFree(i, names[i]));
+        expectIndexes(t, names);
+    }
+    for (std::int32_t i = 598; i >= 0; i -= 2) {
+        names[i] = crowd[i / 2];
+        ASSERT_TRUE(t.renameIfFree(i, names[i]));
+        ASSERT_FALSE(t.renameIfFree(i + 1, names[i]));
+        expectIndexes(t, names);
+    }
 }

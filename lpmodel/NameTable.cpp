@@ -306,7 +306,7 @@ bool NameTable::is(std::int32_t i, std::string_view name) const
 }
 
 template <bool AnyCase>
-std::int32_t NameTable::holds(std::uint64_t slot, std::string_view name, std::uint32_t tag) const
+[[gnu::always_inline]] inline std::int32_t NameTable::holds(std::uint64_t slot, std::string_view name, std::uint32_t tag) const
 {
     const std::uint32_t low = static_cast<std::uint32_t>(slot);
     if ((low & tagMask_) != tag || low == 0)

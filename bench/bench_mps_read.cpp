@@ -124,7 +124,7 @@ void compareOn(int processors, const std::vector<std::string>& files, int repeat
 }
 
 // Quillet and CoinUtils on three processors and on one; GLPK, much slower, once.
-void compare(const char* title, const std::vector<std::string>& files, int repeat, int rounds = 5)
+void compare(const char* title, const std::vector<std::string>& files, int repeat, int rounds = 9)
 {
     for (const std::string& f : files)
         settleFile(f);

@@ -32,7 +32,7 @@
 namespace {
 
 using bench_timing::TurnFigures;
-constexpr int kRuns = 25;
+constexpr int kRuns = 75;
 
 // kRuns turns of the routine and the bare loop.
 TurnFigures byTurns(const std::function<void()>& routine, const std::function<void()>& bare)

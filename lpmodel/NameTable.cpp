@@ -143,9 +143,7 @@ void NameTable::fill(size_t s, size_t distance, std::uint64_t hash, std::int32_t
 size_t NameTable::farDistanceOf(size_t s) const
 {
     const std::uint32_t low = static_cast<std::uint32_t>(slots_[s]);
-    const size_t home = homeGroup(hashOf(name(static_cast<std::int32_t>((low & indexMask_) - 1))));
-    const size_t g = s / kGroup;
-    return g >= home ? g - home : g + groups() - home;
+    return groupsBetween(homeGroup(hashOf(name(static_cast<std::int32_t>((low & indexMask_) - 1)))), s / kGroup);
 }
 
 void NameTable::uncount(size_t from, size_t to)
@@ -160,12 +158,9 @@ size_t NameTable::passerOf(size_t g) const
     size_t h = g;
     for (size_t ahead = 1; ahead < groups(); ++ahead) {
         h = nextGroup(h);
-        for (size_t t = h * kGroup; t < (h + 1) * kGroup; ++t) {
-            const std::uint32_t low = static_cast<std::uint32_t>(slots_[t]);
-            const size_t stored = storedDistance(low);
-            if (low != 0 && (stored != kFar ? stored >= ahead : farDistanceOf(t) >= ahead))
+        for (size_t t = h * kGroup; t < (h + 1) * kGroup; ++t)
+            if (slots_[t] != kEmpty && distanceOf(t) >= ahead)
                 return t;
-        }
         // A name of an earlier home farther on would have gone past this group too.
         if (passed_[h] == 0)
             break;
@@ -188,8 +183,7 @@ void NameTable::remove(size_t s)
         if (t == kNone)
             return; // only a group that no longer counts has none left
         const size_t h = t / kGroup;
-        const size_t back = h >= g ? h - g : h + groups() - g;
-        const std::uint64_t far = std::min<std::uint64_t>(distanceOf(t) - back, kFar);
+        const std::uint64_t far = std::min<std::uint64_t>(distanceOf(t) - groupsBetween(g, h), kFar);
         uncount(g, h);
         slots_[s] = (slots_[t] & ~std::uint64_t(distanceMask_)) | ((far << distanceShift_) & distanceMask_);
         slotOf_[(static_cast<std::uint32_t>(slots_[t]) & indexMask_) - 1] = static_cast<std::uint32_t>(s);

@@ -105,19 +105,14 @@ private:
     void fill(size_t s, size_t distance, std::uint64_t hash, std::int32_t index);
     // Empties slot s; the groups its name passed count it no more.
     void remove(size_t s);
-    // How many groups a slot lies past its name's home group, as the slot tells it: kFar says
-    // that many or more (or that the table has no bits for it).
-    size_t storedDistance(std::uint32_t low) const
-    {
-        return distanceMask_ != 0 ? (low & distanceMask_) >> distanceShift_ : kFar;
-    }
-    // How many groups slot s lies past its name's home group.
+    // How many groups slot s lies past its name's home group: as the slot tells it, or found
+    // from the name's hash where it tells kFar (that many or more) or the table has no bits for
+    // it.
     size_t distanceOf(size_t s) const
     {
-        const size_t stored = storedDistance(static_cast<std::uint32_t>(slots_[s]));
-        return stored != kFar ? stored : farDistanceOf(s);
+        const size_t stored = (static_cast<std::uint32_t>(slots_[s]) & distanceMask_) >> distanceShift_;
+        return stored != kFar && distanceMask_ != 0 ? stored : farDistanceOf(s);
     }
-    // The same, found from the name's hash.
     size_t farDistanceOf(size_t s) const;
     // Groups from..to (not to) count one name fewer gone past them.
     void uncount(size_t from, size_t to);
@@ -141,6 +136,8 @@ private:
     }
     size_t groups() const { return passed_.size(); }
     size_t nextGroup(size_t g) const { return g + 1 == groups() ? 0 : g + 1; }
+    // How many groups on from group `from` group `to` lies, round the table.
+    size_t groupsBetween(size_t from, size_t to) const { return to >= from ? to - from : to + groups() - from; }
     // The home group: the hash's low half scaled to the number of groups.
     size_t homeGroup(std::uint64_t hash) const { return ((hash & 0xFFFFFFFFu) * groups()) >> 32; }
     // Where in a group a name of this hash is looked for first.

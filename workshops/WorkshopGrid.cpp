@@ -176,7 +176,10 @@ void WorkshopGrid::cmdSort_Click()
         rows, cols, [this](std::int32_t item, std::int32_t col) { return dataCell(item, col); }, descending,
         [this](std::int32_t item, std::int32_t col, double& value) { return CellNumber(item, col, value); });
     NotifyRowsReordered();
-    followCurrentItem();
+    // A block stays selected as it was, for the next sort or a trace; a single row follows the
+    // current item.
+    if (c.Top() == c.Bottom())
+        followCurrentItem();
 }
 
 void WorkshopGrid::Click()

@@ -13,9 +13,10 @@
 // Result columns keep the raw values of the model store as they were at the last FillGrid or
 // UpdateGrid, per item; every other cell is formatted from the store when it is shown.
 //
-// The highlighted row follows the current item: after a refill, a refresh and a sort the
-// current cell is on the current item's row (on the title row when the item is not shown), so
-// what the user sees highlighted is what the actions act on.
+// The highlighted row follows the current item: after a refill, a refresh and a sort from a
+// one-row selection the current cell is on the current item's row (on the title row when the
+// item is not shown), so what the user sees highlighted is what the actions act on. A sort of a
+// block of rows leaves the block selected as it was.
 #include "workshops/GridContent.h"
 
 #include <cstdint>

@@ -290,7 +290,43 @@ TEST_F(ConstraintsWorkshopTest, SortsOrderTheSelectedRowsByTheShownTexts)
     w.cmdSort_Click();
     EXPECT_EQ(shown(w), (std::vector<std::int32_t>{5, 4, 1, 0, 3, 2, 6, 7, 8}));
     EXPECT_EQ(w.CellText(0, 1), "i.d. ");
-    EXPECT_EQ((GridCursor{4, 1, 0, 1}), w.Cursor()) << "constraint 0 stayed on the current row";
+    EXPECT_EQ((GridCursor{4, 1, 0, 1}), w.Cursor()) << "the block stays selected";
+}
+
+TEST_F(ConstraintsWorkshopTest, ASortedBlockStaysSelectedForTheNextSortAndTheTrace)
+{
+    setNineConstraints();
+    ConstraintsWorkshop w;
+    w.SetCol(1);
+    w.SortType = 1;
+    w.cmdSort_Click(); // every row, descending on i.d.
+    ASSERT_EQ(shown(w), (std::vector<std::int32_t>{8, 7, 6, 5, 4, 3, 2, 1, 0}));
+
+    // Rows 3 to 6 of the i.d. column, with constraint 5 current among them.
+    w.SetCell(4, 1);
+    w.Click();
+    w.SetCell(3, 1);
+    w.ExtendSelection(6, 1);
+    ASSERT_EQ(CurrentCon, 5);
+    w.SortType = 0;
+    w.cmdSort_Click();
+    EXPECT_EQ(shown(w), (std::vector<std::int32_t>{8, 7, 3, 4, 5, 6, 2, 1, 0}));
+    EXPECT_EQ(w.Cursor(), (GridCursor{3, 1, 6, 1}));
+    EXPECT_EQ(CurrentCon, 5);
+    w.cmdSort_Click(); // again: only the block, which is in order already
+    EXPECT_EQ(shown(w), (std::vector<std::int32_t>{8, 7, 3, 4, 5, 6, 2, 1, 0}));
+
+    // A block of every row and two columns: the trace writes all nine.
+    w.SetCell(1, 1);
+    w.ExtendSelection(9, 2);
+    w.cmdSort_Click();
+    EXPECT_EQ(w.Cursor(), (GridCursor{1, 1, 9, 2}));
+    const std::vector<std::string> lines = w.TraceLines();
+    ASSERT_GE(lines.size(), 9u);
+    for (std::int32_t row = 1; row <= 9; ++row)
+        EXPECT_EQ(lines[lines.size() - 10 + static_cast<std::size_t>(row)],
+                  w.CellText(row, 1) + " | " + w.CellText(row, 2) + " | ");
+    EXPECT_EQ(lines[lines.size() - 10], "") << "the line before the rows";
 }
 
 TEST_F(ConstraintsWorkshopTest, TheCurrentCellFollowsTheCurrentConstraint)

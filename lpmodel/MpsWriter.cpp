@@ -80,15 +80,6 @@ std::optional<double> rangeGiving(double from, double to, double sign)
     return std::nullopt;
 }
 
-// The lines the texts of a right-hand side and a range would put in the free form, and
-// their length: the cost of writing a ranged row that way.
-std::pair<int, size_t> textCost(double rhs, double range)
-{
-    char text[platform::kNumberTextRoom];
-    const size_t a = numberText(rhs, 10, text), b = numberText(range, 10, text);
-    return {(a > kNumberField) + (b > kNumberField), a + b};
-}
-
 // A row's type as written: one that was never set is written as the type its limits give
 // (the same rule the reader uses), so it reads back with the limits it has.
 char writtenType(const LPModel& m, std::int32_t r)
@@ -116,16 +107,15 @@ std::string MpsNumberText(double x, int decimals)
 }
 
 // A ranged row is written as a "G" row with its lower limit as right-hand side and the range
-// up to its upper limit, or as an "L" row with its upper limit and the range down to its lower
-// limit: the form whose limit the reader gives back exactly, or when both do, the one of
-// shorter texts ("G" when they are alike).
+// up to its upper limit, whenever the reader gives that limit back exactly; as an "L" row with
+// its upper limit and the range down to its lower limit only where that form alone does.
 MpsWriter::RangedRow MpsWriter::rangedRow(double lower, double upper)
 {
-    const std::optional<double> up = rangeGiving(lower, upper, 1);
-    const std::optional<double> down = rangeGiving(upper, lower, -1);
-    if (down && (!up || textCost(upper, *down) < textCost(lower, *up)))
+    if (const std::optional<double> up = rangeGiving(lower, upper, 1))
+        return {'G', lower, *up};
+    if (const std::optional<double> down = rangeGiving(upper, lower, -1))
         return {'L', upper, *down};
-    return {'G', lower, up ? *up : upper - lower};
+    return {'G', lower, upper - lower};
 }
 
 bool MpsWriter::write()

@@ -137,9 +137,8 @@ TEST(MpsWriter, RightHandSidesAndRangesByRowType)
                          {"RNG", "R", 1, 5},
                          {"OBJ", "N", -kInf, kInf},
                          {"EMPTY", "G", 9, kInf},
-                         // Read from an L row with the range 5: as a G row its right-hand side
-                         // would take 17 digits, as an L row it takes the file's.
-                         {"RNGL", "R", 6.732 - 5, 6.732}},
+                         // No range added to -9.99 gives -3.9: as an L row it reads back exactly.
+                         {"RNGL", "R", -9.99, -3.9}},
                         {{0, 0, 1}, {1, 0, 1}, {2, 0, 1}, {3, 0, 1}, {4, 0, 1}, {5, 0, 1}, {6, 0, 1}, {7, 0, 1},
                          {9, 0, 1}});
     ScriptedPrompts prompts;
@@ -150,21 +149,61 @@ TEST(MpsWriter, RightHandSidesAndRangesByRowType)
                                                   "    RHS       L7                  7.",
                                                   "    RHS       G2                  2.",
                                                   "    RHS       RNG                 1.",
-                                                  "    RHS       RNGL             6.732"}));
+                                                  "    RHS       RNGL              -3.9"}));
     EXPECT_EQ(section(saved.text(), "RANGES"),
-              crlf({"    RANGE     RNG                 4.", "    RANGE     RNGL                5."}));
+              crlf({"    RANGE     RNG                 4.", "    RANGE     RNGL              6.09"}));
     EXPECT_EQ(saved.text().find("EMPTY"), std::string::npos);
 
     LPModel back;
     ASSERT_EQ(readText(back, saved.text()), quillet::ReadEnd::Normal);
     EXPECT_EQ(back.RowType(8), "R");
-    EXPECT_EQ(back.RowLowerBound(8), 6.732 - 5);
-    EXPECT_EQ(back.RowUpperBound(8), 6.732);
+    EXPECT_EQ(back.RowLowerBound(8), -9.99);
+    EXPECT_EQ(back.RowUpperBound(8), -3.9);
 
     m->SetRowType(6, "G");
     m->SetRowType(9, "L");
     Saved noRanges(*m);
     EXPECT_EQ(noRanges.text().find("RANGES"), std::string::npos);
+}
+
+TEST(MpsWriter, RangedRowsAreGRowsWheneverTheyReadBackExactly)
+{
+    struct Case {
+        double lower, upper;
+        const char* row;   // the ROWS line
+        const char* rhs;   // the RHS line
+        const char* range; // the RANGES line (a field past 12 characters: the free form)
+        bool exact;        // the limits read back bit for bit
+    };
+    const Case cases[] = {
+        // Exact either way: the "G" form, whatever the texts.
+        {1.5, 2, " G  BAND", "    RHS       BAND               1.5", "    RANGE     BAND               0.5", true},
+        {6.732 - 5, 6.732, " G  BAND", "    RHS       BAND        1.7320000000000002", "    RANGE     BAND                5.",
+         true},
+        // Exact only from the upper limit down.
+        {-9.99, -3.9, " L  BAND", "    RHS       BAND              -3.9", "    RANGE     BAND              6.09", true},
+        {-1, 1e-17, " L  BAND", "    RHS       BAND             1E-17", "    RANGE     BAND                1.", true},
+        // Exact neither way: the lower limit and the difference.
+        {-0.999, -0.468, " G  BAND", "    RHS       BAND            -0.999", "    RANGE     BAND        0.5309999999999999",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.lower << " " << c.upper);
+        auto m = buildModel({"X"}, {{"BAND", "R", c.lower, c.upper}}, {{0, 0, 1}});
+        ScriptedPrompts prompts;
+        const bool freeForm = std::string_view(c.rhs).size() > 36 || std::string_view(c.range).size() > 36;
+        if (freeForm)
+            prompts.answer(Answer::OK, kNotStandard);
+        Saved saved(*m);
+        EXPECT_EQ(section(saved.text(), "ROWS"), crlf({c.row}));
+        EXPECT_EQ(section(saved.text(), "RHS"), crlf({c.rhs}));
+        EXPECT_EQ(section(saved.text(), "RANGES"), crlf({c.range}));
+        LPModel back;
+        ASSERT_EQ(readText(back, saved.text()), quillet::ReadEnd::Normal);
+        EXPECT_EQ(back.RowType(0), "R");
+        EXPECT_EQ(back.RowLowerBound(0) == c.lower && back.RowUpperBound(0) == c.upper, c.exact)
+            << back.RowLowerBound(0) << " " << back.RowUpperBound(0);
+    }
 }
 
 TEST(MpsWriter, RowWithoutATypeIsWrittenAsItsLimitsSay)

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -21,21 +22,42 @@ QFont boxFont()
     return font;
 }
 
-// Breaks `rest` into `lines`, the first part continuing `line`: at the last blank that
-// fits, or anywhere when none does.
-void breakWide(QString& line, QString rest, int width, std::vector<QString>& lines)
+// Whether `text` fits in `room` pixels, measured as it is drawn.
+bool fits(const QFontMetricsF& metrics, const QString& text, qreal room)
 {
-    while (line.size() + rest.size() > width) {
-        const int room = width - static_cast<int>(line.size());
-        const int blank = rest.lastIndexOf(' ', room);
+    return metrics.horizontalAdvance(text) <= room;
+}
+
+// How many characters of `text`, from its start, fit in `room` pixels.
+int fittingChars(const QFontMetricsF& metrics, const QString& text, qreal room)
+{
+    int low = 0, high = static_cast<int>(text.size());
+    while (low < high) {
+        const int mid = (low + high + 1) / 2;
+        if (fits(metrics, text.left(mid), room))
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    return low;
+}
+
+// Breaks `rest` into `lines`, the first part continuing `line`: at the last blank that
+// fits, or anywhere when none does (at least one character a line).
+void breakWide(QString& line, QString rest, const QFontMetricsF& metrics, qreal room, std::vector<QString>& lines)
+{
+    while (!fits(metrics, line + rest, room)) {
+        const int fit = fittingChars(metrics, line + rest, room) - static_cast<int>(line.size());
+        const int blank = fit > 0 ? static_cast<int>(rest.lastIndexOf(' ', fit)) : -1;
         if (blank > 0) {
             line += rest.left(blank);
             rest = rest.mid(blank + 1);
         } else if (!line.isEmpty()) {
             // The next word fits on a line of its own, or starts there.
         } else {
-            line = rest.left(room);
-            rest = rest.mid(room);
+            const int take = std::max(1, fit);
+            line = rest.left(take);
+            rest = rest.mid(take);
         }
         lines.push_back(line);
         line.clear();
@@ -105,10 +127,15 @@ std::string EquationBox::text() const
     return all;
 }
 
+qreal EquationBox::lineRoom() const
+{
+    return std::max<qreal>(1, viewport()->width() - 2 * kMargin);
+}
+
 int EquationBox::charsPerLine() const
 {
-    const int advance = std::max(1, fontMetrics().horizontalAdvance(QLatin1Char('M')));
-    return std::max(1, (viewport()->width() - 2 * kMargin) / advance);
+    const qreal advance = std::max<qreal>(1, QFontMetricsF(font()).horizontalAdvance(QLatin1Char('M')));
+    return std::max(1, static_cast<int>(lineRoom() / advance));
 }
 
 int EquationBox::linesPerView() const
@@ -118,20 +145,21 @@ int EquationBox::linesPerView() const
 
 std::vector<std::string> EquationBox::layOut(std::int32_t first, int maxLines, std::int32_t* next) const
 {
-    const int width = charsPerLine();
+    const QFontMetricsF metrics(font());
+    const qreal room = lineRoom();
     const std::int32_t n = pieceCount();
     std::vector<QString> lines;
     QString line;
     std::int32_t i = first;
     for (; i < n && static_cast<int>(lines.size()) < maxLines; ++i) {
         const QString p = QString::fromStdString(piece(i));
-        if (line.size() + p.size() <= width)
+        if (fits(metrics, line + p, room))
             line += p;
-        else if (p.size() <= width) {
+        else if (fits(metrics, p, room)) {
             lines.push_back(line);
             line = p;
         } else
-            breakWide(line, p, width, lines);
+            breakWide(line, p, metrics, room, lines);
     }
     if (!line.isEmpty())
         lines.push_back(line);
@@ -169,8 +197,8 @@ void EquationBox::updateScrollRange()
     const bool fitsWhole = static_cast<int>(layOut(0, lines + 1, &inView).size()) <= lines && inView >= n;
     std::int32_t last = 0;
     if (!fitsWhole) {
-        // The first piece from which the rest fits in the box: estimated from the end,
-        // then moved on until it does.
+        // The first piece from which the rest fits in the box: estimated from the end by
+        // characters, then moved on until it does.
         const int width = charsPerLine();
         int chars = 0;
         last = n;

@@ -4,7 +4,8 @@
 // of terms, so the box formats and lays out only the terms it shows: its text is a list of
 // pieces (the head, one piece per term, the tail), the scroll bar counts pieces, and a paint
 // lays out lines from the first piece in view until the box is full. Lines break between
-// pieces, and inside a piece wider than a line at its last blank (or anywhere, without one).
+// pieces, and inside a piece wider than a line at its last blank (or anywhere, without one);
+// a line is as long as its text, measured as drawn, fits inside the margins.
 #include <QAbstractScrollArea>
 
 #include <cstdint>
@@ -43,6 +44,8 @@ private:
     // piece not laid out.
     std::vector<std::string> layOut(std::int32_t first, int maxLines, std::int32_t* next = nullptr) const;
     bool fitsFrom(std::int32_t first) const;
+    // The width a line may take inside the margins, and about how many characters that holds.
+    qreal lineRoom() const;
     int charsPerLine() const;
     int linesPerView() const;
     void updateScrollRange();

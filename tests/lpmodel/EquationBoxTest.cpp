@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QScrollBar>
 
 using namespace quillet_test;
@@ -80,6 +81,47 @@ TEST(EquationBox, LaysOutLinesOfItsWidthFromTheTermInView)
     EXPECT_EQ(text.substr(text.size() - end.size()), end);
     EXPECT_TRUE(end.ends_with(" - 199.25*C199  <=  4"));
     EXPECT_LE(box.linesInView().size(), lines.size());
+}
+
+TEST(EquationBox, EveryLineFitsInsideTheBoxAsDrawn)
+{
+    // Names of varied letters, as a model of many columns has them.
+    auto m = std::make_shared<LPModel>();
+    const int terms = 400;
+    for (int j = 0; j < terms; ++j)
+        m->AddColumn((j % 3 ? "X" : "MWM") + std::to_string(10000 + 7 * j));
+    m->AddRow("ROW");
+    m->SetRowType(0, "L");
+    m->SetRowUpperBound(0, 10);
+    for (int j = 0; j < terms; ++j)
+        m->AddElement(0, j, j % 2 ? -(j + 0.125) : 1);
+    EquationBox box;
+    box.show();
+    box.showRow(*m, 0);
+    const int kStart = 3; // where a line starts
+    const auto expectLinesInside = [&](const char* when) {
+        const QFontMetricsF metrics(box.font());
+        const int right = box.viewport()->width();
+        for (int value : {0, box.verticalScrollBar()->maximum() / 2, box.verticalScrollBar()->maximum()}) {
+            box.verticalScrollBar()->setValue(value);
+            const std::vector<std::string> lines = box.linesInView();
+            ASSERT_GT(lines.size(), 1u) << when;
+            EXPECT_GT(kStart + metrics.horizontalAdvance(QString::fromStdString(lines[0])), right * 2 / 3)
+                << when << ": a line takes the room it has";
+            for (const std::string& line : lines)
+                EXPECT_LE(kStart + metrics.horizontalAdvance(QString::fromStdString(line)), right)
+                    << when << ", from term " << value << ": " << line;
+        }
+    };
+    box.resize(640, 120);
+    box.grab();
+    expectLinesInside("640 wide");
+    box.resize(1280, 200);
+    box.grab();
+    expectLinesInside("1280 wide");
+    box.resize(333, 150);
+    box.grab();
+    expectLinesInside("resized to 333");
 }
 
 TEST(EquationBox, ALongSentenceBreaksAtBlanks)

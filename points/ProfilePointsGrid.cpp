@@ -43,6 +43,12 @@ std::string sixDigits(double x)
     return FormatScientific(x, 6);
 }
 
+// The same text as "#.#####E+00": a scientific text always has its digit before the point.
+std::string fiveDecimals(double x)
+{
+    return platform::Format(x, "0.#####E+00");
+}
+
 } // namespace
 
 void ProfilePointsGrid::SetUp(std::span<const std::int32_t> funcVars)
@@ -147,18 +153,13 @@ std::string ProfilePointsGrid::CellText(std::int32_t row, std::int32_t col) cons
     }
 }
 
-// A plot sets both points and columns 6 and 7, which must not cost a pass over 1e5 rows: the
-// columns of numbers written whole ("#.######E+00", "0.#####E+00") offer the widest text their
-// format can write (a sign, every decimal, an exponent of three digits, of either sign); only
-// the set-up's columns and points as read from a file offer what they hold.
+// Every column offers the texts it holds; the columns of numbers by the layouts of their texts
+// (AddScientific), so that a pass over 1e5 rows formats only the few numbers whose layout only
+// their text tells.
 void ProfilePointsGrid::OfferColumnTexts(const platform::ColumnTextSink& take) const
 {
     if (vars_.empty())
         return;
-    const auto widest = [&](std::int32_t col, const char* digits) {
-        for (const char* exponent : {"E+000", "E-000"})
-            take(col, std::string("-0.") + digits + exponent);
-    };
     if (take.Wants(0)) {
         platform::IntegerTexts indexes;
         for (std::int32_t j : vars_)
@@ -169,55 +170,65 @@ void ProfilePointsGrid::OfferColumnTexts(const platform::ColumnTextSink& take) c
         for (std::int32_t j : vars_)
             if (static_cast<std::size_t>(j) < Vars.size())
                 take(1, Vars[static_cast<std::size_t>(j)].Name);
-    for (std::int32_t col : {2, 5}) {
-        if (!take.Wants(col))
-            continue;
-        platform::NumberTexts bounds;
-        for (double x : col == 2 ? lower_ : upper_)
-            if (!AddScientific(bounds, x, 6))
-                take(col, sixDigits(x));
-        bounds.Offer(col, take, sixDigits);
-    }
-    for (std::int32_t col : {kPointACol, kPointBCol}) {
-        if (!take.Wants(col))
-            continue;
-        // One pass: the texts as read are offered as they come, the other forms noted.
-        const PointCells& cells = PointColumn(col);
-        bool anySixDigits = false;
-        bool anyFiveDecimals = false;
-        for (std::size_t i = 0; i < cells.form.size(); ++i) {
-            switch (cells.form[i]) {
-            case PointCellForm::SixDigits:
-                anySixDigits = true;
-                break;
-            case PointCellForm::FiveDecimals:
-                anyFiveDecimals = true;
-                break;
-            case PointCellForm::AsRead:
-                take(col, cells.TextAsRead(i));
-                break;
-            }
-        }
-        if (anySixDigits)
-            widest(col, "000000");
-        if (anyFiveDecimals)
-            widest(col, "00000");
-    }
+    for (std::int32_t col : {2, 5})
+        if (take.Wants(col))
+            offerSixDigits(col, take, [&](std::size_t i) { return col == 2 ? lower_[i] : upper_[i]; });
+    for (std::int32_t col : {kPointACol, kPointBCol})
+        if (take.Wants(col))
+            offerPointCells(col, take);
     for (std::int32_t col : {6, 7}) {
         if (!take.Wants(col))
             continue;
-        if (plotted_)
-            widest(col, "000000");
-        else
+        if (!plotted_) {
             take(col, "n.a.");
+            continue;
+        }
+        const std::int32_t index = col == 6 ? minIndex_ : maxIndex_;
+        offerSixDigits(col, take, [&](std::size_t i) { return plottedValue(index, i); });
     }
+}
+
+void ProfilePointsGrid::offerSixDigits(std::int32_t col, const platform::ColumnTextSink& take,
+                                       const std::function<double(std::size_t)>& valueAt) const
+{
+    platform::NumberTexts numbers;
+    for (std::size_t i = 0; i < vars_.size(); ++i) {
+        const double x = valueAt(i);
+        if (!AddScientific(numbers, x, 6))
+            take(col, sixDigits(x));
+    }
+    numbers.Offer(col, take, sixDigits);
+}
+
+void ProfilePointsGrid::offerPointCells(std::int32_t col, const platform::ColumnTextSink& take) const
+{
+    const PointCells& cells = PointColumn(col);
+    platform::NumberTexts six, five;
+    for (std::size_t i = 0; i < cells.form.size(); ++i) {
+        const double x = cells.value[i];
+        switch (cells.form[i]) {
+        case PointCellForm::SixDigits:
+            if (!AddScientific(six, x, 6))
+                take(col, sixDigits(x));
+            break;
+        case PointCellForm::FiveDecimals:
+            if (!AddScientific(five, x, 5))
+                take(col, fiveDecimals(x));
+            break;
+        case PointCellForm::AsRead:
+            take(col, cells.TextAsRead(i));
+            break;
+        }
+    }
+    six.Offer(col, take, sixDigits);
+    five.Offer(col, take, fiveDecimals);
 }
 
 std::string ProfilePointsGrid::pointCell(const PointCells& column, std::size_t i) const
 {
     switch (column.form[i]) {
     case PointCellForm::FiveDecimals:
-        return platform::Format(column.value[i], "0.#####E+00");
+        return fiveDecimals(column.value[i]);
     case PointCellForm::AsRead:
         return std::string(column.TextAsRead(i));
     case PointCellForm::SixDigits:
@@ -226,12 +237,15 @@ std::string ProfilePointsGrid::pointCell(const PointCells& column, std::size_t i
     }
 }
 
+double ProfilePointsGrid::plottedValue(std::int32_t index, std::size_t i) const
+{
+    const double a = plotA_[i];
+    return a + (plotB_[i] - a) * (index * segFraction_);
+}
+
 std::string ProfilePointsGrid::plottedCell(std::int32_t index, std::size_t i) const
 {
-    if (!plotted_)
-        return "n.a.";
-    const double a = plotA_[i];
-    return sixDigits(a + (plotB_[i] - a) * (index * segFraction_));
+    return plotted_ ? sixDigits(plottedValue(index, i)) : "n.a.";
 }
 
 } // namespace varnix

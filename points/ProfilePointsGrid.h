@@ -15,6 +15,7 @@
 #include "workshops/GridContent.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -114,7 +115,13 @@ public:
 
 private:
     std::string pointCell(const PointCells& column, std::size_t i) const;
+    double plottedValue(std::int32_t index, std::size_t i) const;
     std::string plottedCell(std::int32_t index, std::size_t i) const;
+    // Offers the texts of a column of "#.######E+00" numbers, `valueAt` each row's number.
+    void offerSixDigits(std::int32_t col, const platform::ColumnTextSink& take,
+                        const std::function<double(std::size_t)>& valueAt) const;
+    // Offers the texts of column 3 or 4, each cell in its form.
+    void offerPointCells(std::int32_t col, const platform::ColumnTextSink& take) const;
     PointCells& pointColumn(std::int32_t col) { return col == kPointACol ? pointA_ : pointB_; }
 
     std::vector<std::int32_t> vars_;

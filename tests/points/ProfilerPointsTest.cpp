@@ -1,6 +1,7 @@
 // Points A and B placed by hand (a point file, the Points Workshop's point), the profile
 // window's two trace blocks and the error window's grid and trace, without any window.
 #include "points/ProfileErrorGrid.h"
+#include "points/ProfilePointsGrid.h"
 #include "points/Profiler.h"
 
 #include "core/ModelStore.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -297,24 +299,40 @@ TEST_F(ProfilerPointsTest, ThePointsWorkshopsPointIsTakenAsItIsInFiveDecimals)
     EXPECT_TRUE(prompts.shown().empty());
 }
 
-TEST_F(ProfilerPointsTest, APointColumnOffersTheWidestTextOfEachFormItHoldsAndTheTextsAsRead)
+TEST_F(ProfilerPointsTest, EveryColumnOffersTextsItHoldsUpToItsWidest)
 {
-    // Point A: set-up cells and one read; Point B: the Points Workshop's point and one read.
+    // Point A: set-up cells and one read; Point B: the Points Workshop's point and one read; the
+    // last plot's minimum and maximum points.
     SelectedPointTitle = "my point";
     CurrentPoint.Defined = true;
-    CurrentPoint.Values = {1, 2, 3, 4};
+    CurrentPoint.Values = {1.25, -2, 3e-7, 4};
     ScriptedPrompts prompts;
     ASSERT_TRUE(profiler.SetPointFromPointsWorkshop(2));
     ASSERT_TRUE(profiler.ReadPointFromText(1, "x2, 1.50"));
     ASSERT_TRUE(profiler.ReadPointFromText(2, "x3, 2.25"));
-    std::map<int, std::multiset<std::string>> offered;
-    const platform::ColumnTextSink take(
-        [&](int col, std::string_view text) { offered[col].insert(std::string(text)); },
-        {false, false, false, true, true});
-    profiler.fgrdProfilePoints().OfferColumnTexts(take);
-    EXPECT_EQ(offered.size(), 2u);
-    EXPECT_EQ(offered[3], (std::multiset<std::string>{"-0.000000E+000", "-0.000000E-000", "1.50"}));
-    EXPECT_EQ(offered[4], (std::multiset<std::string>{"-0.00000E+000", "-0.00000E-000", "2.25"}));
+    const auto expectOffered = [&](const char* when) {
+        std::map<int, std::set<std::string>> offered;
+        const platform::ColumnTextSink take(
+            [&](int col, std::string_view text) { offered[col].insert(std::string(text)); },
+            std::vector<bool>(ProfilePointsGrid::kColumns, true));
+        profiler.fgrdProfilePoints().OfferColumnTexts(take);
+        for (std::int32_t col = 0; col < ProfilePointsGrid::kColumns; ++col) {
+            const std::vector<std::string> cells = column(col);
+            std::size_t widestCell = 0, widestOffered = 0;
+            for (const std::string& cell : cells)
+                widestCell = std::max(widestCell, cell.size());
+            for (const std::string& text : offered[col]) {
+                EXPECT_NE(std::find(cells.begin(), cells.end(), text), cells.end())
+                    << when << ", column " << col << " offers " << text;
+                widestOffered = std::max(widestOffered, text.size());
+            }
+            EXPECT_EQ(widestOffered, widestCell) << when << ", column " << col;
+        }
+    };
+    expectOffered("before a plot");
+    ASSERT_TRUE(profiler.cmdPlotReplot_Click());
+    expectOffered("after a plot");
+    EXPECT_NE(column(7)[0], "n.a.");
 }
 
 class RecordingView : public ProfilerView {

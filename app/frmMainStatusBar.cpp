@@ -1,6 +1,6 @@
 // The main window's status bar: five panels keyed ModelLoaded, SelVariable, SelConstraint,
-// SelObjective and SelPoint that show the engine's status texts, a one-text mode across the
-// whole bar, and the panel clicks.
+// SelObjective and SelPoint that show the engine's status texts (a text the panel cuts whole as
+// its tooltip), a one-text mode across the whole bar, and the panel clicks.
 #include "app/frmMain.h"
 
 #include "core/ModelStore.h"
@@ -8,9 +8,11 @@
 #include "core/StatusSimpleText.h"
 
 #include <QEvent>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QStatusBar>
+#include <QToolTip>
 
 namespace varnix {
 
@@ -130,8 +132,38 @@ QString frmMain::runModelSourceCommand()
     return item;
 }
 
+namespace {
+
+// Whether the panel's text is wider than the room the panel gives it (inside its frame, margins
+// and the indent a framed label keeps).
+bool textCut(const QLabel* panel)
+{
+    const QFontMetrics metrics(panel->font());
+    const int indent = panel->indent() >= 0 ? panel->indent()
+                       : panel->frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2
+                                                 : 0;
+    const int room = panel->contentsRect().width() - 2 * panel->margin() - indent;
+    return metrics.horizontalAdvance(panel->text()) > room;
+}
+
+} // namespace
+
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
+    // A panel too narrow for its text (two long names alike but for their ends) shows it whole
+    // as its tooltip.
+    if (event->type() == QEvent::ToolTip) {
+        for (QLabel* p : panels_) {
+            if (watched != p)
+                continue;
+            const auto* help = static_cast<QHelpEvent*>(event);
+            if (textCut(p))
+                QToolTip::showText(help->globalPos(), p->text(), p);
+            else
+                QToolTip::hideText();
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         for (QLabel* p : panels_) {

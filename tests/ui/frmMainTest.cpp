@@ -13,6 +13,7 @@
 
 #include <QClipboard>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -24,6 +25,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <fstream>
 
@@ -239,6 +241,30 @@ TEST_F(frmMainTest, StatusTextsWrittenByTheEngineShowInThePanels)
     for (int i = 1; i <= 5; ++i)
         EXPECT_FALSE(window->panel(i)->isHidden());
     EXPECT_EQ(panelText(3), "Constraint: c12");
+}
+
+TEST_F(frmMainTest, APanelThatCutsItsTextShowsItWholeAsItsTooltip)
+{
+    window->resize(800, 600);
+    window->show();
+    QLabel* panel = window->panel(3);
+    const auto tipOf = [&](const std::string& text) {
+        SetStatusPanelText("SelConstraint", text);
+        QToolTip::hideText(); // the tip goes after a moment
+        for (int wait = 0; wait < 100 && QToolTip::isVisible(); ++wait)
+            QTest::qWait(20);
+        const QPoint at = panel->rect().center();
+        QHelpEvent help(QEvent::ToolTip, at, panel->mapToGlobal(at));
+        QApplication::sendEvent(panel, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    // Two names alike but for their ends.
+    const std::string prefix = "Constraint: capacity_of_the_northern_distribution_centre_in_the_third_quarter_";
+    for (const std::string& text : {prefix + "A", prefix + "B"}) {
+        ASSERT_GT(panel->fontMetrics().horizontalAdvance(QString::fromStdString(text)), panel->width());
+        EXPECT_EQ(tipOf(text), QString::fromStdString(text));
+    }
+    EXPECT_EQ(tipOf("Constraint: c12"), "") << "a text shown whole has no tooltip";
 }
 
 TEST_F(frmMainTest, PanelClicksWithoutAModel)

@@ -63,9 +63,13 @@ OpenFile::~OpenFile()
 
 bool OpenFile::unchanged() const
 {
+    // A rewrite whose modification time is set back still moves the status change time; so
+    // does a name given or taken away (another file put in its place), which leaves the data as
+    // it was: the link count tells that one apart.
     struct stat now {};
-    return ::fstat(fd_, &now) == 0 && now.st_size == opened_.st_size && now.st_mtim.tv_sec == opened_.st_mtim.tv_sec
-           && now.st_mtim.tv_nsec == opened_.st_mtim.tv_nsec;
+    const auto same = [](const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; };
+    return ::fstat(fd_, &now) == 0 && now.st_size == opened_.st_size && same(now.st_mtim, opened_.st_mtim)
+           && (same(now.st_ctim, opened_.st_ctim) || now.st_nlink != opened_.st_nlink);
 }
 
 LineReader::LineReader(const std::string& path)

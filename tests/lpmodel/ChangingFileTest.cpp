@@ -11,6 +11,8 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/time.h>
 
 using namespace quillet_test;
@@ -154,5 +156,24 @@ TEST(ChangingFile, OtherValuesWrittenOverOrPutInPlaceGiveOneFileOrARefusal)
         EXPECT_EQ(readWhileChanged(first, second, at, writeOver), kChanged);
         // Another file put in its place: the file opened is read to its end.
         EXPECT_EQ(readWhileChanged(first, second, at, replace), one);
+    }
+}
+
+TEST(ChangingFile, AFileWrittenOverWithItsSizeAndDateKeptIsRefused)
+{
+    // As `touch -r` or `cp -p` leave it: the same size and modification time, other values.
+    const std::string first = modelText(10, false), second = modelText(20, false);
+    ASSERT_EQ(first.size(), second.size());
+    auto writeOverKeepingTheDate = [](const std::string& path, const std::string& text) {
+        struct stat before {};
+        ASSERT_EQ(::stat(path.c_str(), &before), 0);
+        writeOver(path, text);
+        const timespec times[2] = {before.st_atim, before.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    };
+    const int reports = static_cast<int>(2 * kColumns + kRows) / 100;
+    for (int at : {reports / 10, reports / 2, reports * 9 / 10}) {
+        SCOPED_TRACE(at);
+        EXPECT_EQ(readWhileChanged(first, second, at, writeOverKeepingTheDate), kChanged);
     }
 }

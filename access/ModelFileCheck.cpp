@@ -10,7 +10,10 @@
 #include <array>
 #include <chrono>
 #include <map>
+#include <csignal>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace varnix {
 
@@ -121,6 +124,19 @@ bool waitWithin(QProcess& child, std::int64_t limit, bool& late)
     return false;
 }
 
+// The child ends when Varnix does, however Varnix ends: a read stuck on a damaged file must not
+// outlive it. Set in the child before it runs the program, then checked, in case Varnix ended
+// before it was set.
+void endWithThisProcess(QProcess& child)
+{
+    const pid_t parent = ::getpid();
+    child.setChildProcessModifier([parent] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent)
+            ::_exit(127);
+    });
+}
+
 // What went wrong with the child that ended; "" when it read the file whole.
 std::string problemOf(QProcess& child, bool late, const std::string& nl, std::int64_t limit)
 {
@@ -141,6 +157,7 @@ bool CheckModelFile(const std::string& stem, std::string& problem)
     problem.clear();
     const std::string program = checkProgram();
     QProcess child;
+    endWithThisProcess(child);
     if (!StartProgram(child, program, {QString::fromStdString(stem)}, "", ProgramOutput::Read)) {
         problem = "the model check program " + program + " could not be started: " + child.errorString().toStdString();
         return false;

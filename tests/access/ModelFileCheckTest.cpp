@@ -8,9 +8,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
+#include <csignal>
+#include <cstdlib>
+#include <dirent.h>
+#include <fstream>
+#include <functional>
+#include <sstream>
 #include <sys/stat.h>
 #include <utime.h>
 
@@ -55,7 +64,121 @@ protected:
     QTemporaryDir programs;
 };
 
+// A linear model of `variables` variables, ten to a constraint, each below 10: large enough
+// that reading it takes the child a while.
+std::string largeLinearNl(int variables)
+{
+    const int constraints = variables / 10;
+    std::ostringstream nl;
+    nl << "g3 1 1 0\n " << variables << " " << constraints << " 1 0 0\n 0 0\n 0 0\n 0 0 0\n 0 0 0 1\n 0 0 0 0 0\n "
+       << variables << " " << variables << "\n 0 0\n 0 0 0 0 0\n";
+    for (int i = 0; i < constraints; ++i)
+        nl << "C" << i << "\nn0\n";
+    nl << "O0 0\nn0\nr\n";
+    for (int i = 0; i < constraints; ++i)
+        nl << "1 10\n";
+    nl << "b\n";
+    for (int j = 0; j < variables; ++j)
+        nl << "0 0 10\n";
+    nl << "k" << variables - 1 << "\n";
+    for (int j = 1; j < variables; ++j)
+        nl << j << "\n";
+    for (int i = 0; i < constraints; ++i) {
+        nl << "J" << i << " 10\n";
+        for (int j = 10 * i; j < 10 * i + 10; ++j)
+            nl << j << " 1\n";
+    }
+    nl << "G0 " << variables << "\n";
+    for (int j = 0; j < variables; ++j)
+        nl << j << " 1\n";
+    return nl.str();
+}
+
+// The fields of /proc/PID/stat after the program's name: its state, then its parent.
+bool processState(pid_t pid, char& state, pid_t& parent)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line) || line.rfind(')') == std::string::npos)
+        return false;
+    std::istringstream(line.substr(line.rfind(')') + 1)) >> state >> parent;
+    return true;
+}
+
+// A child of `parent` running the model check program, or 0.
+pid_t modelCheckChildOf(pid_t parent)
+{
+    DIR* proc = ::opendir("/proc");
+    pid_t found = 0;
+    while (dirent* entry = proc ? ::readdir(proc) : nullptr) {
+        const pid_t pid = static_cast<pid_t>(std::atoi(entry->d_name));
+        char state = 0;
+        pid_t itsParent = 0;
+        if (pid > 0 && processState(pid, state, itsParent) && itsParent == parent
+            && engine_test::readFile("/proc/" + std::to_string(pid) + "/comm") == "varnix-nlcheck\n")
+            found = pid;
+    }
+    if (proc)
+        ::closedir(proc);
+    return found;
+}
+
+// Gone, or ended and waiting to be collected.
+bool ended(pid_t pid)
+{
+    char state = 0;
+    pid_t parent = 0;
+    return !processState(pid, state, parent) || state == 'Z' || state == 'X';
+}
+
+// Waits up to `seconds` for `done`.
+bool within(double seconds, const std::function<bool()>& done)
+{
+    for (int waited = 0; waited < seconds * 1000; waited += 2) {
+        if (done())
+            return true;
+        QThread::msleep(2);
+    }
+    return done();
+}
+
+const char* const kCheckStem = "VARNIX_TEST_CHECK_STEM";
+
 } // namespace
+
+// Not a test of its own: the parent that TheChildEndsWithItsParent starts and kills.
+TEST(ModelFileCheckParent, DISABLED_ChecksTheModelInItsEnvironment)
+{
+    const char* stem = std::getenv(kCheckStem);
+    ASSERT_NE(stem, nullptr);
+    std::string problem;
+    CheckModelFile(stem, problem);
+}
+
+TEST_F(ModelFileCheckTest, TheChildEndsWithItsParent)
+{
+    engine_test::writeFile(stem + ".nl", largeLinearNl(1'000'000));
+    QProcess parent;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kCheckStem, QString::fromStdString(stem));
+    parent.setProcessEnvironment(environment);
+    parent.start(QCoreApplication::applicationFilePath(),
+                 {"--gtest_filter=ModelFileCheckParent.DISABLED_ChecksTheModelInItsEnvironment",
+                  "--gtest_also_run_disabled_tests"});
+    ASSERT_TRUE(parent.waitForStarted());
+    pid_t child = 0;
+    within(60, [&] { return (child = modelCheckChildOf(static_cast<pid_t>(parent.processId()))) != 0
+                            || parent.state() == QProcess::NotRunning; });
+    ASSERT_NE(child, 0) << "the child was not seen reading";
+    // Held mid-read, the child can now end only through its parent's end.
+    ::kill(child, SIGSTOP);
+    parent.kill();
+    parent.waitForFinished();
+    const bool childEnded = within(20, [child] { return ended(child); });
+    if (!childEnded)
+        ::kill(child, SIGKILL);
+    EXPECT_TRUE(childEnded) << "the model check child outlived its parent";
+}
 
 TEST_F(ModelFileCheckTest, GoodModelsAreReadWhole)
 {

@@ -62,6 +62,8 @@ WorkshopForm::WorkshopForm(QWidget* window, WorkshopGrid& grid, const WorkshopFo
 
 WorkshopForm::~WorkshopForm()
 {
+    // The grid view watches the workshop grid: both links go while the workshop grid is alive.
+    delete grid;
     workshop_.SetView(nullptr);
     if (hourglassKind_ >= 0)
         SetAnalysisHourglass(hourglassKind_, nullptr);

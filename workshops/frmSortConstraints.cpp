@@ -51,7 +51,12 @@ frmSortConstraints::frmSortConstraints()
     form_->ShowHourglassDuringAnalyses(c_Const);
 }
 
-frmSortConstraints::~frmSortConstraints() = default;
+frmSortConstraints::~frmSortConstraints()
+{
+    // The form and its grid view hold on to the workshop grid, a member that goes before the
+    // window's children do.
+    delete form_;
+}
 
 frmSortConstraints* frmSortConstraints::Open()
 {

@@ -50,7 +50,12 @@ frmSortObjectives::frmSortObjectives()
     form_->ShowHourglassDuringAnalyses(c_Obj);
 }
 
-frmSortObjectives::~frmSortObjectives() = default;
+frmSortObjectives::~frmSortObjectives()
+{
+    // The form and its grid view hold on to the workshop grid, a member that goes before the
+    // window's children do.
+    delete form_;
+}
 
 frmSortObjectives* frmSortObjectives::Open()
 {

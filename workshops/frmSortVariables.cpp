@@ -52,7 +52,12 @@ frmSortVariables::frmSortVariables()
     workshop_.Dialogs.changeBounds = [this] { changeBoundsOfShownRows(); };
 }
 
-frmSortVariables::~frmSortVariables() = default;
+frmSortVariables::~frmSortVariables()
+{
+    // The form and its grid view hold on to the workshop grid, a member that goes before the
+    // window's children do.
+    delete form_;
+}
 
 frmSortVariables* frmSortVariables::Open()
 {

@@ -5,12 +5,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${VARNIX_TSAN_DIR:-$root/build-tsan}"
-"$root/scripts/setup.sh"
-flags="-fsanitize=thread -g -O1"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_C_FLAGS="$flags" \
-  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=thread" >/dev/null
-cmake --build "$build" --target quillet_tests quillet_reader_tests
+"$root/scripts/sanitized-build.sh" "$build" thread "" --target quillet_tests quillet_reader_tests
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$root/tests/tsan.supp ${TSAN_OPTIONS:-}"
 export QT_QPA_PLATFORM=offscreen QT_NO_GLIB=1
 for tests in quillet_tests quillet_reader_tests; do

@@ -161,7 +161,12 @@ frmPointsWorkshop::frmPointsWorkshop() : SingleWindow("frmPointsWorkshop", nullp
     restorePointChoice();
 }
 
-frmPointsWorkshop::~frmPointsWorkshop() = default;
+frmPointsWorkshop::~frmPointsWorkshop()
+{
+    // The grid views watch the two grids, members that go before the window's children.
+    delete fgrdPoint;
+    delete fgrdEditPoint;
+}
 
 QLayout* frmPointsWorkshop::buildTop()
 {

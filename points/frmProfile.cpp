@@ -87,6 +87,12 @@ void frmProfile::Open(std::int16_t kind, std::int32_t index)
         w->Form_Activate();
 }
 
+frmProfile::~frmProfile()
+{
+    // The grid view watches the profiler's grid, a member that goes before the window's children.
+    delete fgrdProfilePoints;
+}
+
 frmProfile::frmProfile() : SingleWindow("frmProfile", nullptr)
 {
     setWindowIcon(MainIcon());

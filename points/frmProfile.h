@@ -35,6 +35,7 @@ class frmProfile : public SingleWindow<frmProfile, WindowKind::MdiChild>, public
     friend class SingleWindow<frmProfile, WindowKind::MdiChild>;
 
 public:
+    ~frmProfile() override;
     // ProfileFuncKind := kind, ProfileFuncIndex := index, then the window is shown in front
     // (loaded on first use) and so activated.
     static void Open(std::int16_t kind, std::int32_t index);

@@ -54,6 +54,12 @@ void frmProfileError::Show(frmProfile& profile)
     }
 }
 
+frmProfileError::~frmProfileError()
+{
+    // The grid view watches grid_, a member that goes before the window's children.
+    delete fgrdProfileErrors;
+}
+
 frmProfileError::frmProfileError(frmProfile& profile)
     : SingleWindow("frmProfileError", nullptr), grid_(profile.profiler())
 {

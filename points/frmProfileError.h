@@ -20,6 +20,7 @@ class frmProfileError : public SingleWindow<frmProfileError, WindowKind::MdiChil
     friend class SingleWindow<frmProfileError, WindowKind::MdiChild>;
 
 public:
+    ~frmProfileError() override;
     // Loads the window from the profile window (unless it is loaded) and shows it in front.
     static void Show(frmProfile& profile);
     // The loaded window, or nullptr (it is loaded only from the profile window).

@@ -11,15 +11,21 @@ namespace quillet {
 namespace {
 
 constexpr std::size_t kPage = std::size_t(2) << 20;
-constexpr std::size_t kLarge = 2 * kPage; // from here on an array gets pages of its own
+// A large page is worth the part of it that no element uses while that part is small: a first
+// touch of a small page costs about as much as of a large one (some 20 microseconds on a
+// virtual machine), and a large array touches hundreds of them.
+constexpr std::size_t kFullEnough = kPage * 3 / 4;
+constexpr std::size_t kLarge = kFullEnough; // from here on an array gets pages of its own
 constexpr std::size_t kSmallPage = 4096;
 // A smaller array starts on a cache line, so that a group of eight name slots is one line.
 constexpr std::align_val_t kLine{64};
 
-// The mapping ends with the array: its last part, short of a large page, stays in small
-// pages, so no memory is taken beyond the array's.
+// The mapping of an array: whole large pages where its last large page would be full enough,
+// else its last part stays in small pages.
 std::size_t mapped(std::size_t bytes)
 {
+    if (bytes % kPage >= kFullEnough)
+        return (bytes + kPage - 1) / kPage * kPage;
     return (bytes + kSmallPage - 1) / kSmallPage * kSmallPage;
 }
 

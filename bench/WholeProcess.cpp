@@ -66,11 +66,16 @@ WholeProcessFigures timeWholeProcesses(const std::string& folder, const std::str
     const std::string quillet = folder + "/read_quillet", coin = folder + "/read_coin";
     WholeProcessFigures f;
     for (int r = 0; r <= rounds; ++r) {
+        // The turns change places every round, the readers every second round: no process
+        // always follows the same one.
         double seconds[2][2];
-        for (int t = 0; t < 2; ++t) {
+        for (int k = 0; k < 2; ++k) {
+            const int t = r % 2 == 0 ? k : 1 - k;
             const int processors = t == 0 ? 1 : 3;
-            seconds[t][0] = timeProcess(quillet, file, processors);
-            seconds[t][1] = timeProcess(coin, file, processors);
+            for (int j = 0; j < 2; ++j) {
+                const int reader = (r / 2) % 2 == 0 ? j : 1 - j;
+                seconds[t][reader] = timeProcess(reader == 0 ? quillet : coin, file, processors);
+            }
         }
         for (int t = 0; t < 2; ++t) {
             f.failed = f.failed || seconds[t][0] < 0 || seconds[t][1] < 0;

@@ -30,8 +30,9 @@ private:
     std::vector<int> pids_;
 };
 
-// A warm-up round and `rounds` more, each round the four processes in turn: Quillet pinned,
-// CoinUtils pinned, Quillet on three, CoinUtils on three. The reading programs lie in `folder`.
+// A warm-up round and `rounds` more, each round the four processes in turn: Quillet and
+// CoinUtils pinned, Quillet and CoinUtils on three, in an order that changes from round to
+// round. The reading programs lie in `folder`.
 WholeProcessFigures timeWholeProcesses(const std::string& folder, const std::string& file, int rounds);
 
 // Prints the figures: medians and bests of each reader and turn, the medians of the pair ratios

@@ -138,14 +138,14 @@ void compareOn(int processors, const std::vector<std::string>& files, int repeat
 }
 
 // Quillet and CoinUtils on three processors and on one; GLPK, much slower, once. A single file
-// read once is read by whole processes too.
+// read once in the usual rounds is read by whole processes too (not the 1e7 file, read in
+// fewer rounds: its whole processes would take many minutes).
 void compare(const char* title, const std::vector<std::string>& files, int repeat, int rounds = 9)
 {
     for (const std::string& f : files)
         settleFile(f);
     std::printf("\n%s (%zu file(s), %d time(s) each)\n", title, files.size(), repeat);
-    const bool whole = files.size() == 1 && repeat == 1 && rounds > 3;
-    if (whole)
+    if (files.size() == 1 && repeat == 1 && rounds == 9)
         wholeProcesses(files[0]);
     if (onlyWholeProcesses)
         return;

@@ -8,9 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace {
-
-void keepTo(int processors)
+void keepToProcessors(int processors)
 {
     cpu_set_t all, some;
     if (processors <= 0 || sched_getaffinity(0, sizeof all, &all) != 0)
@@ -24,8 +22,6 @@ void keepTo(int processors)
     sched_setaffinity(0, sizeof some, &some);
 }
 
-} // namespace
-
 Measure inChild(const std::function<double()>& work, int processors)
 {
     int fd[2];
@@ -34,7 +30,7 @@ Measure inChild(const std::function<double()>& work, int processors)
     pid_t pid = fork();
     if (pid == 0) {
         close(fd[0]);
-        keepTo(processors);
+        keepToProcessors(processors);
         const double cpu0 = bench_timing::cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
         double figures[2] = {work(), 0};
         figures[1] = bench_timing::cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;

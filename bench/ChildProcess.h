@@ -11,3 +11,7 @@ struct Measure {
 // `work` returns the seconds it measured, or -1 on failure. With `processors` > 0 the child
 // runs on the first that many processors it may use.
 Measure inChild(const std::function<double()>& work, int processors = 0);
+
+// From now on the calling process runs on the first `processors` processors it may use (all
+// of them when `processors` <= 0).
+void keepToProcessors(int processors);

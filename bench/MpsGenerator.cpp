@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <random>
+#include <string>
 #include <vector>
 
 void writeMpsModel(const std::string& path, int rows, int cols, long nonzeros, int singletons,
@@ -54,6 +55,49 @@ void writeMpsModel(const std::string& path, int rows, int cols, long nonzeros, i
     std::fprintf(f, "BOUNDS\n");
     for (int j = 0; j < cols; j += options.boundEveryColumn ? 1 : 3)
         std::fprintf(f, " UP BND       %c%07d  %12.4f\n", c, j, 50.0);
+    std::fprintf(f, "ENDATA\n");
+    std::fclose(f);
+}
+
+void writeShortNamesModel(const std::string& path, int rows, int cols, int perColumn)
+{
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    std::mt19937 gen(13);
+    std::uniform_int_distribution<int> anyRow(1, rows), spread(-3, 3), small(-9, 9);
+    std::fprintf(f, "NAME          SHORT\nROWS\n N  obj\n");
+    for (int i = 1; i <= rows; ++i)
+        std::fprintf(f, " %c  c%d\n", "LGE"[i % 3], i);
+    std::fprintf(f, "COLUMNS\n");
+    auto name = [](char letter, int number) { return letter + std::to_string(number); };
+    auto value = [&] {
+        const int v = small(gen);
+        return std::to_string(v == 0 ? 1 : v) + (gen() % 4 == 0 ? ".5" : "");
+    };
+    for (int j = 1; j <= cols; ++j) {
+        std::vector<std::string> rowsOfCol{"obj"};
+        std::vector<int> taken;
+        const int count = std::max(1, perColumn + spread(gen)) - 1;
+        while (static_cast<int>(taken.size()) < count) {
+            const int r = anyRow(gen);
+            if (std::find(taken.begin(), taken.end(), r) == taken.end())
+                taken.push_back(r);
+        }
+        for (int r : taken)
+            rowsOfCol.push_back(name('c', r));
+        const std::string col = name('x', j);
+        for (size_t k = 0; k < rowsOfCol.size(); k += 2) {
+            std::fprintf(f, "    %-8s  %-8s  %12s", col.c_str(), rowsOfCol[k].c_str(), value().c_str());
+            if (k + 1 < rowsOfCol.size())
+                std::fprintf(f, "   %-8s  %12s", rowsOfCol[k + 1].c_str(), value().c_str());
+            std::fprintf(f, "\n");
+        }
+    }
+    std::fprintf(f, "RHS\n");
+    for (int i = 1; i <= rows; i += 2)
+        std::fprintf(f, "    rhs       %-8s  %12d\n", name('c', i).c_str(), small(gen));
+    std::fprintf(f, "BOUNDS\n");
+    for (int j = 1; j <= cols; j += 5)
+        std::fprintf(f, " UP bnd       %-8s  %12d\n", name('x', j).c_str(), 10);
     std::fprintf(f, "ENDATA\n");
     std::fclose(f);
 }

@@ -16,3 +16,8 @@ struct MpsModelOptions {
 // columns), rows a simplification turns into column bounds.
 void writeMpsModel(const std::string& path, int rows, int cols, long nonzeros, int singletons = 0,
                    MpsModelOptions options = {});
+
+// A fixed-form MPS file with short lower-case names: rows c1 to c`rows` (and the objective
+// obj), columns x1 to x`cols`, each column in about `perColumn` rows (4 fewer to 4 more, at
+// random) and two entries a line, short coefficients, right-hand sides and some bounds.
+void writeShortNamesModel(const std::string& path, int rows, int cols, int perColumn);

@@ -1,13 +1,16 @@
 // Reading MPS files: Quillet against two established readers, each in a child process of
 // its own so that its peak memory is its own; Quillet and CoinUtils on three processors and
-// pinned to one. Run: bench_mps_read [folder-of-mps-files [read|evaluation]] (both parts when
-// neither is named).
+// pinned to one. Beside those, the files of one model read by whole processes that start, read
+// and end, as a user meets them, with the other processors idle and busy. Run: bench_mps_read
+// [folder-of-mps-files [read|evaluation|whole]] (whole: only the whole processes; the reading
+// and the evaluation when no part is named).
 #include "bench/Scratch.h"
 #include "bench/ChildProcess.h"
 #include "bench/LargeModels.h"
 #include "bench/MpsGenerator.h"
 #include "bench/QuietPrompts.h"
 #include "bench/RunFigures.h"
+#include "bench/WholeProcess.h"
 #include "lpmodel/LPModel.h"
 #include "lpmodel/Parallel.h"
 
@@ -95,6 +98,17 @@ struct Runs {
 };
 
 long idlePeakKiB = 0; // a child that reads nothing
+bool onlyWholeProcesses = false;
+std::string programs; // the folder of the reading programs: this program's
+
+// The file read by whole processes, 7 rounds and a warm-up, with the other processors idle,
+// then with two of the first three busy.
+void wholeProcesses(const std::string& file)
+{
+    printWholeProcesses("", timeWholeProcesses(programs, file, 7));
+    SpinningLoad load;
+    printWholeProcesses(" (2 processors busy)", timeWholeProcesses(programs, file, 7));
+}
 
 // Quillet and CoinUtils take turns `rounds` times on `processors` processors; medians beside
 // bests, and each reader's peak above a child's that reads nothing.
@@ -123,12 +137,18 @@ void compareOn(int processors, const std::vector<std::string>& files, int repeat
                 c.cpu.median() / q.cpu.median());
 }
 
-// Quillet and CoinUtils on three processors and on one; GLPK, much slower, once.
+// Quillet and CoinUtils on three processors and on one; GLPK, much slower, once. A single file
+// read once in the usual rounds is read by whole processes too (not the 1e7 file, read in
+// fewer rounds: its whole processes would take many minutes).
 void compare(const char* title, const std::vector<std::string>& files, int repeat, int rounds = 9)
 {
     for (const std::string& f : files)
         settleFile(f);
     std::printf("\n%s (%zu file(s), %d time(s) each)\n", title, files.size(), repeat);
+    if (files.size() == 1 && repeat == 1 && rounds == 9)
+        wholeProcesses(files[0]);
+    if (onlyWholeProcesses)
+        return;
     const Measure g = readAll(glpkRead, files, repeat);
     if (g.seconds < 0)
         std::printf("  GLPK failed\n");
@@ -225,6 +245,14 @@ void compareReaders(const std::filesystem::path& data, const std::filesystem::pa
         std::filesystem::remove(lower);
     }
     {
+        const std::string shortNames = (scratch / "generated_short_names.mps").string();
+        writeShortNamesModel(shortNames, 43000, 183000, 7);
+        compare("generated, short lower-case names, two entries a line: 43,000 rows, 183,000 columns, about 7 a "
+                "column",
+                {shortNames}, 1);
+        std::filesystem::remove(shortNames);
+    }
+    if (!onlyWholeProcesses) {
         const std::string huge = (scratch / "generated_1e7.mps").string();
         writeMpsModel(huge, 1000000, 2000000, 10000000);
         compare("generated: 1e6 rows, 2e6 columns, 1e7 nonzeros", {huge}, 1, 3);
@@ -238,7 +266,7 @@ void compareReaders(const std::filesystem::path& data, const std::filesystem::pa
     for (const char* name : {"afiro.mps", "adlittle.mps", "share2b.mps", "israel.mps", "stocfor1.mps", "e226.mps"})
         if (std::filesystem::exists(data / "mps" / name))
             small.push_back((data / "mps" / name).string());
-    if (!small.empty())
+    if (!small.empty() && !onlyWholeProcesses)
         compare("small public models", small, 50);
 
 }
@@ -253,13 +281,15 @@ int main(int argc, char* argv[])
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const std::filesystem::path data = argc > 1 ? argv[1] : "../shared/data";
     const std::string only = argc > 2 ? argv[2] : "";
+    onlyWholeProcesses = only == "whole";
+    programs = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
     const std::filesystem::path scratch = benchScratch("varnix_bench_read");
     std::filesystem::create_directories(scratch);
     const std::string big = (scratch / "generated_1e6.mps").string();
     writeMpsModel(big, 100000, 200000, 1000000);
     if (only != "evaluation")
         compareReaders(data, scratch, big);
-    if (only != "read")
+    if (only != "read" && !onlyWholeProcesses)
         evaluationAsReadAndAsBuilt(big);
     std::filesystem::remove_all(scratch);
     return 0;

@@ -29,9 +29,9 @@ inline constexpr double InfiniteBound = 1e10;
 // 'R', or 0 before its type is set; a column's 'R', 'I', 'B') and limits.
 struct Records {
     NameTable names;
-    std::vector<char> type;
-    std::vector<double> lower;
-    std::vector<double> upper;
+    LargeVector<char> type;
+    LargeVector<double> lower;
+    LargeVector<double> upper;
 
     std::int32_t size() const { return names.size(); }
     void clear() { *this = Records(); }

@@ -25,8 +25,8 @@ std::vector<std::int32_t> renumbering(std::int32_t count, const std::vector<std:
     return newNumber;
 }
 
-template <typename T>
-void keepEntries(std::vector<T>& values, const std::vector<bool>& keep)
+template <typename Values>
+void keepEntries(Values& values, const std::vector<bool>& keep)
 {
     size_t out = 0;
     for (size_t i = 0; i < values.size(); ++i)

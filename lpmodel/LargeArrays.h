@@ -1,8 +1,10 @@
 #pragma once
 // Storage for the store's large arrays, which are read and written at random places (name
-// slots, element lists, per-row counters): an array of some megabytes lives in 2 MiB pages
-// where the system offers them, so that a random access does not also miss the processor's
-// cache of address translations. Smaller arrays start on a cache line.
+// slots, element lists, per-row counters): an array of 1.5 MiB and more lives in 2 MiB
+// pages where the system offers them, so that a random access does not also miss the
+// processor's cache of address translations, and its first touch costs a few page faults
+// rather than hundreds; one of 256 KiB and more gets its small pages all at once. Smaller
+// arrays start on a cache line.
 #include <cstddef>
 #include <string>
 #include <vector>

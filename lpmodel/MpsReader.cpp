@@ -127,11 +127,9 @@ void MpsReader::start(const std::string& path, LineReader& file)
     // next line split ahead then costs more than it saves.
     lookAhead_ = counts.rows >= (1u << 14);
     // A large COLUMNS section is read ahead by threads of their own when there are rows enough
-    // that looking them up costs (their names no longer fit the processor's caches); else
-    // handing the lines over costs more than the threads save.
-    constexpr size_t kReadAheadFrom = 50000; // lines
+    // that looking them up costs (their names no longer fit the processor's caches).
     constexpr size_t kRowsWorthIt = 32768;
-    if (counts.columnLines >= kReadAheadFrom && counts.rows >= kRowsWorthIt && UsableProcessors() >= 2)
+    if (counts.columnLines >= readAheadFrom_ && counts.rows >= kRowsWorthIt && UsableProcessors() >= 2)
         startReadAhead(file, layout);
 }
 

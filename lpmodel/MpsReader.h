@@ -4,10 +4,10 @@
 // question; progress is reported, and a stop request polled, every 100 lines.
 //
 // A large file is read twice, so that every array of the store is sized once: a quick count
-// of rows, columns and elements (in stretches side by side); then the reading proper, which
-// builds the columns' lists, keeps the coefficients in the order of the file and asks every
-// question. The coefficients are then put in their places in the rows' lists. A small file is
-// not counted: its arrays grow as it is read.
+// of rows, columns and elements; then the reading proper, which builds the columns' lists,
+// keeps the coefficients in the order of the file and asks every question. The coefficients
+// are then put in their places in the rows' lists. A small file is not counted: its arrays
+// grow as it is read.
 #include "lpmodel/LPModel.h"
 #include "lpmodel/MpsSection.h"
 #include "lpmodel/ReadAhead.h"
@@ -89,13 +89,9 @@ struct MpsFileCounts {
     size_t elements = 0, columnLines = 0;
 };
 
-// Counts what `file` holds and rewinds it, pumping events through `pump`. A large file is
-// counted in stretches side by side, a smaller one in one. The second form counts, in
-// `stretches`, whatever the file's size. The columns of a file cut into stretches may be
-// counted up to once more per cut.
+// Counts what `file` holds and rewinds it, pumping events through `pump`; where its headers
+// and ENDATA stand go to `layout`, when given.
 MpsFileCounts CountMpsFile(LineReader& file, const ReadPump& pump, MpsFileLayout* layout = nullptr);
-MpsFileCounts CountMpsFile(LineReader& file, int stretches, const ReadPump* pump = nullptr,
-                           MpsFileLayout* layout = nullptr);
 
 class MpsReader {
 public:
@@ -107,6 +103,9 @@ public:
     // ends the read as a No would, and the question's text goes to `refusal` (so does the
     // message on a file that cannot be opened).
     void askNothing(std::string& refusal) { refusal_ = &refusal; }
+    // Threads ahead read a COLUMNS section of at least `columnLines` lines (of millions unless
+    // told otherwise), where there are rows enough and processors for them.
+    void readAheadFrom(size_t columnLines) { readAheadFrom_ = columnLines; }
 
 private:
     // What became of a data line.
@@ -203,6 +202,10 @@ private:
     // A model with a large COLUMNS section is read ahead by threads of their own (when they
     // can be had).
     std::vector<std::unique_ptr<ReadAhead>> readAheads_; // the threads ahead, one a lane
+    // Measured as whole processes, the threads ahead saved a fifth of a COLUMNS section of 5
+    // million lines, but nothing of 2 million, and on a busy machine they cost up to a third:
+    // below that, handing the lines over costs more than they save.
+    size_t readAheadFrom_ = 4000000;
     bool rowsLookedUpAhead_ = false; // the threads ahead were told they may look rows up
     const LineDigest* digest_ = nullptr; // the current line's, when a thread read it
     const LineDigest* nextDigest_ = nullptr; // the digest taken with the current line, if any

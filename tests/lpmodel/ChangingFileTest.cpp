@@ -69,7 +69,7 @@ std::string readAlone(const std::string& text)
 {
     testing_support::GoOnPrompts prompts;
     LPModel m;
-    EXPECT_EQ(readText(m, text), ReadEnd::Normal);
+    EXPECT_EQ(readText(m, text, nullptr, kReadAheadInTests), ReadEnd::Normal);
     return describe(m);
 }
 
@@ -116,6 +116,7 @@ std::string readWhileChanged(const std::string& first, const std::string& second
     ChangingProgress progress(at, [&] { change(file.path(), second); });
     LPModel m;
     quillet::MpsReader reader(m, progress);
+    reader.readAheadFrom(kReadAheadInTests);
     try {
         const ReadEnd end = reader.read(file.path());
         EXPECT_EQ(end, ReadEnd::Normal);

@@ -1,6 +1,7 @@
 // Reading MPS text: sections, fields, codes, defaults, the checks after reading, the
 // derivation of row types, and the continue question.
 #include "lpmodel/LineReader.h"
+#include "lpmodel/ReadPump.h"
 #include "tests/lpmodel/ModelBuilders.h"
 #include "tests/lpmodel/ReaderSupport.h"
 #include "tests/support/ScriptedPrompts.h"
@@ -433,49 +434,37 @@ TEST(LineReader, OpensAFileAndSaysWhyNotAFolderOrAMissingFile)
     }
 }
 
-TEST(CountMpsFile, StretchesCountWhatOnePassCountsWhereverTheCutsFall)
+TEST(CountMpsFile, CountsRowsColumnsAndElementsUpToEndDataAndRewinds)
 {
-    // Cuts fall inside names, between CR and LF, on blank lines, in the ROWS and the COLUMNS
-    // sections and after ENDATA, whose lines are never counted.
+    // CR, CR LF, blank lines, a tab inside a token and a name in another case; the sections
+    // after ENDATA are no part of the model, and their lines are never counted.
     const std::string text = "* a comment\r\nNAME  CUTS\nROWS\r N  COST\n L  lim1\r\n\n    \n"
                              "E  EQ\n G  G1\r\nCOLUMNS\n    X1  COST  1   lim1  2\r\n    X1  EQ  3\n"
                              "    x2\tY  COST  4\r    X3  G1  5   EQ  6\n    X3  lim1  7\n   \n    X4  G1  8\n"
                              "RHS\n    B  lim1  9\nBOUNDS\n UP BND  X1  4\nENDATA\nROWS\n N  LATE\n"
                              "COLUMNS\n    Z  LATE  1\n";
     const TextFile file(text);
-    quillet::LineReader once(file.path());
-    quillet::MpsFileLayout wholeLayout;
-    const quillet::MpsFileCounts whole = quillet::CountMpsFile(once, 1, nullptr, &wholeLayout);
-    // Where the headers and ENDATA stand; the sections after ENDATA are no part of the model.
+    quillet::LineReader reader(file.path());
+    quillet::MpsFileLayout layout;
+    const quillet::ReadPump pump;
+    const quillet::MpsFileCounts counts = quillet::CountMpsFile(reader, pump, &layout);
+    // Where the headers and ENDATA stand.
     const auto at = [&](const char* header) { return static_cast<std::int64_t>(text.find(header)); };
     using quillet::Section;
-    EXPECT_EQ(wholeLayout.headers, (std::vector<std::pair<std::int64_t, Section>>{{at("ROWS"), Section::kRows},
-                                                                                 {at("COLUMNS"), Section::kColumns},
-                                                                                 {at("RHS"), Section::kRhs},
-                                                                                 {at("BOUNDS"), Section::kBounds}}));
-    EXPECT_EQ(wholeLayout.endData, at("ENDATA"));
-    EXPECT_EQ(whole.rows, 5u);
-    EXPECT_EQ(whole.columnLines, 6u);
-    EXPECT_EQ(whole.elements, 12u); // two a line, an upper bound of the 8
-    EXPECT_EQ(whole.columns, 4u);
-    for (int stretches = 2; stretches <= 60; ++stretches) {
-        SCOPED_TRACE(stretches);
-        quillet::LineReader cut(file.path());
-        quillet::MpsFileLayout layout;
-        const quillet::MpsFileCounts c = quillet::CountMpsFile(cut, stretches, nullptr, &layout);
-        EXPECT_EQ(layout.headers, wholeLayout.headers);
-        EXPECT_EQ(layout.endData, wholeLayout.endData);
-        EXPECT_EQ(c.rows, whole.rows);
-        EXPECT_EQ(c.rowNameBytes, whole.rowNameBytes);
-        EXPECT_EQ(c.columnLines, whole.columnLines);
-        EXPECT_EQ(c.elements, whole.elements);
-        EXPECT_GE(c.columns, whole.columns);
-        EXPECT_LE(c.columns, whole.columns + static_cast<size_t>(stretches) - 1);
-        EXPECT_GE(c.columnNameBytes, whole.columnNameBytes);
-        std::string_view first;
-        ASSERT_TRUE(cut.next(first)); // the reader is back at the start
-        EXPECT_EQ(first, "* a comment");
-    }
+    EXPECT_EQ(layout.headers, (std::vector<std::pair<std::int64_t, Section>>{{at("ROWS"), Section::kRows},
+                                                                            {at("COLUMNS"), Section::kColumns},
+                                                                            {at("RHS"), Section::kRhs},
+                                                                            {at("BOUNDS"), Section::kBounds}}));
+    EXPECT_EQ(layout.endData, at("ENDATA"));
+    EXPECT_EQ(counts.rows, 5u);
+    EXPECT_EQ(counts.rowNameBytes, 8u + 8 + 4 + 2 + 6); // indented lines whole (the blank one too), else the name
+    EXPECT_EQ(counts.columnLines, 6u);
+    EXPECT_EQ(counts.elements, 12u); // two a line, an upper bound of the 8
+    EXPECT_EQ(counts.columns, 4u);
+    EXPECT_EQ(counts.columnNameBytes, std::string("X1x2\tYX3X4").size());
+    std::string_view first;
+    ASSERT_TRUE(reader.next(first)); // the reader is back at the start
+    EXPECT_EQ(first, "* a comment");
 }
 
 TEST(MpsReader, ExampleModelsReadWithoutAQuestion)

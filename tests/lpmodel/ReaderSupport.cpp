@@ -11,11 +11,14 @@ TextFile::TextFile(const std::string& text, const std::string& name)
     out << text;
 }
 
-quillet::ReadEnd readText(quillet::LPModel& model, const std::string& text, FakeProgress* progress)
+quillet::ReadEnd readText(quillet::LPModel& model, const std::string& text, FakeProgress* progress,
+                          size_t readAheadFrom)
 {
     TextFile file(text);
     FakeProgress own;
     quillet::MpsReader reader(model, progress ? *progress : own);
+    if (readAheadFrom > 0)
+        reader.readAheadFrom(readAheadFrom);
     return reader.read(file.path());
 }
 

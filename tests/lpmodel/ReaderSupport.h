@@ -38,7 +38,14 @@ private:
     std::string path_;
 };
 
-// Reads `text` into `model` through the reader with a stand-in progress window.
-quillet::ReadEnd readText(quillet::LPModel& model, const std::string& text, FakeProgress* progress = nullptr);
+// A COLUMNS section of this many lines is read ahead by threads in the tests that read a
+// file of tens of thousands of lines on several processors (the reader's own threshold lies at
+// millions).
+constexpr size_t kReadAheadInTests = 50000;
+
+// Reads `text` into `model` through the reader with a stand-in progress window; with
+// `readAheadFrom`, threads read a COLUMNS section of that many lines ahead.
+quillet::ReadEnd readText(quillet::LPModel& model, const std::string& text, FakeProgress* progress = nullptr,
+                          size_t readAheadFrom = 0);
 
 } // namespace quillet_test

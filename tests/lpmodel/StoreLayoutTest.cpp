@@ -293,7 +293,7 @@ ReadOutcome readOn(const std::string& text, bool oneProcessor)
     struct SlowProgress : FakeProgress {
         void report(std::int64_t, std::int64_t) override { std::this_thread::sleep_for(std::chrono::microseconds(200)); }
     } slow;
-    o.end = readText(m, text, &slow);
+    o.end = readText(m, text, &slow, kReadAheadInTests);
     sched_setaffinity(0, sizeof all, &all);
     o.asked = prompts.asked;
     for (int r = 0; r < m.NumberOfRows(); ++r) {

@@ -21,6 +21,31 @@ std::uint64_t mix(std::uint64_t h)
     return h;
 }
 
+// The hash of a name of n <= 8 characters from its word (shortWord's).
+std::uint64_t shortHash(std::uint64_t word, size_t n)
+{
+    return mix(upperWord(word) ^ (0x9E3779B97F4A7C15ull * (n + 1)));
+}
+
+// shortWord's word, its characters read one at a time. A name handed to a rename was mostly
+// written just before (copied into the caller's value), and a copy writes a short name as two
+// overlapping halves. A word read across both waits until they have reached the cache, and all
+// that follows waits with it; a single character is taken straight from the write that holds it.
+std::uint64_t shortWordByCharacters(const char* p, size_t n)
+{
+    const auto at = [p](size_t k) {
+        std::uint64_t c = static_cast<unsigned char>(p[k]);
+        asm("" : "+r"(c)); // kept a read of one character: the compiler would join them
+        return c;
+    };
+    if (n >= 4)
+        return at(0) | at(1) << 8 | at(2) << 16 | at(3) << 24 | at(n - 4) << 32 | at(n - 3) << 40 | at(n - 2) << 48
+               | at(n - 1) << 56;
+    if (n > 0)
+        return at(0) | at(n / 2) << 8 | at(n - 1) << 16;
+    return 0;
+}
+
 // A table of this many names or fewer is at most half full (it fits the caches either way, and
 // a miss ends sooner); a larger one at most three quarters, to keep its memory small.
 constexpr size_t kRoomyUpTo = 65536;
@@ -33,7 +58,7 @@ std::uint64_t NameTable::hashOf(std::string_view name)
     // final mix makes the low bits (the slot) depend on every character and on the length.
     const size_t n = name.size();
     if (n <= 8)
-        return mix(upperWord(shortWord(name.data(), n)) ^ (0x9E3779B97F4A7C15ull * (n + 1)));
+        return shortHash(shortWord(name.data(), n), n);
     std::uint64_t hash = 0x9E3779B97F4A7C15ull ^ n;
     size_t i = 0;
     for (; i + 8 < n; i += 8) {
@@ -232,7 +257,8 @@ bool NameTable::renameIfFree(std::int32_t i, std::string_view name)
     // The old name's slot is fetched from memory meanwhile (once places are kept).
     if (!slotOf_.empty())
         __builtin_prefetch(&slots_[slotOf_[i]], 1);
-    const std::uint64_t hash = hashOf(name);
+    const size_t n = name.size();
+    const std::uint64_t hash = n <= 8 ? shortHash(shortWordByCharacters(name.data(), n), n) : hashOf(name);
     if (find(name, hash) != kNotFound)
         return false;
     checkRoom(name.size());

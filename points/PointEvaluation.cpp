@@ -52,17 +52,14 @@ void fetchAhead(std::int32_t i, std::int32_t n, const ConstraintStatus* line = n
 }
 
 // One evaluation of constraint i: its value (0 unless the evaluation gives one) and its slack.
-// The record's fields are read before the evaluation, so that fetching them overlaps it.
+// The record's fields are read after the evaluation: nothing then is kept across the call.
 std::int16_t evaluate(std::int32_t i, std::span<const double> values, ConstraintStatus& status)
 {
-    const FuncData& c = Cons[static_cast<std::size_t>(i)];
-    const std::int16_t relation = c.BoundType;
-    const double rhsLow = c.RhsLow;
-    const double rhsHigh = c.RhsHigh;
     status.value = 0;
     const std::int16_t r = EvaluateFunction(c_Const, i, values, status.value);
     status.evaluated = r < 0;
-    status.slack = slackOf(relation, rhsLow, rhsHigh, status.value);
+    const FuncData& c = Cons[static_cast<std::size_t>(i)];
+    status.slack = slackOf(c.BoundType, c.RhsLow, c.RhsHigh, status.value);
     return r;
 }
 

@@ -33,9 +33,10 @@ std::uint64_t hashOf(std::string_view name)
     return h ^ (h >> 29);
 }
 
-std::uint32_t tagOf(std::uint64_t hash)
+// The bits that hold an entry up to `size`.
+std::uint32_t entryMaskFor(std::size_t size)
 {
-    return static_cast<std::uint32_t>(hash >> 32);
+    return size >= 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<std::uint32_t>(std::bit_ceil(size + 1) - 1);
 }
 
 // The start of variable j's record (its name, and the bounds that a reader checks next).
@@ -71,12 +72,13 @@ void freeOnHugePages(void* p, std::size_t bytes) noexcept
 }
 
 VarNameIndex::VarNameIndex()
-    : size_(Vars.size()), slots_(std::bit_ceil(size_ * 2 + 2)), lowest_(size_, true)
+    : size_(Vars.size()), slots_(std::bit_ceil(size_ * 2 + 2)), entryMask_(entryMaskFor(size_)), lowest_(size_, true)
 {
 }
 
 VarNameIndex::VarNameIndex(std::span<const std::string_view> list)
-    : list_(list), all_(false), size_(list.size()), slots_(std::bit_ceil(size_ * 2 + 2)), lowest_(size_, true)
+    : list_(list), all_(false), size_(list.size()), slots_(std::bit_ceil(size_ * 2 + 2)),
+      entryMask_(entryMaskFor(size_)), lowest_(size_, true)
 {
 }
 
@@ -109,14 +111,14 @@ void VarNameIndex::insert(std::int32_t j, std::uint64_t hash)
 {
     const std::size_t mask = slots_.size() - 1;
     std::size_t i = static_cast<std::size_t>(hash) & mask;
-    for (; slots_[i].entry != 0; i = (i + 1) & mask) {
-        const Slot& s = slots_[i];
-        if (s.tag == tagOf(hash) && sameName(nameOf(s.entry - 1), nameOf(j))) {
+    const std::uint32_t tag = tagOf(hash);
+    for (; slots_[i] != 0; i = (i + 1) & mask) {
+        if ((slots_[i] & ~entryMask_) == tag && sameName(nameOf(entryOf(slots_[i])), nameOf(j))) {
             lowest_[static_cast<std::size_t>(j)] = false; // the earlier variable keeps the name
             return;
         }
     }
-    slots_[i] = Slot{tagOf(hash), j + 1};
+    slots_[i] = tag | (static_cast<std::uint32_t>(j) + 1);
 }
 
 std::int32_t VarNameIndex::findIndexing(std::string_view name, std::int32_t hint)
@@ -131,11 +133,10 @@ std::int32_t VarNameIndex::findIndexing(std::string_view name, std::int32_t hint
     indexUpTo(size_);
     const std::uint64_t hash = hashOf(name);
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = static_cast<std::size_t>(hash) & mask; slots_[i].entry != 0; i = (i + 1) & mask) {
-        const Slot& s = slots_[i];
-        if (s.tag == tagOf(hash) && sameName(nameOf(s.entry - 1), name))
-            return s.entry - 1;
-    }
+    const std::uint32_t tag = tagOf(hash);
+    for (std::size_t i = static_cast<std::size_t>(hash) & mask; slots_[i] != 0; i = (i + 1) & mask)
+        if ((slots_[i] & ~entryMask_) == tag && sameName(nameOf(entryOf(slots_[i])), name))
+            return entryOf(slots_[i]);
     return -1;
 }
 

@@ -54,15 +54,14 @@ public:
     }
 
 private:
-    struct Slot {
-        std::uint32_t tag = 0;   // the high half of the name's hash
-        std::int32_t entry = 0;  // the variable's index + 1; 0: empty
-    };
     // find, indexing what the look-up needs first.
     std::int32_t findIndexing(std::string_view name, std::int32_t hint);
     void indexUpTo(std::size_t end); // indexes the variables before `end`
     void insert(std::int32_t j, std::uint64_t hash);
     std::string_view nameOf(std::int32_t j) const;
+    // The part of the name's hash a slot holds, and the variable a slot holds.
+    std::uint32_t tagOf(std::uint64_t hash) const { return static_cast<std::uint32_t>(hash >> 32) & ~entryMask_; }
+    std::int32_t entryOf(std::uint32_t slot) const { return static_cast<std::int32_t>((slot & entryMask_) - 1); }
 
     // Equal names; a short one (the usual name) compared in two words, without a call.
     static bool sameName(std::string_view a, std::string_view b)
@@ -90,7 +89,10 @@ private:
     bool all_ = true;                    // every variable of Vars, in order
     std::size_t size_ = 0;               // variables indexed when complete
 
-    std::vector<Slot, HugePageAllocator<Slot>> slots_; // a power of two in size, at most half full
+    // 0 (empty), or the variable's index + 1 in the bits of entryMask_ and part of the name's hash
+    // in the others; a power of two in size, at most half full
+    std::vector<std::uint32_t, HugePageAllocator<std::uint32_t>> slots_;
+    std::uint32_t entryMask_ = 0;
     std::vector<bool> lowest_;          // per indexed variable: no variable before it has its name
     static constexpr std::size_t kAhead = 16;    // names hashed ahead of their insertion
     std::array<std::uint64_t, kAhead> hashes_{}; // the hash of variable j at j % kAhead

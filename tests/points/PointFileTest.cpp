@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -248,6 +249,52 @@ TEST_F(PointFiles, ARepeatedVariableNameIsTheFirstVariable)
     EXPECT_EQ(values, (std::vector<double>{1, 2, kUnset}));
     ASSERT_TRUE(read("b 2 a 5", values, name, description, unassigned)) << "the a after b is still the first a";
     EXPECT_EQ(values, (std::vector<double>{5, 2, kUnset}));
+}
+
+// Variable j is named "v" + (j mod 4000): the last 1000 repeat the names of the first 1000.
+// Read in the variables' order (as written) and shuffled: every name finds its first variable
+// among thousands, and the repeats are never assigned.
+TEST_F(PointFiles, ManyVariablesWithRepeatedNamesInAnyOrder)
+{
+    constexpr int kNames = 4000, kVars = 5000;
+    std::vector<Variable> vars;
+    for (int j = 0; j < kVars; ++j)
+        vars.push_back({"v" + std::to_string(j % kNames), 0, 1e6});
+    setLinearModel(vars, {}, {});
+    std::vector<int> order(kVars);
+    for (int j = 0; j < kVars; ++j)
+        order[static_cast<std::size_t>(j)] = j;
+    std::vector<int> shuffled(order.begin(), order.begin() + kNames);
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(5));
+    std::vector<std::int32_t> repeats;
+    for (int j = kNames; j < kVars; ++j)
+        repeats.push_back(j);
+
+    // The pair of variable j gives j + 0.5; in the variables' order the pair of a repeat comes
+    // last and gives the first variable of its name its value.
+    const struct {
+        const char* what;
+        const std::vector<int>& pairs;
+    } cases[] = {{"in the variables' order", order}, {"shuffled, first names only", shuffled}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text;
+        for (const int j : c.pairs)
+            text += "v" + std::to_string(j % kNames) + ",\t" + std::to_string(j) + ".5\r\n";
+        text += "nosuch 1\n";
+        std::vector<double> values;
+        std::string name, description;
+        std::vector<std::int32_t> unassigned;
+        ASSERT_TRUE(read(text, values, name, description, unassigned));
+        ASSERT_EQ(values.size(), static_cast<std::size_t>(kVars));
+        for (int j = 0; j < kVars; ++j) {
+            const bool repeat = j >= kNames;
+            const bool overwritten = &c.pairs == &order && j + kNames < kVars;
+            const double expected = repeat ? kUnset : overwritten ? j + kNames + 0.5 : j + 0.5;
+            ASSERT_EQ(values[static_cast<std::size_t>(j)], expected) << "variable " << j;
+        }
+        EXPECT_EQ(unassigned, repeats);
+    }
 }
 
 // Words are found several bytes at a time; a byte-by-byte split must give the same words for

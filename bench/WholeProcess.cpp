@@ -101,7 +101,7 @@ void printWholeProcesses(const char* title, const WholeProcessFigures& f)
                     title, turns[t], f.quillet[t].median(), f.quillet[t].best(), f.coin[t].median(), f.coin[t].best(),
                     medianRatio(f.coin[t], f.quillet[t]), f.quillet[t].runs.size(),
                     f.coin[t].best() / f.quillet[t].best());
+    const double pinnedOverThree = medianRatio(f.quillet[0], f.quillet[1]);
     std::printf("  whole processes%s, Quillet pinned / on three: %.2f (median of pairs), %.2f (bests)%s\n", title,
-                medianRatio(f.quillet[0], f.quillet[1]), f.quillet[0].best() / f.quillet[1].best(),
-                medianRatio(f.quillet[0], f.quillet[1]) < 1 ? "  slower on three" : "");
+                pinnedOverThree, f.quillet[0].best() / f.quillet[1].best(), pinnedOverThree < 1 ? "  slower on three" : "");
 }

@@ -137,15 +137,15 @@ void compareOn(int processors, const std::vector<std::string>& files, int repeat
                 c.cpu.median() / q.cpu.median());
 }
 
-// Quillet and CoinUtils on three processors and on one; GLPK, much slower, once. A single file
-// read once in the usual rounds is read by whole processes too (not the 1e7 file, read in
-// fewer rounds: its whole processes would take many minutes).
-void compare(const char* title, const std::vector<std::string>& files, int repeat, int rounds = 9)
+// Quillet and CoinUtils on three processors and on one; GLPK, much slower, once. With
+// `wholeToo`, the single file is read by whole processes too.
+void compare(const char* title, const std::vector<std::string>& files, int repeat, int rounds = 9,
+             bool wholeToo = true)
 {
     for (const std::string& f : files)
         settleFile(f);
     std::printf("\n%s (%zu file(s), %d time(s) each)\n", title, files.size(), repeat);
-    if (files.size() == 1 && repeat == 1 && rounds == 9)
+    if (wholeToo && files.size() == 1)
         wholeProcesses(files[0]);
     if (onlyWholeProcesses)
         return;
@@ -255,7 +255,8 @@ void compareReaders(const std::filesystem::path& data, const std::filesystem::pa
     if (!onlyWholeProcesses) {
         const std::string huge = (scratch / "generated_1e7.mps").string();
         writeMpsModel(huge, 1000000, 2000000, 10000000);
-        compare("generated: 1e6 rows, 2e6 columns, 1e7 nonzeros", {huge}, 1, 3);
+        // Not by whole processes: their rounds would take many minutes.
+        compare("generated: 1e6 rows, 2e6 columns, 1e7 nonzeros", {huge}, 1, 3, false);
         std::filesystem::remove(huge);
     }
     for (const BenchModel& model : largePublicModels((data / "mps-large").string(), scratch.string()))
@@ -267,7 +268,7 @@ void compareReaders(const std::filesystem::path& data, const std::filesystem::pa
         if (std::filesystem::exists(data / "mps" / name))
             small.push_back((data / "mps" / name).string());
     if (!small.empty() && !onlyWholeProcesses)
-        compare("small public models", small, 50);
+        compare("small public models", small, 50, 9, false);
 
 }
 

@@ -80,6 +80,13 @@ std::optional<double> rangeGiving(double from, double to, double sign)
     return std::nullopt;
 }
 
+// Whether the text of a right-hand side or range fits the fixed form's number field.
+bool fitsNumberField(double x)
+{
+    char text[platform::kNumberTextRoom];
+    return numberText(x, 10, text) <= kNumberField;
+}
+
 // A row's type as written: one that was never set is written as the type its limits give
 // (the same rule the reader uses), so it reads back with the limits it has.
 char writtenType(const LPModel& m, std::int32_t r)
@@ -106,14 +113,22 @@ std::string MpsNumberText(double x, int decimals)
     return std::string(out, numberText(x, decimals, out));
 }
 
-// A ranged row is written as a "G" row with its lower limit as right-hand side and the range
-// up to its upper limit, whenever the reader gives that limit back exactly; as an "L" row with
-// its upper limit and the range down to its lower limit only where that form alone does.
+// A ranged row is written in the first of these forms that applies, so that a model that can
+// be saved standard and exact is: a "G" row (its lower limit as right-hand side, the range up to
+// its upper limit) that reads back exactly with both numbers fitting the number field; such an
+// "L" row (its upper limit, the range down to its lower limit); a "G" row that reads back
+// exactly; such an "L" row; else a "G" row with the difference of the two limits.
 MpsWriter::RangedRow MpsWriter::rangedRow(double lower, double upper)
 {
-    if (const std::optional<double> up = rangeGiving(lower, upper, 1))
+    const std::optional<double> up = rangeGiving(lower, upper, 1);
+    const std::optional<double> down = rangeGiving(upper, lower, -1);
+    if (up && fitsNumberField(lower) && fitsNumberField(*up))
         return {'G', lower, *up};
-    if (const std::optional<double> down = rangeGiving(upper, lower, -1))
+    if (down && fitsNumberField(upper) && fitsNumberField(*down))
+        return {'L', upper, *down};
+    if (up)
+        return {'G', lower, *up};
+    if (down)
         return {'L', upper, *down};
     return {'G', lower, upper - lower};
 }

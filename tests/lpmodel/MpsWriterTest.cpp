@@ -166,7 +166,7 @@ TEST(MpsWriter, RightHandSidesAndRangesByRowType)
     EXPECT_EQ(noRanges.text().find("RANGES"), std::string::npos);
 }
 
-TEST(MpsWriter, RangedRowsAreGRowsWheneverTheyReadBackExactly)
+TEST(MpsWriter, RangedRowsTakeTheFirstFormThatIsStandardAndExact)
 {
     struct Case {
         double lower, upper;
@@ -176,14 +176,22 @@ TEST(MpsWriter, RangedRowsAreGRowsWheneverTheyReadBackExactly)
         bool exact;        // the limits read back bit for bit
     };
     const Case cases[] = {
-        // Exact either way: the "G" form, whatever the texts.
+        // 1. "G", exact, both numbers in the fixed field.
         {1.5, 2, " G  BAND", "    RHS       BAND               1.5", "    RANGE     BAND               0.5", true},
-        {6.732 - 5, 6.732, " G  BAND", "    RHS       BAND        1.7320000000000002", "    RANGE     BAND                5.",
+        // 2. "L", exact and fixed, where the "G" form is not fixed: an "L" row of right-hand side
+        // 25.1 and range 0.000003 as read, and one from 6.732 down by 5; or not exact.
+        {25.1 - 0.000003, 25.1, " L  BAND", "    RHS       BAND              25.1", "    RANGE     BAND          0.000003",
          true},
-        // Exact only from the upper limit down.
+        {6.732 - 5, 6.732, " L  BAND", "    RHS       BAND             6.732", "    RANGE     BAND                5.", true},
         {-9.99, -3.9, " L  BAND", "    RHS       BAND              -3.9", "    RANGE     BAND              6.09", true},
         {-1, 1e-17, " L  BAND", "    RHS       BAND             1E-17", "    RANGE     BAND                1.", true},
-        // Exact neither way: the lower limit and the difference.
+        // 3. "G", exact, in the free form, where the "L" form is not fixed either.
+        {1.0 / 3, 1.0 / 3 + 1, " G  BAND", "    RHS       BAND        0.3333333333333333",
+         "    RANGE     BAND                1.", true},
+        // 4. "L", exact, in the free form, where the "G" form is not exact.
+        {2.0 / 3 - 6.85, 2.0 / 3, " L  BAND", "    RHS       BAND        0.6666666666666666",
+         "    RANGE     BAND              6.85", true},
+        // 5. Exact neither way: the lower limit and the difference.
         {-0.999, -0.468, " G  BAND", "    RHS       BAND            -0.999", "    RANGE     BAND        0.5309999999999999",
          false},
     };

@@ -1,5 +1,7 @@
 #include "lpmodel/LineReader.h"
 
+#include "lpmodel/Checksum.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -61,15 +63,43 @@ OpenFile::~OpenFile()
     ::close(fd_);
 }
 
+void OpenFile::noteRead(std::int64_t offset, const char* bytes, size_t n) const
+{
+    const Piece piece{offset, n, Checksum(bytes, n)};
+    const std::lock_guard<std::mutex> lock(piecesMutex_);
+    pieces_.push_back(piece);
+}
+
 bool OpenFile::unchanged() const
 {
-    // A rewrite whose modification time is set back still moves the status change time; so
-    // does a name given or taken away (another file put in its place), which leaves the data as
-    // it was: the link count tells that one apart.
     struct stat now {};
     const auto same = [](const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; };
-    return ::fstat(fd_, &now) == 0 && now.st_size == opened_.st_size && same(now.st_mtim, opened_.st_mtim)
-           && (same(now.st_ctim, opened_.st_ctim) || now.st_nlink != opened_.st_nlink);
+    if (::fstat(fd_, &now) != 0 || now.st_size != opened_.st_size)
+        return false;
+    if (same(now.st_mtim, opened_.st_mtim) && same(now.st_ctim, opened_.st_ctim))
+        return true;
+    return piecesUnchanged();
+}
+
+bool OpenFile::piecesUnchanged() const
+{
+    const std::lock_guard<std::mutex> lock(piecesMutex_);
+    std::vector<char> bytes;
+    for (const Piece& piece : pieces_) {
+        bytes.resize(piece.size);
+        size_t got = 0;
+        while (got < piece.size) {
+            const ssize_t n = ::pread(fd_, bytes.data() + got, piece.size - got, static_cast<off_t>(piece.offset) + got);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            got += static_cast<size_t>(n);
+        }
+        if (Checksum(bytes.data(), piece.size) != piece.sum)
+            return false;
+    }
+    return true;
 }
 
 LineReader::LineReader(const std::string& path)
@@ -88,6 +118,13 @@ void LineReader::start()
     if (!file_)
         return;
     buffer_.resize(std::min<size_t>(kChunk, static_cast<size_t>(file_->size()) + 1) + kPadding, ' ');
+}
+
+void LineReader::noteReads(bool on)
+{
+    noting_ = on;
+    if (on && file_ && end_ > 0)
+        file_->noteRead(bufferStart_, buffer_.data(), end_);
 }
 
 bool LineReader::rewind(std::int64_t offset)
@@ -139,6 +176,8 @@ bool LineReader::refill()
         eof_ = true;
         return false;
     }
+    if (noting_)
+        file_->noteRead(readAt_, buffer_.data() + end_, static_cast<size_t>(got));
     end_ += static_cast<size_t>(got);
     readAt_ += got;
     return true;

@@ -9,6 +9,7 @@
 // the file that was opened, whatever becomes of its path meanwhile.
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -16,7 +17,8 @@
 
 namespace quillet {
 
-// A file opened for reading, as it was when it was opened.
+// A file opened for reading, as it was when it was opened, with a checksum of every piece
+// its readers read.
 class OpenFile {
 public:
     // Opens `path`; on failure, nullptr and the reason in `error`.
@@ -27,14 +29,27 @@ public:
 
     int descriptor() const { return fd_; }
     std::int64_t size() const { return static_cast<std::int64_t>(opened_.st_size); }
-    // The file still has the size and the time of its last change that it had when opened:
-    // nobody wrote to it meanwhile.
+    // Keeps a checksum of the `n` bytes read at `offset`; readers on any thread may call it.
+    void noteRead(std::int64_t offset, const char* bytes, size_t n) const;
+    // The bytes noted are still the file's. When the file's size, modification time and status
+    // change time are as they were when it was opened, nobody wrote to it; when only its times
+    // moved (a change of its mode, its names or its access time moves the status change time),
+    // the pieces noted are read again and compared.
     bool unchanged() const;
 
 private:
     OpenFile(int fd, const struct stat& opened) : fd_(fd), opened_(opened) {}
+    bool piecesUnchanged() const;
+
+    struct Piece {
+        std::int64_t offset;
+        size_t size;
+        std::uint64_t sum;
+    };
     int fd_;
     struct stat opened_;
+    mutable std::mutex piecesMutex_;
+    mutable std::vector<Piece> pieces_;
 };
 
 class LineReader {
@@ -52,6 +67,9 @@ public:
     const std::shared_ptr<const OpenFile>& file() const { return file_; }
     // A read of the file failed (error() says why); the lines stop there.
     bool failed() const { return failed_; }
+    // Whether what is read from now on is noted in the open file (it is unless turned off); on
+    // again, the buffer's characters are noted too.
+    void noteReads(bool on);
 
     static constexpr size_t kMaxLine = size_t(1) << 20;
     static constexpr size_t kPadding = 64;
@@ -87,6 +105,7 @@ private:
     std::shared_ptr<const OpenFile> file_;
     std::string error_;
     bool failed_ = false;
+    bool noting_ = true;
     std::vector<char> buffer_;
     std::int64_t bufferStart_ = 0; // where buffer_[0] stands in the file
     std::int64_t readAt_ = 0;      // where the next read of the file starts

@@ -70,6 +70,8 @@ std::string_view firstOf(std::string_view line)
 
 MpsFileCounts CountMpsFile(LineReader& file, const ReadPump& pump, MpsFileLayout* layout)
 {
+    // Only the reading proper's bytes make the model: those of this pass are not noted.
+    file.noteReads(false);
     MpsFileCounts counts;
     LastName previousColumn;
     Section section = Section::kNone;
@@ -113,6 +115,7 @@ MpsFileCounts CountMpsFile(LineReader& file, const ReadPump& pump, MpsFileLayout
         }
     }
     file.rewind();
+    file.noteReads(true);
     return counts;
 }
 

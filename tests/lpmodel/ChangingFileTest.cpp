@@ -8,11 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <sys/time.h>
 
 using namespace quillet_test;
@@ -128,6 +130,12 @@ std::string readWhileChanged(const std::string& first, const std::string& second
 
 const char* const kChanged = "the file changed while it was read";
 
+// The start of a model's description, for a message.
+std::string brief(const std::string& read)
+{
+    return read.size() > 200 ? read.substr(0, 200) + "..." : read;
+}
+
 } // namespace
 
 TEST(ChangingFile, RowsAddedByAChangeDuringTheReadAreRefused)
@@ -160,21 +168,67 @@ TEST(ChangingFile, OtherValuesWrittenOverOrPutInPlaceGiveOneFileOrARefusal)
     }
 }
 
-TEST(ChangingFile, AFileWrittenOverWithItsSizeAndDateKeptIsRefused)
+TEST(ChangingFile, AFileWrittenOverWithItsSizeAndTimesKeptIsRefused)
 {
-    // As `touch -r` or `cp -p` leave it: the same size and modification time, other values.
-    const std::string first = modelText(10, false), second = modelText(20, false);
+    // As `touch -r` or `cp -p` leave it: the same size and modification time, other bytes from
+    // the first line on; alone, and with a link to the file made as well.
+    std::string first = modelText(10, false), second = modelText(20, false);
+    second[0] = 'n';
     ASSERT_EQ(first.size(), second.size());
-    auto writeOverKeepingTheDate = [](const std::string& path, const std::string& text) {
+    auto writeOverKeepingTheTimes = [](const std::string& path, const std::string& text) {
         struct stat before {};
         ASSERT_EQ(::stat(path.c_str(), &before), 0);
         writeOver(path, text);
         const timespec times[2] = {before.st_atim, before.st_mtim};
         ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
     };
+    auto andLinked = [&](const std::string& path, const std::string& text) {
+        writeOverKeepingTheTimes(path, text);
+        std::filesystem::create_hard_link(path, path + ".link");
+    };
     const int reports = static_cast<int>(2 * kColumns + kRows) / 100;
-    for (int at : {reports / 10, reports / 2, reports * 9 / 10}) {
+    for (int at : {reports / 20, reports / 2, reports * 9 / 10}) {
         SCOPED_TRACE(at);
-        EXPECT_EQ(readWhileChanged(first, second, at, writeOverKeepingTheDate), kChanged);
+        EXPECT_EQ(brief(readWhileChanged(first, second, at, writeOverKeepingTheTimes)), kChanged);
+        EXPECT_EQ(brief(readWhileChanged(first, second, at, andLinked)), kChanged);
     }
+}
+
+TEST(ChangingFile, AChangeOfTheFilesDetailsKeepsTheModel)
+{
+    // Each moves the file's status change time and leaves its bytes as they were.
+    using Change = std::function<void(const std::string& path)>;
+    const struct {
+        const char* what;
+        Change change;
+    } changes[] = {
+        {"mode", [](const std::string& path) { ASSERT_EQ(::chmod(path.c_str(), 0600), 0); }},
+        {"access time",
+         [](const std::string& path) {
+             const timespec times[2] = {{0, UTIME_NOW}, {0, UTIME_OMIT}};
+             ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+         }},
+        {"extended attribute",
+         [](const std::string& path) {
+             if (::setxattr(path.c_str(), "user.varnix", "1", 1, 0) != 0)
+                 ASSERT_EQ(::chmod(path.c_str(), 0600), 0); // a file system without them
+         }},
+        {"renamed", [](const std::string& path) { std::filesystem::rename(path, path + ".moved"); }},
+        {"link made", [](const std::string& path) { std::filesystem::create_hard_link(path, path + ".link"); }},
+        {"link made and taken away",
+         [](const std::string& path) {
+             std::filesystem::create_hard_link(path, path + ".link");
+             std::filesystem::remove(path + ".link");
+         }},
+    };
+    const std::string text = modelText(3, false), whole = readAlone(text);
+    const int reports = static_cast<int>(2 * kColumns + kRows) / 100;
+    for (const auto& c : changes)
+        for (int at : {reports / 20, reports / 2, reports * 9 / 10}) {
+            SCOPED_TRACE(testing::Message() << c.what << " at " << at);
+            const std::string read = readWhileChanged(text, text, at, [&](const std::string& path, const std::string&) {
+                c.change(path);
+            });
+            EXPECT_TRUE(read == whole) << brief(read);
+        }
 }

@@ -10,4 +10,11 @@ namespace quillet {
 
 std::uint64_t Checksum(const char* bytes, std::size_t n);
 
+// What a reader read of a file: where, how many bytes, and their checksum.
+struct ReadPiece {
+    std::int64_t offset;
+    std::size_t size;
+    std::uint64_t sum;
+};
+
 } // namespace quillet

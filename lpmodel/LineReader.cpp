@@ -63,14 +63,7 @@ OpenFile::~OpenFile()
     ::close(fd_);
 }
 
-void OpenFile::noteRead(std::int64_t offset, const char* bytes, size_t n) const
-{
-    const Piece piece{offset, n, Checksum(bytes, n)};
-    const std::lock_guard<std::mutex> lock(piecesMutex_);
-    pieces_.push_back(piece);
-}
-
-bool OpenFile::unchanged() const
+bool OpenFile::unchanged(const std::vector<ReadPiece>& pieces) const
 {
     struct stat now {};
     const auto same = [](const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; };
@@ -78,14 +71,13 @@ bool OpenFile::unchanged() const
         return false;
     if (same(now.st_mtim, opened_.st_mtim) && same(now.st_ctim, opened_.st_ctim))
         return true;
-    return piecesUnchanged();
+    return piecesUnchanged(pieces);
 }
 
-bool OpenFile::piecesUnchanged() const
+bool OpenFile::piecesUnchanged(const std::vector<ReadPiece>& pieces) const
 {
-    const std::lock_guard<std::mutex> lock(piecesMutex_);
     std::vector<char> bytes;
-    for (const Piece& piece : pieces_) {
+    for (const ReadPiece& piece : pieces) {
         bytes.resize(piece.size);
         size_t got = 0;
         while (got < piece.size) {
@@ -123,8 +115,8 @@ void LineReader::start()
 void LineReader::noteReads(bool on)
 {
     noting_ = on;
-    if (on && file_ && end_ > 0)
-        file_->noteRead(bufferStart_, buffer_.data(), end_);
+    if (on && end_ > 0)
+        pieces_.push_back({bufferStart_, end_, Checksum(buffer_.data(), end_)});
 }
 
 bool LineReader::rewind(std::int64_t offset)
@@ -177,7 +169,7 @@ bool LineReader::refill()
         return false;
     }
     if (noting_)
-        file_->noteRead(readAt_, buffer_.data() + end_, static_cast<size_t>(got));
+        pieces_.push_back({readAt_, static_cast<size_t>(got), Checksum(buffer_.data() + end_, static_cast<size_t>(got))});
     end_ += static_cast<size_t>(got);
     readAt_ += got;
     return true;

@@ -7,9 +7,10 @@
 //
 // Several readers may read one open file side by side, each from where it stands: they read
 // the file that was opened, whatever becomes of its path meanwhile.
+#include "lpmodel/Checksum.h"
+
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -17,8 +18,7 @@
 
 namespace quillet {
 
-// A file opened for reading, as it was when it was opened, with a checksum of every piece
-// its readers read.
+// A file opened for reading, as it was when it was opened.
 class OpenFile {
 public:
     // Opens `path`; on failure, nullptr and the reason in `error`.
@@ -29,27 +29,18 @@ public:
 
     int descriptor() const { return fd_; }
     std::int64_t size() const { return static_cast<std::int64_t>(opened_.st_size); }
-    // Keeps a checksum of the `n` bytes read at `offset`; readers on any thread may call it.
-    void noteRead(std::int64_t offset, const char* bytes, size_t n) const;
-    // The bytes noted are still the file's. When the file's size, modification time and status
+    // The `pieces` read are still the file's. When the file's size, modification time and status
     // change time are as they were when it was opened, nobody wrote to it; when only its times
     // moved (a change of its mode, its names or its access time moves the status change time),
-    // the pieces noted are read again and compared.
-    bool unchanged() const;
+    // the pieces are read again and compared.
+    bool unchanged(const std::vector<ReadPiece>& pieces) const;
 
 private:
     OpenFile(int fd, const struct stat& opened) : fd_(fd), opened_(opened) {}
-    bool piecesUnchanged() const;
+    bool piecesUnchanged(const std::vector<ReadPiece>& pieces) const;
 
-    struct Piece {
-        std::int64_t offset;
-        size_t size;
-        std::uint64_t sum;
-    };
     int fd_;
     struct stat opened_;
-    mutable std::mutex piecesMutex_;
-    mutable std::vector<Piece> pieces_;
 };
 
 class LineReader {
@@ -67,9 +58,11 @@ public:
     const std::shared_ptr<const OpenFile>& file() const { return file_; }
     // A read of the file failed (error() says why); the lines stop there.
     bool failed() const { return failed_; }
-    // Whether what is read from now on is noted in the open file (it is unless turned off); on
-    // again, the buffer's characters are noted too.
+    // Whether what is read from now on is noted among the pieces read (it is unless turned
+    // off); on again, the buffer's characters are noted too.
     void noteReads(bool on);
+    const std::vector<ReadPiece>& piecesRead() const { return pieces_; }
+    std::vector<ReadPiece> takePiecesRead() { return std::move(pieces_); }
 
     static constexpr size_t kMaxLine = size_t(1) << 20;
     static constexpr size_t kPadding = 64;
@@ -106,6 +99,7 @@ private:
     std::string error_;
     bool failed_ = false;
     bool noting_ = true;
+    std::vector<ReadPiece> pieces_;
     std::vector<char> buffer_;
     std::int64_t bufferStart_ = 0; // where buffer_[0] stands in the file
     std::int64_t readAt_ = 0;      // where the next read of the file starts

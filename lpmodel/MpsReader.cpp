@@ -149,6 +149,10 @@ void MpsReader::startReadAhead(const LineReader& file, const MpsFileLayout& layo
 
 void MpsReader::stopReadAhead()
 {
+    for (auto& ahead : readAheads_) {
+        const std::vector<ReadPiece>& pieces = ahead->stop();
+        piecesReadAhead_.insert(piecesReadAhead_.end(), pieces.begin(), pieces.end());
+    }
     readAheads_.clear();
     digest_ = nextDigest_ = nullptr;
 }
@@ -175,10 +179,12 @@ ReadEnd MpsReader::read(const std::string& path)
     stopReadAhead();
     if (end == ReadEnd::Stopped)
         return end;
-    // What was read is one file's model only if nobody wrote to the file meanwhile.
+    // What was read is one file's model only if the bytes read are still the file's.
     if (file.failed())
         throw std::runtime_error("reading the file failed: " + file.error());
-    if (!file.file()->unchanged())
+    std::vector<ReadPiece>& pieces = piecesReadAhead_;
+    pieces.insert(pieces.end(), file.piecesRead().begin(), file.piecesRead().end());
+    if (!file.file()->unchanged(pieces))
         throw std::runtime_error("the file changed while it was read");
     placeCoefficients();
     if (end == ReadEnd::Normal && !checksAfterReading())
@@ -240,7 +246,9 @@ ReadEnd MpsReader::readLines(LineReader& file)
             break;
         if (line[0] != ' ' && isKeyword(tokens_[0], "NAME") && tokens_.size() > 1)
             m_.mModelName = std::string(upperName(tokens_[1], upperName_));
-        if (section_ != Section::kNone && readAheads_.empty() && lookAhead_)
+        // Without a digest of this line (no threads ahead, or they are behind: the machine is
+        // busy) the next one is likely without one too: it is split here, ahead of time.
+        if (section_ != Section::kNone && digest_ == nullptr && lookAhead_)
             lookAhead(file);
         if (dataLine() == LineEnd::Refused)
             return ReadEnd::Refused;
@@ -261,6 +269,8 @@ void MpsReader::takeTokens(const LineReader& file, std::string_view line)
     const bool splitAhead = line.data() == ahead_.line.data() && line.size() == ahead_.line.size();
     ahead_.line = {};
     digest_ = nullptr;
+    if (!readAheads_.empty() && takeDigest(file))
+        return;
     if (splitAhead) {
         tokens_.swap(ahead_.tokens);
         rowHashes_[0] = ahead_.rowHashes[0];
@@ -268,7 +278,7 @@ void MpsReader::takeTokens(const LineReader& file, std::string_view line)
         rowsHashed_ = ahead_.rowsHashed;
         columnHashed_ = ahead_.columnHashed;
         columnHash_ = ahead_.columnHash;
-    } else if (readAheads_.empty() || !takeDigest(file)) {
+    } else {
         SplitTokens(line, tokens_);
         rowsHashed_ = columnHashed_ = false;
     }
@@ -279,21 +289,21 @@ bool MpsReader::nextLine(LineReader& file, std::string_view& line)
     // With threads ahead, the digest of the next line says where the line ends.
     nextDigest_ = nullptr;
     const std::int64_t start = file.nextStart();
-    if (start >= 0 && !readAheads_.empty())
+    if (start >= readsItselfUntil_ && !readAheads_.empty())
         nextDigest_ = readAheadOf(start).take(start);
     return nextDigest_ ? file.nextOfLength(nextDigest_->size, line) : file.next(line);
 }
 
 bool MpsReader::takeDigest(const LineReader& file)
 {
-    if (section_ == Section::kNone || line_[0] != ' ')
+    if (section_ == Section::kNone || line_[0] != ' ' || file.lineStart() < readsItselfUntil_)
         return false;
     // The line's digest, taken before the line was read; or, when the buffer did not show
     // where the line starts then, asked for now.
     ReadAhead& ahead = readAheadOf(file.lineStart());
     const LineDigest* d = nextDigest_ ? nextDigest_ : ahead.take(file.lineStart());
     if (!d) {
-        ahead.missed(file.lineStart());
+        readsItselfUntil_ = ahead.missed(file.lineStart());
         return false;
     }
     if (d->size != line_.size() || d->section != section_)

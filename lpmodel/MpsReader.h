@@ -202,12 +202,15 @@ private:
     // A model with a large COLUMNS section is read ahead by threads of their own (when they
     // can be had).
     std::vector<std::unique_ptr<ReadAhead>> readAheads_; // the threads ahead, one a lane
+    std::vector<ReadPiece> piecesReadAhead_;              // what the stopped ones read
     // Measured as whole processes, the threads ahead saved a fifth of a COLUMNS section of 5
     // million lines, but nothing of 2 million, and on a busy machine they cost up to a third:
     // below that, handing the lines over costs more than they save.
     size_t readAheadFrom_ = 4000000;
     bool rowsLookedUpAhead_ = false; // the threads ahead were told they may look rows up
     const LineDigest* digest_ = nullptr; // the current line's, when a thread read it
+    // Where a thread fell behind, the lines up to here are read without asking for digests.
+    std::int64_t readsItselfUntil_ = 0;
     const LineDigest* nextDigest_ = nullptr; // the digest taken with the current line, if any
     // The next line, taken with its digest when a thread ahead has one.
     bool nextLine(LineReader& file, std::string_view& line);

@@ -7,6 +7,8 @@
 #include "platform/NumberFormat.h"
 
 #include <chrono>
+#include <pthread.h>
+#include <sched.h>
 
 namespace quillet {
 
@@ -105,10 +107,17 @@ ReadAhead::ReadAhead(std::shared_ptr<const OpenFile> file, const NameTable& rows
     thread_ = std::thread([this, file = std::move(file)] { run(file); });
 }
 
-ReadAhead::~ReadAhead()
+const std::vector<ReadPiece>& ReadAhead::stop()
 {
     quit_.store(true, std::memory_order_relaxed);
-    thread_.join();
+    if (thread_.joinable())
+        thread_.join();
+    return piecesRead_;
+}
+
+ReadAhead::~ReadAhead()
+{
+    stop();
 }
 
 int ReadAhead::laneOf(std::int64_t start, int lanes)
@@ -118,32 +127,45 @@ int ReadAhead::laneOf(std::int64_t start, int lanes)
 
 void ReadAhead::run(const std::shared_ptr<const OpenFile>& opened)
 {
+    // Of a processor that another program keeps busy, the thread gets next to nothing.
+    const sched_param none{};
+    pthread_setschedparam(pthread_self(), SCHED_IDLE, &none);
     try {
         LineReader file(opened);
-        Walk walk;
-        if (lanes_ == 1) {
-            digestLines(file, INT64_MAX, walk);
-        } else {
-            // Every lanes_-th block, from this lane's first: each starts at the first line that
-            // begins in it, in the section the file's headers say.
-            std::string_view line;
-            for (std::int64_t block = lane_;; block += lanes_) {
-                const std::int64_t from = block * kBlockBytes;
-                if (from >= file.size() || (layout_.endData >= 0 && from > layout_.endData))
-                    break;
-                if (from + kBlockBytes <= readerAt_.load(std::memory_order_relaxed))
-                    continue; // the reader is past the whole block
-                if (from == 0 ? !file.rewind(0) : (!file.rewind(from - 1) || !file.next(line)))
-                    break;
-                walk.section = sectionAt(layout_, from);
-                if (!digestLines(file, from + kBlockBytes, walk))
-                    break;
-            }
+        try {
+            digestBlocks(file);
+        } catch (...) {
+            // Nothing more comes ahead: the reading proper reads the rest itself.
         }
+        piecesRead_ = file.takePiecesRead();
     } catch (...) {
-        // Nothing more comes ahead: the reading proper reads the rest itself.
+        // No reader of its own: nothing comes ahead.
     }
     publish();
+}
+
+void ReadAhead::digestBlocks(LineReader& file)
+{
+    Walk walk;
+    if (lanes_ == 1) {
+        digestLines(file, INT64_MAX, walk);
+        return;
+    }
+    // Every lanes_-th block, from this lane's first: each starts at the first line that
+    // begins in it, in the section the file's headers say.
+    std::string_view line;
+    for (std::int64_t block = lane_;; block += lanes_) {
+        const std::int64_t from = block * kBlockBytes;
+        if (from >= file.size() || (layout_.endData >= 0 && from > layout_.endData))
+            break;
+        if (from + kBlockBytes <= readerAt_.load(std::memory_order_relaxed))
+            continue; // the reader is past the whole block
+        if (from == 0 ? !file.rewind(0) : (!file.rewind(from - 1) || !file.next(line)))
+            break;
+        walk.section = sectionAt(layout_, from);
+        if (!digestLines(file, from + kBlockBytes, walk))
+            break;
+    }
 }
 
 bool ReadAhead::digestLines(LineReader& file, std::int64_t to, Walk& walk)
@@ -264,9 +286,10 @@ const LineDigest* ReadAhead::take(std::int64_t start)
     return nullptr;
 }
 
-void ReadAhead::missed(std::int64_t start)
+std::int64_t ReadAhead::missed(std::int64_t start)
 {
     readerAt_.store(start, std::memory_order_relaxed);
+    return start + kLeadBytes;
 }
 
 const LineDigest* ReadAhead::peek(size_t lines) const

@@ -5,7 +5,9 @@
 // hands that over through a ring of its own. The reading proper takes a line's digest, and
 // with it the line's length, when it is there, and does the work itself when it is not (the
 // thread fell behind, or the line has an unusual number of fields); nothing it shows or asks
-// changes.
+// changes. The threads take only processor time nobody else wants: on a busy machine they fall
+// behind, and the reading proper reads on as it would alone.
+#include "lpmodel/Checksum.h"
 #include "lpmodel/MpsSection.h"
 
 #include <atomic>
@@ -64,7 +66,8 @@ public:
     // called, and never in a file where a ROWS section follows a COLUMNS one.
     ReadAhead(std::shared_ptr<const OpenFile> file, const NameTable& rows, const MpsFileLayout& layout, int lane,
               int lanes);
-    // Stops the thread and waits for it.
+    // Stops the thread and waits for it: what it read of the file.
+    const std::vector<ReadPiece>& stop();
     ~ReadAhead();
     ReadAhead(const ReadAhead&) = delete;
     ReadAhead& operator=(const ReadAhead&) = delete;
@@ -72,8 +75,9 @@ public:
     // The digest of the line that starts at `start`, when the thread has it; digests of lines
     // before it are dropped. Valid until the next call.
     const LineDigest* take(std::int64_t start);
-    // The reader had to read the data line at `start` itself: the thread gets ahead of it.
-    void missed(std::int64_t start);
+    // The reader had to read the data line at `start` itself: it reads on by itself up to the
+    // place returned, without asking for digests, and the thread gets ahead of that place.
+    std::int64_t missed(std::int64_t start);
     // A digest `lines` further on than the last taken, when there is one already.
     const LineDigest* peek(size_t lines) const;
     // The reader is through the rows that come before the first COLUMNS section: from now on,
@@ -98,6 +102,8 @@ private:
     // not travel between the processors' caches on every line.
     static constexpr size_t kBatch = 16;
     void run(const std::shared_ptr<const OpenFile>& file);
+    // Digests the lines of this lane's blocks (one lane: of the whole file).
+    void digestBlocks(LineReader& file);
     // Puts a digest of a line of `tokens` in the ring, when there is room or once there is.
     bool put(const LineDigest& digest, const std::vector<std::string_view>& tokens);
     // Looks up the rows of the digests put since the last publish(), and hands them over.
@@ -107,9 +113,11 @@ private:
     alignas(64) std::atomic<size_t> produced_{0}; // digests put in the ring
     alignas(64) std::atomic<size_t> consumed_{0}; // the ring's places below this are free again
     std::atomic<bool> quit_{false};
+    std::vector<ReadPiece> piecesRead_; // the thread's, until it ends
     std::atomic<bool> rowsRead_{false};
-    // Where the reader found no digest (-1: nowhere yet): it reads those lines itself, and the
-    // thread goes on some way past that point rather than digest lines the reader has passed.
+    // Where the reader found no digest (-1: nowhere yet): it reads the lines from there to
+    // kLeadBytes on itself, and the thread goes on past them rather than digest lines the
+    // reader has passed.
     alignas(64) std::atomic<std::int64_t> readerAt_{-1};
     static constexpr std::int64_t kLeadBytes = 1 << 12;
     const NameTable& rows_;

@@ -10,6 +10,9 @@
 #include <sched.h>
 #include <sstream>
 #include <thread>
+#include <atomic>
+#include <optional>
+#include <utility>
 
 #include <random>
 #include <string>
@@ -273,7 +276,42 @@ struct ReadOutcome {
     int integers = 0;
 };
 
-ReadOutcome readOn(const std::string& text, bool oneProcessor)
+// Where a file is read: on one processor; on all; on all with every other one kept busy by a
+// spinning thread, so that the threads ahead, which take only idle processor time, fall behind.
+enum class Processors { One, All, OthersBusy };
+
+// Spinning threads on every processor of `all` but the first, while it lives.
+class OthersBusy {
+public:
+    explicit OthersBusy(const cpu_set_t& all)
+    {
+        bool first = true;
+        for (int c = 0; c < CPU_SETSIZE; ++c) {
+            if (!CPU_ISSET(c, &all) || std::exchange(first, false))
+                continue;
+            spinners_.emplace_back([this, c] {
+                cpu_set_t one;
+                CPU_ZERO(&one);
+                CPU_SET(c, &one);
+                sched_setaffinity(0, sizeof one, &one);
+                while (!stop_.load(std::memory_order_relaxed)) {
+                }
+            });
+        }
+    }
+    ~OthersBusy()
+    {
+        stop_ = true;
+        for (std::thread& t : spinners_)
+            t.join();
+    }
+
+private:
+    std::atomic<bool> stop_{false};
+    std::vector<std::thread> spinners_;
+};
+
+ReadOutcome readOn(const std::string& text, Processors processors)
 {
     cpu_set_t all, one;
     sched_getaffinity(0, sizeof all, &all);
@@ -283,7 +321,10 @@ ReadOutcome readOn(const std::string& text, bool oneProcessor)
             CPU_SET(c, &one);
             break;
         }
-    if (oneProcessor)
+    std::optional<OthersBusy> busy;
+    if (processors == Processors::OthersBusy)
+        busy.emplace(all);
+    if (processors == Processors::One)
         sched_setaffinity(0, sizeof one, &one);
     testing_support::GoOnPrompts prompts;
     LPModel m;
@@ -294,6 +335,7 @@ ReadOutcome readOn(const std::string& text, bool oneProcessor)
         void report(std::int64_t, std::int64_t) override { std::this_thread::sleep_for(std::chrono::microseconds(200)); }
     } slow;
     o.end = readText(m, text, &slow, kReadAheadInTests);
+    busy.reset();
     sched_setaffinity(0, sizeof all, &all);
     o.asked = prompts.asked;
     for (int r = 0; r < m.NumberOfRows(); ++r) {
@@ -339,12 +381,16 @@ TEST(StoreLayout, ALargeColumnsSectionReadsTheSameOnOneProcessorAndOnSeveral)
     for (const auto& file : files) {
         SCOPED_TRACE(file.title);
         const std::string& text = file.text;
-        const ReadOutcome one = readOn(text, true), several = readOn(text, false);
-        EXPECT_EQ(several.end, one.end);
-        EXPECT_EQ(several.asked, one.asked);
+        const ReadOutcome one = readOn(text, Processors::One);
         EXPECT_GT(one.asked.size(), 100u);
-        EXPECT_EQ(several.rows, one.rows);
-        EXPECT_EQ(several.columns, one.columns);
         EXPECT_GT(one.integers, 0);
+        for (const Processors several : {Processors::All, Processors::OthersBusy}) {
+            SCOPED_TRACE(several == Processors::All ? "all processors" : "the others busy");
+            const ReadOutcome o = readOn(text, several);
+            EXPECT_EQ(o.end, one.end);
+            EXPECT_EQ(o.asked, one.asked);
+            EXPECT_EQ(o.rows, one.rows);
+            EXPECT_EQ(o.columns, one.columns);
+        }
     }
 }

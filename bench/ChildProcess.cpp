@@ -7,19 +7,52 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
+
+namespace {
+
+// The processors this process may run on, in order.
+std::vector<int> usableProcessors()
+{
+    cpu_set_t all;
+    std::vector<int> found;
+    if (sched_getaffinity(0, sizeof all, &all) == 0)
+        for (int c = 0; c < CPU_SETSIZE; ++c)
+            if (CPU_ISSET(c, &all))
+                found.push_back(c);
+    return found;
+}
+
+void keepTo(const std::vector<int>& processors)
+{
+    cpu_set_t some;
+    CPU_ZERO(&some);
+    for (const int c : processors)
+        CPU_SET(c, &some);
+    if (!processors.empty())
+        sched_setaffinity(0, sizeof some, &some);
+}
+
+} // namespace
 
 void keepToProcessors(int processors)
 {
-    cpu_set_t all, some;
-    if (processors <= 0 || sched_getaffinity(0, sizeof all, &all) != 0)
-        return;
-    CPU_ZERO(&some);
-    for (int c = 0, kept = 0; c < CPU_SETSIZE && kept < processors; ++c)
-        if (CPU_ISSET(c, &all)) {
-            CPU_SET(c, &some);
-            ++kept;
-        }
-    sched_setaffinity(0, sizeof some, &some);
+    std::vector<int> usable = usableProcessors();
+    if (processors > 0 && static_cast<size_t>(processors) < usable.size())
+        usable.resize(static_cast<size_t>(processors));
+    keepTo(usable);
+}
+
+void keepToProcessor(int index)
+{
+    const std::vector<int> usable = usableProcessors();
+    if (index >= 0 && static_cast<size_t>(index) < usable.size())
+        keepTo({usable[static_cast<size_t>(index)]});
+}
+
+int UsableProcessorCount()
+{
+    return static_cast<int>(usableProcessors().size());
 }
 
 Measure inChild(const std::function<double()>& work, int processors)

@@ -15,3 +15,8 @@ Measure inChild(const std::function<double()>& work, int processors = 0);
 // From now on the calling process runs on the first `processors` processors it may use (all
 // of them when `processors` <= 0).
 void keepToProcessors(int processors);
+
+// From now on the calling process runs only on the `index`-th (from 0) processor it may use.
+void keepToProcessor(int index);
+// How many processors this process may use.
+int UsableProcessorCount();

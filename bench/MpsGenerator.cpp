@@ -101,3 +101,56 @@ void writeShortNamesModel(const std::string& path, int rows, int cols, int perCo
     std::fprintf(f, "ENDATA\n");
     std::fclose(f);
 }
+
+void writeObjectiveFirstModel(const std::string& path, int rows, int cols)
+{
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    std::mt19937 gen(17);
+    std::uniform_int_distribution<int> anyRow(1, rows), fewRows(100, 140), bandRow(0, 59);
+    std::uniform_real_distribution<double> share(0, 1);
+    std::fprintf(f, "NAME          OBJFIRST\nROWS\n N  obj\n");
+    for (int i = 1; i <= rows; ++i)
+        std::fprintf(f, " %c  c%d\n", i % 4 == 0 ? 'G' : 'E', i);
+    std::fprintf(f, "COLUMNS\n");
+    // Nearly every value is 1. or -1.; a few are other short numbers.
+    auto value = [&] {
+        const double u = share(gen);
+        return u < 0.55 ? "1." : u < 0.98 ? "-1." : u < 0.99 ? "2." : "0.5";
+    };
+    char line[96];
+    auto entry = [&](char* at, const std::string& row, const char* v) {
+        return std::snprintf(at, 40, "%-8s  %12s", row.c_str(), v);
+    };
+    for (int j = 1; j <= cols; ++j) {
+        // About half the columns have an odd number of entries (one line of one entry), and
+        // about 6.6 entries a column: the objective, one of a few rows, then rows of a band
+        // that moves down the rows with the columns.
+        int count = (share(gen) < 0.52 ? 7 : 6) + (share(gen) < 0.06 ? 2 : 0);
+        std::vector<std::string> rowsOfCol{"obj", "c" + std::to_string(share(gen) < 0.9 ? fewRows(gen) : anyRow(gen))};
+        const long band = static_cast<long>(j) * rows / cols;
+        while (static_cast<int>(rowsOfCol.size()) < count) {
+            const std::string row = "c" + std::to_string(1 + (band + bandRow(gen)) % rows);
+            if (std::find(rowsOfCol.begin(), rowsOfCol.end(), row) == rowsOfCol.end())
+                rowsOfCol.push_back(row);
+        }
+        const std::string col = "x" + std::to_string(j);
+        for (size_t k = 0; k < rowsOfCol.size(); k += 2) {
+            int n = std::snprintf(line, sizeof line, "    %-8s  ", col.c_str());
+            n += entry(line + n, rowsOfCol[k], k == 0 ? "-1." : value());
+            if (k + 1 < rowsOfCol.size()) {
+                n += std::snprintf(line + n, 4, "   ");
+                n += entry(line + n, rowsOfCol[k + 1], value());
+            }
+            std::fprintf(f, "%s\n", line);
+        }
+    }
+    std::fprintf(f, "RHS\n");
+    for (int i = 1; i + 1 <= 3200 && i + 1 <= rows; i += 2)
+        std::fprintf(f, "    rhs       %-8s  %12s   %-8s  %12s\n", ("c" + std::to_string(i)).c_str(), "1.",
+                     ("c" + std::to_string(i + 1)).c_str(), "-1.");
+    std::fprintf(f, "BOUNDS\n");
+    for (int j = 1, fixed = 0; j <= cols && fixed < 4951; j += 37, ++fixed)
+        std::fprintf(f, " FX bnd       %-8s  %12s\n", ("x" + std::to_string(j)).c_str(), "0.");
+    std::fprintf(f, "ENDATA\n");
+    std::fclose(f);
+}

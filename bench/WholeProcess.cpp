@@ -37,14 +37,19 @@ double timeProcess(const std::string& program, const std::string& file, int proc
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
 }
 
-SpinningLoad::SpinningLoad()
+SpinningLoad::SpinningLoad(Kind kind)
 {
     // Two spinners on the first three processors: the scheduler may leave a reader on three one
-    // processor of its own, as it would beside two other busy programs.
-    for (int k = 0; k < 2; ++k) {
+    // processor of its own, as it would beside two other busy programs. Or one spinner on each
+    // processor but the first, as on a machine busy with other work.
+    const int spinners = kind == TwoOfThree ? 2 : UsableProcessorCount() - 1;
+    for (int k = 0; k < spinners; ++k) {
         const pid_t pid = fork();
         if (pid == 0) {
-            keepToProcessors(3);
+            if (kind == TwoOfThree)
+                keepToProcessors(3);
+            else
+                keepToProcessor(k + 1);
             for (;;)
                 __asm__ volatile(""); // spins until killed
         }
@@ -104,4 +109,32 @@ void printWholeProcesses(const char* title, const WholeProcessFigures& f)
     const double pinnedOverThree = medianRatio(f.quillet[0], f.quillet[1]);
     std::printf("  whole processes%s, Quillet pinned / on three: %.2f (median of pairs), %.2f (bests)%s\n", title,
                 pinnedOverThree, f.quillet[0].best() / f.quillet[1].best(), pinnedOverThree < 1 ? "  slower on three" : "");
+}
+
+ThreeAgainstOne timeThreeAgainstOne(const std::string& folder, const std::string& file, int rounds)
+{
+    const std::string quillet = folder + "/read_quillet";
+    ThreeAgainstOne f;
+    for (int r = 0; r <= rounds; ++r) {
+        for (int k = 0; k < 2; ++k) {
+            const bool pinned = (r % 2 == 0) == (k == 0);
+            const double seconds = timeProcess(quillet, file, pinned ? 1 : 3);
+            f.failed = f.failed || seconds < 0;
+            if (r > 0)
+                (pinned ? f.pinned : f.three).runs.push_back(seconds);
+        }
+    }
+    return f;
+}
+
+void printThreeAgainstOne(const char* title, const ThreeAgainstOne& f)
+{
+    if (f.failed) {
+        std::printf("  whole processes%s: the reader failed\n", title);
+        return;
+    }
+    std::printf("  whole processes%s: Quillet pinned to one median %.3f s best %.3f s, on three median %.3f s best "
+                "%.3f s; on three / pinned %.2f (median of %zu pairs), %.2f (bests)\n",
+                title, f.pinned.median(), f.pinned.best(), f.three.median(), f.three.best(),
+                medianRatio(f.three, f.pinned), f.pinned.runs.size(), f.three.best() / f.pinned.best());
 }

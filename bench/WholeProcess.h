@@ -18,10 +18,12 @@ struct WholeProcessFigures {
 // process may use; the seconds from start to end, or -1 when it failed.
 double timeProcess(const std::string& program, const std::string& file, int processors);
 
-// While it lives, two spinning processes keep two of the first three processors busy.
+// While it lives, spinning processes keep processors busy: two of the first three this process
+// may use, or every one but the first.
 class SpinningLoad {
 public:
-    SpinningLoad();
+    enum Kind { TwoOfThree, AllButFirst };
+    explicit SpinningLoad(Kind kind = TwoOfThree);
     ~SpinningLoad();
     SpinningLoad(const SpinningLoad&) = delete;
     SpinningLoad& operator=(const SpinningLoad&) = delete;
@@ -38,3 +40,14 @@ WholeProcessFigures timeWholeProcesses(const std::string& folder, const std::str
 // Prints the figures: medians and bests of each reader and turn, the medians of the pair ratios
 // CoinUtils / Quillet and of Quillet's pinned / three-processor ratios, and the best ratios.
 void printWholeProcesses(const char* title, const WholeProcessFigures& f);
+
+// Quillet's reading program pinned to one processor and on three, by turns: a warm-up round
+// and `rounds` more, in an order that changes from round to round.
+struct ThreeAgainstOne {
+    bench_timing::RunFigures pinned, three;
+    bool failed = false;
+};
+ThreeAgainstOne timeThreeAgainstOne(const std::string& folder, const std::string& file, int rounds);
+
+// Prints the medians and bests, and the median of the pair ratios three / pinned.
+void printThreeAgainstOne(const char* title, const ThreeAgainstOne& f);

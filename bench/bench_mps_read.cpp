@@ -110,6 +110,16 @@ void wholeProcesses(const std::string& file)
     printWholeProcesses(" (2 processors busy)", timeWholeProcesses(programs, file, 7));
 }
 
+// Quillet's reading program on three processors against pinned to one, 7 rounds and a
+// warm-up, with the other processors idle, then with every other processor busy.
+void threeAgainstOne(const std::string& file)
+{
+    settleFile(file);
+    printThreeAgainstOne("", timeThreeAgainstOne(programs, file, 7));
+    SpinningLoad load(SpinningLoad::AllButFirst);
+    printThreeAgainstOne(" (every other processor busy)", timeThreeAgainstOne(programs, file, 7));
+}
+
 // Quillet and CoinUtils take turns `rounds` times on `processors` processors; medians beside
 // bests, and each reader's peak above a child's that reads nothing.
 void compareOn(int processors, const std::vector<std::string>& files, int repeat, int rounds)
@@ -252,11 +262,24 @@ void compareReaders(const std::filesystem::path& data, const std::filesystem::pa
                 {shortNames}, 1);
         std::filesystem::remove(shortNames);
     }
-    if (!onlyWholeProcesses) {
+    {
+        const std::string objectiveFirst = (scratch / "generated_objective_first.mps").string();
+        writeObjectiveFirstModel(objectiveFirst, 43200, 183235);
+        compare("generated in the shape of a public LP of short names: 43,200 rows, 183,235 columns, 1.2e6 nonzeros, "
+                "values 1. and -1.",
+                {objectiveFirst}, 1);
+        std::filesystem::remove(objectiveFirst);
+    }
+    {
         const std::string huge = (scratch / "generated_1e7.mps").string();
         writeMpsModel(huge, 1000000, 2000000, 10000000);
-        // Not by whole processes: their rounds would take many minutes.
-        compare("generated: 1e6 rows, 2e6 columns, 1e7 nonzeros", {huge}, 1, 3, false);
+        // Not against CoinUtils by whole processes: their rounds would take many minutes. Its
+        // threads ahead, though: Quillet on three processors against pinned to one.
+        if (!onlyWholeProcesses)
+            compare("generated: 1e6 rows, 2e6 columns, 1e7 nonzeros", {huge}, 1, 3, false);
+        else
+            std::printf("\ngenerated: 1e6 rows, 2e6 columns, 1e7 nonzeros\n");
+        threeAgainstOne(huge);
         std::filesystem::remove(huge);
     }
     for (const BenchModel& model : largePublicModels((data / "mps-large").string(), scratch.string()))

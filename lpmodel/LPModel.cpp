@@ -2,7 +2,6 @@
 // message. The viewing members are with the model window (editor/LPModelView.cpp).
 #include "lpmodel/LPModel.h"
 
-#include "lpmodel/frmProgress.h"
 
 #include "platform/Prompts.h"
 

@@ -16,7 +16,7 @@
 
 namespace quillet {
 
-class frmProgress;
+class ReadProgress;
 class frmViewEquations;
 class MpsReader;
 class ReadProgress;
@@ -177,6 +177,9 @@ public:
     // The model window while one of the viewing members shows it, else nullptr.
     frmViewEquations* viewWindow() const { return view_; }
     void setViewWindow(frmViewEquations* window) { view_ = window; }
+    // The progress window of ReadMPSFile while it shows, else nullptr: StartFileReding reports
+    // to it and closes it.
+    void setReadProgress(ReadProgress* window) { readProgress_ = window; }
 
     // Empties the model, as when the user stops a read; the two flags stay.
     void ClearModel();
@@ -263,7 +266,7 @@ private:
     std::vector<std::int32_t> mBindingRowIndex;
     std::vector<std::int32_t> mNonBindingRowIndex;
     std::unique_ptr<SimplificationLog> mLog;
-    std::unique_ptr<frmProgress> progress_; // while a read runs
+    ReadProgress* readProgress_ = nullptr; // while ReadMPSFile's progress window shows
     frmViewEquations* view_ = nullptr;
     bool mLongNameWarned = false;
     bool mDefaultToPlusMinusInfinity = false;

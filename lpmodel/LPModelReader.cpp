@@ -2,24 +2,19 @@
 // progress window around the reader.
 #include "lpmodel/DialogFolder.h"
 #include "lpmodel/LPModel.h"
+#include "lpmodel/LibraryWindows.h"
 #include "lpmodel/MpsReader.h"
 #include "lpmodel/ReadPump.h"
-#include "lpmodel/frmProgress.h"
-#include "lpmodel/frmSetDefaultBounds.h"
-#include "lpmodel/editor/frmViewEquations.h"
 
 #include "platform/Error.h"
 #include "platform/Prompts.h"
-#include "platform/WindowPlacement.h"
 
-#include <QApplication>
 #include <new>
 #include <sys/stat.h>
 
 namespace quillet {
 
 namespace {
-const char* const kReadingCaption = "Progress: Reading MPS File";
 
 // The progress of a read that no window shows: nobody can press Stop; events are pumped.
 class UnseenProgress : public ReadProgress {
@@ -45,8 +40,7 @@ std::int16_t LPModel::ReadMPSFile()
     }
     RememberModelFile(strMPSFile_);
 
-    frmSetDefaultBounds bounds(*this, QApplication::activeWindow());
-    platform::ExecDialog(bounds);
+    Windows().askDefaultBounds(*this);
 
     struct stat st {};
     if (::stat(strMPSFile_.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) {
@@ -56,13 +50,7 @@ std::int16_t LPModel::ReadMPSFile()
         return 0;
     }
 
-    progress_ = std::make_unique<frmProgress>(QApplication::activeWindow());
-    progress_->setParentModel(this);
-    progress_->setCaption(kReadingCaption);
-    progress_->setBar(0, static_cast<std::int64_t>(st.st_size));
-    progress_->raise();
-    platform::ExecDialog(*progress_); // showing it runs StartFileReding, which closes it
-    progress_.reset();
+    Windows().readShowingProgress(*this, static_cast<std::int64_t>(st.st_size));
     return ReadMPSFileErr_;
 }
 
@@ -70,19 +58,16 @@ std::int16_t LPModel::StartFileReding()
 {
     // Called directly by a client, the read shows no window.
     UnseenProgress unseen;
-    ReadProgress& progress = progress_ ? static_cast<ReadProgress&>(*progress_) : unseen;
+    ReadProgress& progress = readProgress_ ? *readProgress_ : unseen;
     const ReadEnd end = runReader(progress, nullptr);
     ReadMPSFileErr_ = end == ReadEnd::Normal ? kStatusOK : 0;
     if (end == ReadEnd::Stopped)
         ClearModel();
-    if (progress_) {
-        progress_->StopNow = true;
-        progress_->accept();
-    }
+    progress.finished();
     if (end == ReadEnd::Normal) {
         offerToSimplify();
         if (frmViewEquationsIsShowing_ && view_)
-            view_->RefreshForm();
+            Windows().refresh(*view_);
     }
     return 0;
 }

@@ -1,17 +1,13 @@
 // Simplifying the model in the object, with its log and the offer to show it.
 #include "lpmodel/FileNames.h"
 #include "lpmodel/LPModel.h"
+#include "lpmodel/LibraryWindows.h"
 #include "lpmodel/Simplifier.h"
-#include "lpmodel/editor/frmViewEquations.h"
-#include "lpmodel/frmProgress.h"
 
-#include "platform/DoEvents.h"
 #include "platform/Error.h"
 #include "platform/Folders.h"
 #include "platform/Prompts.h"
-#include "platform/TextViewer.h"
 
-#include <QApplication>
 #include <cstdio>
 
 namespace quillet {
@@ -19,23 +15,6 @@ namespace quillet {
 namespace {
 
 constexpr std::int32_t kErrPathFileAccess = 75;
-
-// The progress window stays hidden while the model is simplified, and the event pump lets no
-// user input through: no window may act on a model that is half changed.
-class HiddenProgress : public SimplifyProgress {
-public:
-    explicit HiddenProgress(frmProgress& window) : window_(window) {}
-    void show(std::int64_t value, std::int64_t maximum, const std::string& caption) override
-    {
-        window_.setBar(value, maximum);
-        window_.setCaption(caption);
-        platform::DoEvents(platform::Pump::WithoutUserInput);
-    }
-    bool stopNow() const override { return window_.StopNow; }
-
-private:
-    frmProgress& window_;
-};
 
 } // namespace
 
@@ -59,11 +38,8 @@ void LPModel::SimplifyMPSModel()
         throw platform::Error(kErrPathFileAccess, "LPModel.SimplifyMPSModel",
                               "The simplification log " + logPath + " " + failure);
 
-    frmProgress window(QApplication::activeWindow());
-    window.setCaption("Progress: Simplifying MPS Model");
-    window.setBar(0, 1);
-    HiddenProgress progress(window);
-    const bool changed = Simplifier(*this, progress).run();
+    const std::unique_ptr<SimplifyProgress> progress = Windows().hiddenSimplifyProgress();
+    const bool changed = Simplifier(*this, *progress).run();
     const bool logWhole = CloseLog(&failure);
 
     if (!changed) {
@@ -76,10 +52,9 @@ void LPModel::SimplifyMPSModel()
                                 "viewed later in the same directory as the MPS file.",
                                 platform::Buttons::YesNo, platform::Icon::None, "Quillet")
                    == platform::Answer::Yes
-               && !platform::TextViewer::open(logPath, nullptr, view_)) {
+               && !Windows().showLog(logPath, view_)) {
         message("Error loading log file in notepad.  The log file can be found at " + logPath);
     }
-    window.StopNow = true;
 }
 
 } // namespace quillet

@@ -31,6 +31,8 @@ public:
     // Called every 100 lines: the characters read so far of the file's length. Pumps events.
     virtual void report(std::int64_t charsRead, std::int64_t fileLength) = 0;
     virtual bool stopNow() const = 0;
+    // The read is over: a window that shows its progress closes.
+    virtual void finished() {}
 };
 
 enum class ReadEnd {

@@ -27,6 +27,11 @@ public:
 
     void report(std::int64_t charsRead, std::int64_t fileLength) override;
     bool stopNow() const override { return StopNow; }
+    void finished() override
+    {
+        StopNow = true;
+        accept();
+    }
 
     void cmdStop_Click();
 

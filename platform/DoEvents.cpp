@@ -1,33 +1,40 @@
 #include "platform/DoEvents.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include "platform/WindowLibrary.h"
+
+#include <chrono>
 
 namespace platform {
 
 namespace {
-constexpr qint64 kPumpIntervalMs = 25;
+constexpr auto kPumpInterval = std::chrono::milliseconds(25);
 
-QElapsedTimer& sinceLastPump()
-{
-    static QElapsedTimer timer;
-    return timer;
-}
+void (*eventPump)(Pump) = nullptr;
+std::chrono::steady_clock::time_point lastPump;
+bool pumped = false;
 } // namespace
+
+void setEventPump(void (*pump)(Pump))
+{
+    eventPump = pump;
+}
 
 void DoEventsNow(Pump pump)
 {
-    if (!QCoreApplication::instance())
-        return;
-    QCoreApplication::processEvents(pump == Pump::WithoutUserInput ? QEventLoop::ExcludeUserInputEvents
-                                                                   : QEventLoop::AllEvents);
-    sinceLastPump().start();
+    // Without a pump there is nothing to pump until a Qt application exists; the window library
+    // then brings its pump.
+    std::string error;
+    if (eventPump == nullptr && QtApplicationExists())
+        LoadWindowLibrary(error);
+    if (eventPump != nullptr)
+        eventPump(pump);
+    lastPump = std::chrono::steady_clock::now();
+    pumped = true;
 }
 
 void DoEvents(Pump pump)
 {
-    QElapsedTimer& t = sinceLastPump();
-    if (t.isValid() && t.elapsed() < kPumpIntervalMs)
+    if (pumped && std::chrono::steady_clock::now() - lastPump < kPumpInterval)
         return;
     DoEventsNow(pump);
 }

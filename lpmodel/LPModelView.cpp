@@ -1,12 +1,9 @@
 // The viewing members of the model object: each checks its number, then shows the model
 // window modally; the window is destroyed when the user closes it.
 #include "lpmodel/LPModel.h"
-#include "lpmodel/editor/frmViewEquations.h"
+#include "lpmodel/LibraryWindows.h"
 
 #include "platform/Prompts.h"
-
-#include <QApplication>
-#include <functional>
 
 namespace quillet {
 
@@ -20,36 +17,25 @@ void outOfRange(const std::string& what, std::int32_t number, const std::string&
                      platform::Buttons::OK, platform::Icon::None, "Quillet");
 }
 
-// Shows the window for the model with editing on or off; `show` shows it modally.
-void showModelWindow(LPModel& model, bool editing, const std::function<void(frmViewEquations&)>& show)
-{
-    model.put_frmViewEquationsIsShowing(true);
-    frmViewEquations window(model, QApplication::activeWindow());
-    model.setViewWindow(&window);
-    window.EditMode(editing);
-    show(window);
-    model.setViewWindow(nullptr);
-}
-
 } // namespace
 
 void LPModel::ViewEquations(bool EditingIsEnabled)
 {
-    showModelWindow(*this, EditingIsEnabled, [](frmViewEquations& w) { w.ShowModally(); });
+    Windows().showModelWindow(*this, EditingIsEnabled, LibraryWindows::At::Model, 0);
 }
 
 void LPModel::ViewCol(std::int32_t ColNum, bool EditingIsEnabled)
 {
     if (colOutside(ColNum))
         return outOfRange("column", ColNum, "Columns", NumCols());
-    showModelWindow(*this, EditingIsEnabled, [ColNum](frmViewEquations& w) { w.ShowCol(ColNum + 1); });
+    Windows().showModelWindow(*this, EditingIsEnabled, LibraryWindows::At::Column, ColNum);
 }
 
 void LPModel::ViewRow(std::int32_t RowNum, bool EditingIsEnabled)
 {
     if (rowOutside(RowNum))
         return outOfRange("row", RowNum, "Rows", NumRows());
-    showModelWindow(*this, EditingIsEnabled, [RowNum](frmViewEquations& w) { w.ShowRow(RowNum + 1); });
+    Windows().showModelWindow(*this, EditingIsEnabled, LibraryWindows::At::Row, RowNum);
 }
 
 void LPModel::ViewNonBindingRow(std::int32_t RowNum, bool EditingIsEnabled)
@@ -57,7 +43,7 @@ void LPModel::ViewNonBindingRow(std::int32_t RowNum, bool EditingIsEnabled)
     if (RowNum < 0 || RowNum >= NumNonBindingRows())
         return outOfRange("row", RowNum, "Non-Binding Rows", NumNonBindingRows());
     const std::int32_t row = mNonBindingRowIndex[RowNum];
-    showModelWindow(*this, EditingIsEnabled, [row](frmViewEquations& w) { w.ShowRow(row + 1); });
+    Windows().showModelWindow(*this, EditingIsEnabled, LibraryWindows::At::Row, row);
 }
 
 void LPModel::ViewBindingRow(std::int32_t RowNum, bool EditingIsEnabled)
@@ -65,7 +51,7 @@ void LPModel::ViewBindingRow(std::int32_t RowNum, bool EditingIsEnabled)
     if (RowNum < 0 || RowNum >= NumBindingRows())
         return outOfRange("row", RowNum, "Binding rows", NumBindingRows());
     const std::int32_t row = mBindingRowIndex[RowNum];
-    showModelWindow(*this, EditingIsEnabled, [row](frmViewEquations& w) { w.ShowRow(row + 1); });
+    Windows().showModelWindow(*this, EditingIsEnabled, LibraryWindows::At::Row, row);
 }
 
 } // namespace quillet

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -36,6 +37,15 @@ size_t lineEnd(const char* text, size_t n)
             return i;
     return n;
 #endif
+}
+
+// The last CR or LF of text[0, n), or n.
+size_t lastLineEnd(const char* text, size_t n)
+{
+    const void* lf = ::memrchr(text, '\n', n);
+    const void* cr = ::memrchr(text, '\r', n);
+    const char* last = static_cast<const char*>(std::max(lf, cr));
+    return last ? static_cast<size_t>(last - text) : n;
 }
 
 } // namespace
@@ -211,6 +221,47 @@ bool LineReader::next(std::string_view& line)
             line = std::string_view(buffer_.data() + begin_, end_ - begin_);
             begin_ = end_;
             return finish(line, passedOver);
+        }
+    }
+}
+
+bool LineReader::nextLines(std::string_view& lines)
+{
+    if (!file_)
+        return false;
+    peekBegin_ = SIZE_MAX;
+    tooLong_ = false;
+    bool passingOver = false; // inside a line too long to keep
+    for (;;) {
+        if (skipLf_ && begin_ < end_) {
+            if (buffer_[begin_] == '\n')
+                ++begin_;
+            skipLf_ = false;
+        }
+        const char* start = buffer_.data() + begin_;
+        const size_t avail = end_ - begin_;
+        const size_t end = passingOver ? lineEnd(start, avail) : lastLineEnd(start, avail);
+        if (end < avail) {
+            begin_ += end + 1;
+            skipLf_ = start[end] == '\r';
+            if (!std::exchange(passingOver, false)) {
+                lineStart_ = bufferStart_ + static_cast<std::int64_t>(start - buffer_.data());
+                lines = std::string_view(start, end);
+                return true;
+            }
+            continue;
+        }
+        if (passingOver || avail >= kMaxLine) {
+            begin_ = end_;
+            passingOver = true;
+        }
+        if (!refill()) {
+            if (begin_ == end_)
+                return false;
+            lineStart_ = bufferStart_ + static_cast<std::int64_t>(begin_);
+            lines = std::string_view(buffer_.data() + begin_, end_ - begin_);
+            begin_ = end_;
+            return true;
         }
     }
 }

@@ -72,6 +72,10 @@ public:
 
     // The next line, valid until the next call; false at the end of the file.
     bool next(std::string_view& line);
+    // The whole lines the buffer holds from where the reader stands, at least one: the text up
+    // to the last line end in it (without that end), valid until the next call; lineStart() is
+    // where the text starts. Lines longer than kMaxLine are passed over. False at the end.
+    bool nextLines(std::string_view& lines);
     // Where the next line starts, when the buffer shows it already; -1 when it does not.
     std::int64_t nextStart() const;
     // next() for a line known to be `length` characters long (another reader of the same file

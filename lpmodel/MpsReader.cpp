@@ -75,7 +75,7 @@ bool MpsReader::lineValues(double (&values)[2]) const
     if (!digest_) {
         const size_t pairs = tokens_.size() == 5 ? 2 : 1;
         for (size_t p = 0; p < pairs; ++p)
-            if (!platform::ParseNumber(tokens_[2 + 2 * p], values[p]))
+            if (!platform::ReadNumber(tokens_[2 + 2 * p], values[p]))
                 return false;
         return true;
     }
@@ -113,10 +113,13 @@ void MpsReader::start(const std::string& path, LineReader& file)
     m_.mFileLocation = path; // from here on the object holds this file's model
 
     // A small file is not counted: its arrays grow as it is read, which costs less than a
-    // pass over its lines (a large one is sized once, so that nothing moves).
+    // pass over its lines (a large one is sized once, so that little moves; the pass counts a
+    // sample of its COLUMNS section and estimates the rest, but counts a file to be read ahead
+    // by threads whole).
     constexpr std::int64_t kCountFrom = std::int64_t(1) << 18; // 256 KiB
     MpsFileLayout layout;
-    const MpsFileCounts counts = file.size() < kCountFrom ? MpsFileCounts{} : CountMpsFile(file, pump_, &layout);
+    const MpsFileCounts counts =
+        file.size() < kCountFrom ? MpsFileCounts{} : CountMpsFile(file, pump_, &layout, readAheadFrom_);
     m_.rows_.reserve(counts.rows, counts.rowNameBytes);
     m_.cols_.reserve(counts.columns, counts.columnNameBytes);
     m_.colLists_.reserve(counts.columns, counts.elements);
@@ -603,7 +606,7 @@ MpsReader::LineEnd MpsReader::boundsLine()
     if (takesValue) {
         if (t.size() != 4)
             return lineError("MPS file error: too few tokens (line ");
-        if (digest_ ? !digest_->numeric : !platform::ParseNumber(t[3], value))
+        if (digest_ ? !digest_->numeric : !platform::ReadNumber(t[3], value))
             return notNumeric();
         if (digest_)
             value = digest_->values[0];

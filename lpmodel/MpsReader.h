@@ -84,7 +84,8 @@ struct LineKind {
 LineKind kindOf(std::string_view line, const std::vector<std::string_view>& tokens);
 
 
-// Upper bounds of what an MPS file holds, from a quick pass over it.
+// Upper bounds of what an MPS file holds, from a quick pass over it; or, past a sample of its
+// COLUMNS section, estimates of what the rest holds, at the sample's density.
 struct MpsFileCounts {
     size_t rows = 0, rowNameBytes = 0;
     size_t columns = 0, columnNameBytes = 0;
@@ -92,8 +93,12 @@ struct MpsFileCounts {
 };
 
 // Counts what `file` holds and rewinds it, pumping events through `pump`; where its headers
-// and ENDATA stand go to `layout`, when given.
-MpsFileCounts CountMpsFile(LineReader& file, const ReadPump& pump, MpsFileLayout* layout = nullptr);
+// and ENDATA stand go to `layout`, when given. Once a sample of the COLUMNS section is counted
+// (a sixteenth of the file, and at least 1 MiB), the rest of the section is estimated from
+// the sample and the pass ends there, unless the estimate reaches `wholeFrom` COLUMNS lines:
+// then the file is counted to its end (and `layout` is whole).
+MpsFileCounts CountMpsFile(LineReader& file, const ReadPump& pump, MpsFileLayout* layout = nullptr,
+                           size_t wholeFrom = 0);
 
 class MpsReader {
 public:

@@ -20,7 +20,7 @@ void digestPairs(const std::vector<std::string_view>& tokens, LineDigest& d)
 {
     const size_t pairs = tokens.size() == 5 ? 2 : 1;
     for (size_t p = 0; p < pairs && d.numeric; ++p)
-        d.numeric = platform::ParseNumber(tokens[2 + 2 * p], d.values[p]);
+        d.numeric = platform::ReadNumber(tokens[2 + 2 * p], d.values[p]);
     for (size_t p = 0; p < pairs; ++p)
         d.rowHashes[p] = NameTable::hashOf(tokens[1 + 2 * p]);
 }
@@ -58,7 +58,7 @@ bool DigestLine(std::string_view line, Section section, std::vector<std::string_
         if (n < 3 || n > 5)
             return false;
         if (n == 4)
-            d.numeric = platform::ParseNumber(tokens[3], d.values[0]);
+            d.numeric = platform::ReadNumber(tokens[3], d.values[0]);
         d.columnHash = NameTable::hashOf(tokens[2]);
         break;
     case Section::kNone: return false;

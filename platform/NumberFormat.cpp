@@ -317,39 +317,9 @@ std::string FormatText(std::string_view text, std::string_view pattern)
     return std::string(width - text.size(), ' ') + std::string(text);
 }
 
-namespace {
-
-// The usual number of a model file, such as "-12.375": a sign, at most 19 digits with a point,
-// no exponent; exact when the digits fit a double's mantissa. False when it is not of that
-// form (the general reading then decides).
-bool parseShortDecimal(std::string_view text, double& value)
-{
-    static const double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9, 1e10,
-                                     1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
-    const char* p = text.data();
-    const char* end = p + text.size();
-    const bool negative = p < end && *p == '-';
-    if (p < end && (*p == '-' || *p == '+'))
-        ++p;
-    std::uint64_t mantissa = 0;
-    int digits = 0, decimals = 0;
-    for (; p < end && static_cast<unsigned char>(*p - '0') < 10; ++p, ++digits)
-        mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
-    if (p < end && *p == '.')
-        for (++p; p < end && static_cast<unsigned char>(*p - '0') < 10; ++p, ++digits, ++decimals)
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
-    if (p != end || digits == 0 || digits > 19 || mantissa >= (std::uint64_t(1) << 53))
-        return false;
-    const double v = static_cast<double>(mantissa) / kPowers[decimals];
-    value = negative ? -v : v;
-    return true;
-}
-
-} // namespace
-
 bool ParseNumber(std::string_view text, double& value)
 {
-    if (parseShortDecimal(text, value))
+    if (ParseShortDecimal(text, value))
         return true;
     // Check the form, and gather the digits as an integer with a power of ten, so that the
     // usual short numbers convert exactly without the general conversion.

@@ -41,4 +41,37 @@ bool ParseNumber(std::string_view text, double& value);
 // Whether `text` reads (as ParseNumber reads it) as exactly x.
 bool ReadsBackAs(std::string_view text, double x);
 
+// ParseNumber for the usual number of a model file, such as "-12.375" or "1.": a sign, at most
+// 19 digits with a point, no exponent, the digits fitting a double's mantissa, so that one
+// division by a power of ten (none without decimals) gives it exactly. False for any other
+// text, which ParseNumber then decides. Inline, for the readers of large files.
+inline bool ParseShortDecimal(std::string_view text, double& value)
+{
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9, 1e10,
+                                         1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
+    const char* p = text.data();
+    const char* end = p + text.size();
+    const bool negative = p < end && *p == '-';
+    if (p < end && (*p == '-' || *p == '+'))
+        ++p;
+    unsigned long long mantissa = 0;
+    int digits = 0, decimals = 0;
+    for (; p < end && static_cast<unsigned char>(*p - '0') < 10; ++p, ++digits)
+        mantissa = mantissa * 10 + static_cast<unsigned long long>(*p - '0');
+    if (p < end && *p == '.')
+        for (++p; p < end && static_cast<unsigned char>(*p - '0') < 10; ++p, ++digits, ++decimals)
+            mantissa = mantissa * 10 + static_cast<unsigned long long>(*p - '0');
+    if (p != end || digits == 0 || digits > 19 || mantissa >= (1ull << 53))
+        return false;
+    const double v = decimals == 0 ? static_cast<double>(mantissa) : static_cast<double>(mantissa) / kPowers[decimals];
+    value = negative ? -v : v;
+    return true;
+}
+
+// ParseNumber, with the usual numbers read inline.
+inline bool ReadNumber(std::string_view text, double& value)
+{
+    return ParseShortDecimal(text, value) || ParseNumber(text, value);
+}
+
 } // namespace platform

@@ -210,8 +210,9 @@ TEST(ChangingFile, AChangeOfTheFilesDetailsKeepsTheModel)
          }},
         {"extended attribute",
          [](const std::string& path) {
-             if (::setxattr(path.c_str(), "user.varnix", "1", 1, 0) != 0)
+             if (::setxattr(path.c_str(), "user.varnix", "1", 1, 0) != 0) {
                  ASSERT_EQ(::chmod(path.c_str(), 0600), 0); // a file system without them
+             }
          }},
         {"renamed", [](const std::string& path) { std::filesystem::rename(path, path + ".moved"); }},
         {"link made", [](const std::string& path) { std::filesystem::create_hard_link(path, path + ".link"); }},

@@ -415,6 +415,45 @@ TEST(LineReader, RewindGivesTheLinesAgainFromWhereverTheyAre)
     }
 }
 
+TEST(LineReader, WholeLinesAtOnceAreTheLinesOneByOne)
+{
+    // Lines across the buffer's refills, every line end (a CR LF split by a refill among them),
+    // a line too long to keep, and a last line without an end: the lines nextLines gives, split
+    // at their ends, are those next gives, where they stand, but the one too long.
+    std::string text;
+    for (size_t i = 0; i < 60000; ++i) {
+        text += "    C" + std::to_string(i) + "  R" + std::to_string(i % 97) + "  " + std::to_string(i % 13);
+        text += i % 4 == 0 ? "\r\n" : i % 4 == 1 ? "\n" : i % 4 == 2 ? "\r" : "\n\n";
+        if (i == 30000)
+            text += std::string(quillet::LineReader::kMaxLine + 5000, 'x') + "\r\n";
+        if (text.size() > 262000 && text.size() < 262100) // a CR at the buffer's end, its LF after
+            text += "    F" + std::string(262143 - text.size() - 5, 'f') + "\r\n";
+    }
+    text += "LAST";
+    const TextFile file(text);
+    std::vector<std::pair<std::int64_t, std::string>> one, whole;
+    quillet::LineReader reader(file.path());
+    std::string_view line;
+    while (reader.next(line))
+        if (!line.empty() && !reader.tooLong())
+            one.emplace_back(reader.lineStart(), std::string(line));
+    ASSERT_TRUE(reader.rewind());
+    std::string_view lines;
+    while (reader.nextLines(lines)) {
+        size_t start = 0;
+        for (size_t end = 0; end <= lines.size(); ++end)
+            if (end == lines.size() || lines[end] == '\r' || lines[end] == '\n') {
+                if (end > start)
+                    whole.emplace_back(reader.lineStart() + static_cast<std::int64_t>(start),
+                                       std::string(lines.substr(start, end - start)));
+                start = end + 1;
+            }
+    }
+    ASSERT_EQ(text.substr(262143, 2), "\r\n");
+    EXPECT_EQ(one.size(), 60002u);
+    EXPECT_TRUE(whole == one);
+}
+
 TEST(LineReader, OpensAFileAndSaysWhyNotAFolderOrAMissingFile)
 {
     const TextFile file("NAME  X\n");
@@ -465,6 +504,48 @@ TEST(CountMpsFile, CountsRowsColumnsAndElementsUpToEndDataAndRewinds)
     std::string_view first;
     ASSERT_TRUE(reader.next(first)); // the reader is back at the start
     EXPECT_EQ(first, "* a comment");
+}
+
+TEST(CountMpsFile, PastASampleOfColumnsEstimatesTheRestUnlessThreadsWouldReadIt)
+{
+    // 2,000 rows, then 120,000 COLUMNS lines of one kind (about 5 MB): a sample counts the
+    // rows exactly and gives the columns at its density; a file to be read ahead is counted
+    // to its end.
+    std::string text = "NAME  SAMPLED\nROWS\n N  OBJ\n";
+    for (int r = 1; r < 2000; ++r)
+        text += " L  R" + std::to_string(r) + "\n";
+    text += "COLUMNS\n";
+    for (int c = 0; c < 40000; ++c)
+        for (int k = 0; k < 3; ++k)
+            text += "    C" + std::to_string(c) + "  R" + std::to_string((c + k) % 1999 + 1) + "  1.5   R"
+                    + std::to_string((c + 7 * k) % 1999 + 1) + "  -2\n";
+    text += "RHS\n    B  R1  1\nENDATA\n";
+    const TextFile file(text);
+    const quillet::ReadPump pump;
+    const struct {
+        size_t wholeFrom;
+        bool whole;
+    } cases[] = {{0, false}, {1000000, false}, {100000, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wholeFrom);
+        quillet::LineReader reader(file.path());
+        quillet::MpsFileLayout layout;
+        const quillet::MpsFileCounts counts = quillet::CountMpsFile(reader, pump, &layout, c.wholeFrom);
+        EXPECT_EQ(counts.rows, 2000u);
+        EXPECT_EQ(layout.endData >= 0, c.whole);
+        if (c.whole) {
+            EXPECT_EQ(counts.columnLines, 120000u);
+            EXPECT_EQ(counts.columns, 40000u);
+            EXPECT_EQ(counts.elements, 240000u);
+        } else {
+            EXPECT_NEAR(static_cast<double>(counts.columnLines), 120000.0, 6000.0);
+            EXPECT_NEAR(static_cast<double>(counts.columns), 40000.0, 2000.0);
+            EXPECT_NEAR(static_cast<double>(counts.elements), 240000.0, 12000.0);
+        }
+        std::string_view first;
+        ASSERT_TRUE(reader.next(first)); // the reader is back at the start
+        EXPECT_EQ(first, "NAME  SAMPLED");
+    }
 }
 
 TEST(MpsReader, ExampleModelsReadWithoutAQuestion)

@@ -185,6 +185,15 @@ bool LineReader::refill()
     return true;
 }
 
+void LineReader::skipLfOfCrLf()
+{
+    if (skipLf_ && begin_ < end_) {
+        if (buffer_[begin_] == '\n')
+            ++begin_;
+        skipLf_ = false;
+    }
+}
+
 bool LineReader::next(std::string_view& line)
 {
     if (!file_)
@@ -192,11 +201,7 @@ bool LineReader::next(std::string_view& line)
     tooLong_ = false;
     std::int64_t passedOver = 0; // characters of a too long line already dropped
     for (;;) {
-        if (skipLf_ && begin_ < end_) {
-            if (buffer_[begin_] == '\n')
-                ++begin_;
-            skipLf_ = false;
-        }
+        skipLfOfCrLf();
         const char* start = buffer_.data() + begin_;
         size_t avail = end_ - begin_;
         const size_t length = begin_ == peekBegin_ ? peekLength_ : lineEnd(start, avail);
@@ -233,11 +238,7 @@ bool LineReader::nextLines(std::string_view& lines)
     tooLong_ = false;
     bool passingOver = false; // inside a line too long to keep
     for (;;) {
-        if (skipLf_ && begin_ < end_) {
-            if (buffer_[begin_] == '\n')
-                ++begin_;
-            skipLf_ = false;
-        }
+        skipLfOfCrLf();
         const char* start = buffer_.data() + begin_;
         const size_t avail = end_ - begin_;
         const size_t end = passingOver ? lineEnd(start, avail) : lastLineEnd(start, avail);

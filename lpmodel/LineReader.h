@@ -96,6 +96,8 @@ public:
 private:
     void start();
     bool refill();
+    // Passes over the LF of a CR LF whose CR ended the last line given, once it is read.
+    void skipLfOfCrLf();
     size_t capacity() const { return buffer_.size() - kPadding; }
     bool finish(std::string_view& line, std::int64_t passedOver);
 

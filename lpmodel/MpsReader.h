@@ -211,8 +211,8 @@ private:
     std::vector<std::unique_ptr<ReadAhead>> readAheads_; // the threads ahead, one a lane
     std::vector<ReadPiece> piecesReadAhead_;              // what the stopped ones read
     // Measured as whole processes, the threads ahead saved a fifth of a COLUMNS section of 5
-    // million lines, but nothing of 2 million, and on a busy machine they cost up to a third:
-    // below that, handing the lines over costs more than they save.
+    // million lines, but nothing of 2 million: below that, handing the lines over costs more
+    // than they save.
     size_t readAheadFrom_ = 4000000;
     bool rowsLookedUpAhead_ = false; // the threads ahead were told they may look rows up
     const LineDigest* digest_ = nullptr; // the current line's, when a thread read it

@@ -185,7 +185,7 @@ ReadEnd MpsReader::read(const std::string& path)
     // What was read is one file's model only if the bytes read are still the file's.
     if (file.failed())
         throw std::runtime_error("reading the file failed: " + file.error());
-    std::vector<ReadPiece>& pieces = piecesReadAhead_;
+    std::vector<ReadPiece> pieces = std::move(piecesReadAhead_);
     pieces.insert(pieces.end(), file.piecesRead().begin(), file.piecesRead().end());
     if (!file.file()->unchanged(pieces))
         throw std::runtime_error("the file changed while it was read");

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <stdexcept>
 #include <system_error>
 
@@ -119,11 +118,6 @@ void MpsReader::start(const std::string& path, LineReader& file)
     // by threads whole).
     constexpr std::int64_t kCountFrom = std::int64_t(1) << 18; // 256 KiB
     MpsFileLayout layout;
-    // Whether the processors are idle is seen while the file is counted, when it may be long
-    // enough to be read ahead (a line takes at least 4 characters).
-    std::optional<IdleProcessors> idle;
-    if (static_cast<std::uint64_t>(file.size()) / 4 >= readAheadFrom_)
-        idle.emplace();
     const MpsFileCounts counts =
         file.size() < kCountFrom ? MpsFileCounts{} : CountMpsFile(file, pump_, &layout, readAheadFrom_);
     m_.rows_.reserve(counts.rows, counts.rowNameBytes);
@@ -139,17 +133,13 @@ void MpsReader::start(const std::string& path, LineReader& file)
     // that looking them up costs (their names no longer fit the processor's caches).
     constexpr size_t kRowsWorthIt = 32768;
     if (counts.columnLines >= readAheadFrom_ && counts.rows >= kRowsWorthIt && UsableProcessors() >= 2)
-        startReadAhead(file, layout, idle ? idle->since() : -1);
+        startReadAhead(file, layout);
 }
 
-void MpsReader::startReadAhead(const LineReader& file, const MpsFileLayout& layout, double idleProcessors)
+void MpsReader::startReadAhead(const LineReader& file, const MpsFileLayout& layout)
 {
-    // Two threads ahead, on alternate blocks, when a processor is left for each; else one. None
-    // for a processor that other programs kept busy while the file was counted: there a thread
-    // would only take what they leave (where it is not known, as many as there are processors).
-    int lanes = UsableProcessors() >= 3 ? 2 : 1;
-    if (idleProcessors >= 0 && !whateverTheLoad_)
-        lanes = std::min(lanes, static_cast<int>(idleProcessors + 0.5));
+    // Two threads ahead, on alternate blocks, when a processor is left for each; else one.
+    const int lanes = UsableProcessors() >= 3 ? 2 : 1;
     for (int tries = lanes; tries >= 1 && readAheads_.empty(); --tries) {
         try {
             for (int lane = 0; lane < tries; ++lane)

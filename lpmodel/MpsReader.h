@@ -111,13 +111,8 @@ public:
     // message on a file that cannot be opened).
     void askNothing(std::string& refusal) { refusal_ = &refusal; }
     // Threads ahead read a COLUMNS section of at least `columnLines` lines (of millions unless
-    // told otherwise), where there are rows enough and processors for them; told so, whether
-    // or not other programs keep the processors busy (the tests' threads run on a busy machine).
-    void readAheadFrom(size_t columnLines)
-    {
-        readAheadFrom_ = columnLines;
-        whateverTheLoad_ = true;
-    }
+    // told otherwise), where there are rows enough and processors for them.
+    void readAheadFrom(size_t columnLines) { readAheadFrom_ = columnLines; }
 
 private:
     // What became of a data line.
@@ -230,9 +225,7 @@ private:
     // of the lines after it.
     bool takeDigest(const LineReader& file);
     void prefetchAhead(const ReadAhead& ahead);
-    // `idleProcessors`: how many were idle while the file was counted (-1: not known).
-    void startReadAhead(const LineReader& file, const MpsFileLayout& layout, double idleProcessors);
-    bool whateverTheLoad_ = false;
+    void startReadAhead(const LineReader& file, const MpsFileLayout& layout);
     // The thread ahead that digests the line starting at `start`.
     ReadAhead& readAheadOf(std::int64_t start);
     bool rowsHashed_ = false;              // rowHashes_ hold the current line's rows' hashes

@@ -1,7 +1,6 @@
 // Editing a model after it was read: lists that outgrow their room move and are compacted
 // later, removals renumber the places of elements in their rows. Every row's value and both
 // lists are checked against a plain copy of the model kept by the test.
-#include "lpmodel/Parallel.h"
 #include "tests/lpmodel/ModelBuilders.h"
 #include "tests/lpmodel/ReaderSupport.h"
 #include "tests/support/GoOnPrompts.h"
@@ -10,7 +9,6 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sstream>
-#include <chrono>
 #include <thread>
 #include <atomic>
 #include <optional>
@@ -371,24 +369,6 @@ std::string lowerCase(std::string text)
 }
 
 } // namespace
-
-TEST(IdleProcessors, NoneWhileEveryProcessorIsBusy)
-{
-    // What decides whether the threads ahead start: with a spinning thread on every other
-    // processor and this one busy too, no processor is idle.
-    cpu_set_t all;
-    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
-    const quillet::IdleProcessors idle;
-    {
-        OthersBusy busy(all);
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
-        while (std::chrono::steady_clock::now() < until) {
-        }
-    }
-    const double idleProcessors = idle.since();
-    EXPECT_GE(idleProcessors, 0.0);
-    EXPECT_LT(idleProcessors, 0.5);
-}
 
 TEST(StoreLayout, ALargeColumnsSectionReadsTheSameOnOneProcessorAndOnSeveral)
 {

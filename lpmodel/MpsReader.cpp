@@ -11,6 +11,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <system_error>
+#include <sched.h>
 
 namespace quillet {
 
@@ -206,6 +207,11 @@ ReadEnd MpsReader::readLines(LineReader& file)
         ++lineNumber_;
         charsRead += file.length();
         if (lineNumber_ % kProgressEvery == 0) {
+            if (!readAheads_.empty()) {
+                const int processor = sched_getcpu();
+                for (auto& ahead : readAheads_)
+                    ahead->readerOn(processor);
+            }
             progress_.report(charsRead, file.size());
             if (progress_.stopNow())
                 return ReadEnd::Stopped;

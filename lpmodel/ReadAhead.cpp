@@ -101,8 +101,8 @@ Section sectionAt(const MpsFileLayout& layout, std::int64_t offset)
 
 ReadAhead::ReadAhead(std::shared_ptr<const OpenFile> file, const NameTable& rows, const MpsFileLayout& layout,
                      int lane, int lanes)
-    : ring_(kRing), rows_(rows), layout_(layout), rowsStay_(rowsStayAfterFirstRows(layout)), lane_(lane),
-      lanes_(lanes)
+    : ring_(kRing), readerProcessor_(sched_getcpu()), rows_(rows), layout_(layout),
+      rowsStay_(rowsStayAfterFirstRows(layout)), lane_(lane), lanes_(lanes)
 {
     thread_ = std::thread([this, file = std::move(file)] { run(file); });
 }
@@ -127,9 +127,13 @@ int ReadAhead::laneOf(std::int64_t start, int lanes)
 
 void ReadAhead::run(const std::shared_ptr<const OpenFile>& opened)
 {
-    // Of a processor that another program keeps busy, the thread gets next to nothing.
-    const sched_param none{};
-    pthread_setschedparam(pthread_self(), SCHED_IDLE, &none);
+    pthread_setname_np(pthread_self(), "quillet ahead");
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        for (int c = 0; c < CPU_SETSIZE; ++c)
+            if (CPU_ISSET(c, &set))
+                usable_.push_back(c);
+    keepOffReader();
     try {
         LineReader file(opened);
         try {
@@ -142,6 +146,20 @@ void ReadAhead::run(const std::shared_ptr<const OpenFile>& opened)
         // No reader of its own: nothing comes ahead.
     }
     publish();
+}
+
+void ReadAhead::keepOffReader()
+{
+    const int reader = readerProcessor_.load(std::memory_order_relaxed);
+    if (reader == keptOff_ || usable_.size() < 2)
+        return;
+    keptOff_ = reader;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    for (const int c : usable_)
+        if (c != reader)
+            CPU_SET(c, &set);
+    sched_setaffinity(0, sizeof set, &set); // a wish: where it cannot be had, the thread stays
 }
 
 void ReadAhead::digestBlocks(LineReader& file)
@@ -237,6 +255,7 @@ bool ReadAhead::put(const LineDigest& digest, const std::vector<std::string_view
 
 void ReadAhead::publish()
 {
+    keepOffReader();
     // The rows' slots were fetched when the digests were put; now their names, then the look-ups.
     const size_t from = produced_.load(std::memory_order_relaxed);
     for (size_t at = from; at < put_; ++at) {

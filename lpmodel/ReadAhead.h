@@ -5,8 +5,9 @@
 // hands that over through a ring of its own. The reading proper takes a line's digest, and
 // with it the line's length, when it is there, and does the work itself when it is not (the
 // thread fell behind, or the line has an unusual number of fields); nothing it shows or asks
-// changes. The threads take only processor time nobody else wants: on a busy machine they fall
-// behind, and the reading proper reads on as it would alone.
+// changes. The threads keep off the processor the reading proper runs on (beside it they would
+// take half its time); on a busy machine they get their fair share of the others, fall behind
+// where that is little, and the reading proper then reads on as it would alone.
 #include "lpmodel/Checksum.h"
 #include "lpmodel/MpsSection.h"
 
@@ -68,6 +69,8 @@ public:
               int lanes);
     // Stops the thread and waits for it: what it read of the file.
     const std::vector<ReadPiece>& stop();
+    // The reading proper runs on `processor` now: the thread moves off it.
+    void readerOn(int processor) { readerProcessor_.store(processor, std::memory_order_relaxed); }
     ~ReadAhead();
     ReadAhead(const ReadAhead&) = delete;
     ReadAhead& operator=(const ReadAhead&) = delete;
@@ -113,6 +116,11 @@ private:
     alignas(64) std::atomic<size_t> produced_{0}; // digests put in the ring
     alignas(64) std::atomic<size_t> consumed_{0}; // the ring's places below this are free again
     std::atomic<bool> quit_{false};
+    std::atomic<int> readerProcessor_;
+    // The thread's own: the processors it may use, and the one it keeps off (-1: none yet).
+    std::vector<int> usable_;
+    int keptOff_ = -1;
+    void keepOffReader();
     std::vector<ReadPiece> piecesRead_; // the thread's, until it ends
     std::atomic<bool> rowsRead_{false};
     // Where the reader found no digest (-1: nowhere yet): it reads the lines from there to

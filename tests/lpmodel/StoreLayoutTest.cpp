@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <thread>
 #include <atomic>
@@ -369,6 +371,55 @@ std::string lowerCase(std::string text)
 }
 
 } // namespace
+
+TEST(ReadAhead, TheThreadsKeepOffTheReadersProcessor)
+{
+    // The reading proper is kept to one processor once the threads have started; from a while
+    // later on, no thread ahead may run there.
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    if (CPU_COUNT(&all) < 2)
+        GTEST_SKIP() << "one processor: no thread ahead";
+    struct Watching : FakeProgress {
+        int reader = -1;
+        size_t threadsSeen = 0;
+        std::vector<std::string> beside; // threads ahead that could run on the reader's processor
+        void report(std::int64_t chars, std::int64_t length) override
+        {
+            FakeProgress::report(chars, length);
+            if (reports == 20) {
+                reader = sched_getcpu();
+                cpu_set_t one;
+                CPU_ZERO(&one);
+                CPU_SET(reader, &one);
+                sched_setaffinity(0, sizeof one, &one);
+            }
+            if (reports > 60 && reports % 20 == 0)
+                look();
+        }
+        void look()
+        {
+            for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+                std::string name;
+                std::getline(std::ifstream(task.path() / "comm"), name);
+                cpu_set_t may;
+                const pid_t tid = std::stoi(task.path().filename().string());
+                if (name != "quillet ahead" || sched_getaffinity(tid, sizeof may, &may) != 0)
+                    continue;
+                ++threadsSeen;
+                if (CPU_ISSET(reader, &may))
+                    beside.push_back(task.path().filename().string());
+            }
+        }
+    } watching;
+    testing_support::GoOnPrompts prompts;
+    LPModel m;
+    const ReadEnd end = readText(m, oddLargeColumns(false), &watching, kReadAheadInTests);
+    sched_setaffinity(0, sizeof all, &all);
+    EXPECT_EQ(end, ReadEnd::Normal);
+    EXPECT_GT(watching.threadsSeen, 0u);
+    EXPECT_TRUE(watching.beside.empty()) << watching.beside.size() << " looks found a thread beside the reader";
+}
 
 TEST(StoreLayout, ALargeColumnsSectionReadsTheSameOnOneProcessorAndOnSeveral)
 {

@@ -4,6 +4,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace quillet {
 
@@ -49,6 +52,20 @@ public:
 #endif
     }
 
+    // Every whole stripe of bytes[0, n); the number of bytes taken.
+    std::size_t stripes(const char* bytes, std::size_t n)
+    {
+#if defined(__x86_64__)
+        static const bool wide = __builtin_cpu_supports("avx2");
+        if (wide)
+            return wideStripes(bytes, n);
+#endif
+        std::size_t at = 0;
+        for (; at + 64 <= n; at += 64)
+            stripe(bytes + at);
+        return at;
+    }
+
     std::uint64_t mixed(std::size_t n) const
     {
         std::uint64_t mix = n;
@@ -60,8 +77,35 @@ public:
     }
 
 private:
-    alignas(16) std::uint64_t key_[8];
-    alignas(16) std::uint64_t sum_[8];
+#if defined(__x86_64__)
+    // stripes() four lanes at a time, where the processor has AVX2: the same sums.
+    __attribute__((target("avx2"))) std::size_t wideStripes(const char* bytes, std::size_t n)
+    {
+        __m256i key[2], sum[2];
+        for (int h = 0; h < 2; ++h) {
+            key[h] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(key_ + 4 * h));
+            sum[h] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(sum_ + 4 * h));
+        }
+        const __m256i step = _mm256_set1_epi64x(static_cast<long long>(kKeyStep));
+        std::size_t at = 0;
+        for (; at + 64 <= n; at += 64)
+            for (int h = 0; h < 2; ++h) {
+                const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + at + 32 * h));
+                const __m256i x = _mm256_xor_si256(d, key[h]);
+                const __m256i product = _mm256_mul_epu32(x, _mm256_srli_epi64(x, 32));
+                sum[h] = _mm256_add_epi64(sum[h], _mm256_add_epi64(product, _mm256_shuffle_epi32(d, 0x4E)));
+                key[h] = _mm256_add_epi64(key[h], step);
+            }
+        for (int h = 0; h < 2; ++h) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(key_ + 4 * h), key[h]);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(sum_ + 4 * h), sum[h]);
+        }
+        return at;
+    }
+#endif
+
+    alignas(32) std::uint64_t key_[8];
+    alignas(32) std::uint64_t sum_[8];
 };
 
 } // namespace
@@ -69,9 +113,7 @@ private:
 std::uint64_t Checksum(const char* bytes, std::size_t n)
 {
     Lanes lanes;
-    std::size_t at = 0;
-    for (; at + 64 <= n; at += 64)
-        lanes.stripe(bytes + at);
+    const std::size_t at = lanes.stripes(bytes, n);
     if (at < n) {
         char last[64] = {};
         std::memcpy(last, bytes + at, n - at);

@@ -11,12 +11,35 @@
 
 namespace quillet {
 
+namespace {
+
+// The character in lower case when it is an upper-case ASCII letter.
+char lowerCase(char c)
+{
+    return static_cast<unsigned char>(c - 'A') < 26 ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Whether `written` is `name` with every letter in lower case.
+bool isLowerCaseOf(std::string_view written, std::string_view name)
+{
+    if (written.size() != name.size())
+        return false;
+    for (size_t k = 0; k < name.size(); ++k)
+        if (written[k] != lowerCase(name[k]))
+            return false;
+    return true;
+}
+
+} // namespace
+
 void Spellings::record(std::int32_t col, std::string_view written, std::string_view name)
 {
     const size_t at = static_cast<size_t>(col);
-    if (kind_.size() <= at)
+    if (kind_.size() == at)
+        kind_.push_back(kAsName); // the usual case: columns come in order
+    else if (kind_.size() < at)
         kind_.resize(at + 1, kAsName);
-    if (written == lowerCase(name)) {
+    if (isLowerCaseOf(written, name)) {
         kind_[at] = kAllLower;
         return;
     }
@@ -29,7 +52,7 @@ std::string_view Spellings::lowerCase(std::string_view name)
 {
     lower_.assign(name);
     for (char& c : lower_)
-        c = static_cast<unsigned char>(c - 'A') < 26 ? static_cast<char>(c - 'A' + 'a') : c;
+        c = quillet::lowerCase(c);
     return lower_;
 }
 
@@ -109,9 +132,23 @@ void SplitTokens(std::string_view line, std::vector<std::string_view>& tokens)
 
 std::string_view upperName(std::string_view token, std::string& buffer)
 {
-    // Most names have no lower-case letter: a short one is looked at in one word.
-    if (token.size() <= 8 && upperWord(shortWord(token.data(), token.size())) == shortWord(token.data(), token.size()))
-        return token;
+    // Most names have no lower-case letter: a short one is looked at, and put in upper case,
+    // in one word.
+    const size_t n = token.size();
+    if (n <= 8) {
+        const std::uint64_t written = shortWord(token.data(), n), upper = upperWord(written);
+        if (upper == written)
+            return token;
+        buffer.resize(n);
+        if (n >= 4) {
+            store32(buffer.data(), static_cast<std::uint32_t>(upper));
+            store32(buffer.data() + n - 4, static_cast<std::uint32_t>(upper >> 32));
+        } else {
+            for (size_t k = 0; k < n; ++k)
+                buffer[k] = upperCase(token[k]);
+        }
+        return buffer;
+    }
     size_t k = 0;
     while (k < token.size() && upperCase(token[k]) == token[k])
         ++k;

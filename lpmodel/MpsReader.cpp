@@ -470,7 +470,7 @@ MpsReader::LineEnd MpsReader::columnsLine()
     // its name is kept).
     const std::string_view written = t[0];
     std::int32_t col = lastColumn_;
-    if (col < 0 || !(lastWrittenAsName_ ? m_.cols_.names.is(col, written) : written == lastWritten_)) {
+    if (col < 0 || !(lastWrittenAsName_ ? m_.cols_.names.is(col, written) : sameName(written, lastWritten_))) {
         col = findColumn(written, columnHashed_ ? &columnHash_ : nullptr);
         if (col == NameTable::kNotFound) {
             if (isKeyword(t[1], "'MARKER'")) {
